@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace content {
+using namespace engine;
+using namespace game;
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// The one first-in-first-out way onto the main thread. It drains at the start of each frame; an action posted while it
+/// drains runs in the next frame. Any thread may post.
+namespace MainQueue {
+void Post(std::function<void()> action);
+}  // namespace MainQueue
+
+namespace Background {
+/// Runs `work` on a worker thread, then posts `done` to the main queue. `work` only produces data.
+/// In a deterministic game the next frame waits for it.
+void Run(std::function<void()> work, std::function<void()> done = {});
+/// Calls `work(0)` to `work(count - 1)` on all cores and returns when all have ended. Any thread may call it.
+void ForEach(int count, const std::function<void(int)>& work);
+}  // namespace Background
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace game {
+using namespace engine;
+}  // namespace game
