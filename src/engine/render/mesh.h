@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// How a surface answers light. It is kept per vertex, so that a whole model can be drawn with one material.
+struct Finish {
+  uint8_t Gloss = 0;      // highlight and sky reflection
+  uint8_t Glow = 0;       // shines with its own colour
+  uint8_t NightGlow = 0;  // shines only after dusk
+  uint8_t Pattern = 0;    // tile of Material::Patterns, laid out by Uv; 0 is none
+};
+
+struct Vertex {
+  Vec3 Position;
+  Vec3 Normal;
+  Vec2 Uv;  // (0, 0) is the bottom left of a texture
+  Rgba Tint;
+  Finish Surface;
+  uint8_t Mask = 0;  // 1 to 4: also multiplied by that entry of Material::MaskColors
+};
+
+/// A vertex follows two bones: `First` by `Weight` / 255, `Second` by the rest.
+struct BoneWeight {
+  uint8_t First = 0, Second = 0, Weight = 255, Unused = 0;
+};
+
+/// Triangles, whose corners run clockwise seen from the front. A mesh does not change once it is shared.
+struct Mesh {
+  /// A run of `Indices` drawn with the view's material of the same index.
+  struct Section {
+    uint32_t First = 0, Count = 0;
+  };
+
+  std::vector<Vertex> Vertices;
+  std::vector<uint32_t> Indices;
+  std::vector<Section> Sections;    // empty: all is one section
+  std::vector<BoneWeight> Weights;  // one per vertex on a skinned mesh
+  Bounds Box;
+  DeviceCopy Device;
+
+  void RecalculateBounds();
+  size_t TriangleCount() const { return Indices.size() / 3; }
+  /// The vertices' positions alone, as a collider wants them.
+  std::vector<Vec3> Positions() const;
+  /// A look-alike with about `share` of the triangles, for a farther level of detail.
+  std::shared_ptr<const Mesh> Simplified(float share) const;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace engine

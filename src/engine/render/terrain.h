@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/view.h"
+
+namespace engine {
+
+/// A square of land: heights on a grid, what covers them, and what grows there. It lies level, from `Origin`.
+struct TerrainData {
+  struct TreeKind {
+    MeshPtr Near, Far;
+  };
+  struct Tree {
+    Vec3 Position;
+    float Scale = 1;
+    int Kind = 0;
+  };
+
+  Vec3 Origin;                 // the corner with the least x and z
+  float CellSize = 10;         // metres
+  int Cells = 0;               // along each side; a power of two times 16, or times 20
+  std::vector<float> Heights;  // (Cells + 1)², row by row along +Z. A cell is cut from (x + 1, z) to (x, z + 1)
+  int LayerCount = 0;
+  std::vector<uint8_t> LayerWeights;  // LayerCount for each of the Cells² cells, 0..255
+  TexturePtr Colors;                  // seen from above, north at the top; alpha is where grass grows
+  std::vector<TreeKind> TreeKinds;
+  std::vector<Tree> Trees;
+  MeshPtr Grass;              // a tuft, tinted by the ground under it
+  float HiddenBelow = -1e9f;  // land wholly under this height is not drawn
+
+  float Size() const { return CellSize * static_cast<float>(Cells); }
+  float GridHeight(int x, int z) const;
+  /// World height and upward normal at a world position; beyond the border, those of the border.
+  float HeightAt(float x, float z) const;
+  Vec3 NormalAt(float x, float z) const;
+  float LayerWeight(int x, int z, int layer) const;
+};
+
+/// Draws a terrain, the coarser the farther, with its trees and grass.
+class Terrain : public View {
+ public:
+  Terrain();
+  ~Terrain() override;
+
+  std::shared_ptr<const TerrainData> Data;
+  float PixelError = 50;         // 1 is the finest ground, 100 the coarsest
+  float BaseMapDistance = 1000;  // metres within which the ground has a fine grain
+  bool DrawInstanced = true;     // trees and grass in one call per kind, rather than one each
+  bool DrawTreesAndFoliage = true;
+  float TreeDistance = 1400;
+  float TreeBillboardDistance = 20;  // trees keep their full shape at least this far
+  float TreeCrossFadeLength = 15;    // metres over which the farthest trees grow in
+  float DetailDistance = 80;         // grass
+  float DetailDensity = 0.5f;        // 0..1
+
+  /// The first enabled terrain.
+  static Ref<Terrain> Active();
+
+  float SampleHeight(const Vec3& world) const { return Data->HeightAt(world.x, world.z); }
+  int TreeCount() const { return bare ? 0 : static_cast<int>(Data->Trees.size()); }
+  /// Does without trees and grass for good.
+  void RemoveVegetation() { bare = true; }
+
+  BoundingSphere WorldSphere() const override;
+  void Submit(DrawQueue& queue) override;
+
+ private:
+  struct Cache;
+
+  std::unique_ptr<Cache> cache;
+  bool bare = false;
+};
+
+}  // namespace engine

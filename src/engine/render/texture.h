@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+/// A colour as it is stored in pixels and vertices.
+struct Rgba {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+
+  static Rgba From(const Color& color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
+  static uint8_t Byte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+  Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+  bool operator==(const Rgba&) const = default;
+};
+
+/// The renderer's copy of a mesh or a texture. It goes with its owner, and a copied owner starts without one.
+struct DeviceCopy {
+  DeviceCopy() = default;
+  DeviceCopy(const DeviceCopy&) {}
+  DeviceCopy& operator=(const DeviceCopy&) {
+    Handle.reset();
+    return *this;
+  }
+  mutable std::shared_ptr<void> Handle;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// An image in memory. Row 0 is the top; alpha is not premultiplied.
+class Texture {
+ public:
+  Texture(int width, int height, const Color& fill = {0, 0, 0, 0});
+
+  /// An image whose pixels are painted only when somebody first reads or draws them.
+  static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint);
+  /// Empty when the bytes are no readable PNG.
+  static TexturePtr DecodePng(std::span<const uint8_t> bytes);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  std::span<Rgba> Pixels();
+  std::span<const Rgba> Pixels() const;
+  Rgba& At(int x, int y) { return Pixels()[static_cast<size_t>(y) * width + x]; }
+  Rgba At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * width + x]; }
+
+  /// Says that the pixels have changed, so that they are sent to the renderer again.
+  void Touch() { ++version; }
+  uint32_t Version() const { return version; }
+
+  std::vector<uint8_t> EncodePng() const;
+  bool SavePng(const std::string& path) const;
+
+  bool Repeat = false;   // tiles, instead of stretching its border
+  bool Smooth = true;    // filtered between pixels
+  bool Mipmaps = false;  // for images seen much smaller than they are
+  int Layers = 1;        // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
+  DeviceCopy Device;
+
+ private:
+  int width, height;
+  uint32_t version = 1;
+  mutable std::vector<Rgba> pixels;
+  mutable std::function<void(Texture&)> painter;
+};
+
+}  // namespace engine
