@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/config.h"
+
+/// The player's stored progress, and how it is shown.
+namespace game::Progress {
+
+/// Adds to the balance (or takes from it), stores it and saves.
+void AddCoins(int amount);
+std::string MissionKey(int missionId);
+int BestShootingScore();
+
+/// "12 / 150".
+std::string StarsText();
+/// "12 500".
+std::string CoinsText();
+
+}  // namespace game::Progress
