@@ -16,12 +16,6 @@ inline constexpr int ExtraLayer = 17;
 inline constexpr int HeliToolLayer = 16;  // what hangs under the helicopter
 inline constexpr int ToolLayer = HeliToolLayer;
 
-/// The mask that holds exactly the given layers.
-template <class... Layers>
-constexpr unsigned MaskOf(Layers... layers) {
-  return ((1u << layers) | ...);
-}
-
 /// True for the officer on foot and for the vehicle he controls.
 constexpr bool IsPlayerLayer(int layer) { return layer == PlayerLayer || layer == PlayerBodyLayer; }
 
