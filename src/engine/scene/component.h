@@ -94,6 +94,8 @@ class Component : public Referable {
   virtual void OnStep() { phases &= ~StepPhase; }
   virtual void OnFrame() { phases &= ~FramePhase; }
   virtual void OnLateFrame() { phases &= ~LatePhase; }
+  /// As soon as it has its node, before the builder sets its fields.
+  virtual void OnAttach() {}
   /// After `EngineComponent::WatchNode`.
   virtual void OnNodeChanged(NodeChange) {}
 

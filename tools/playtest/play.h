@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "content/prelude.h"
+#include "engine/input/input.h"
+
+namespace engine {
+class Game;
+}
+
+namespace playtest {
+
+using namespace engine;
+using namespace game;
+
+/// Ends a scenario as failed.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+  std::uint64_t Seed = 1;
+  float FramesPerSecond = 60;
+  /// Where `Play::Shot` writes; without one nothing is ever drawn.
+  std::string ShotsFolder;
+  int Width = 1280, Height = 720;
+};
+
+/// One run of the real game on a virtual clock, and the player's hands. A scenario is a plain function that calls these
+/// in turn; time only passes inside them. Each throws `Failure` on a logged error, a NaN or the scenario's time limit.
+/// Seconds here are real ones, which also pass while the game is paused.
+class Play {
+ public:
+  /// The game exists but no scene is loaded yet: the moment to arrange stored preferences.
+  Play(PlayOptions options, float timeLimit);
+  ~Play();
+
+  /// Loads the first scene, as starting the program does.
+  void Launch();
+  /// Quits, and launches again with the same user folder.
+  void Restart();
+
+  void Frame();
+  void Wait(float seconds);
+  /// Runs frames until `done`, and fails with `what` if that takes longer than `seconds`.
+  void Until(std::string_view what, const std::function<bool()>& done, float seconds = 20);
+  /// The same, but returns whether it came true.
+  bool Within(float seconds, const std::function<bool()>& done);
+  void Expect(bool holds, std::string_view what);
+  /// Runs `watch` after every frame for as long as the result is kept: for checks, or a second pair of hands.
+  [[nodiscard]] std::shared_ptr<void> EachFrame(std::function<void()> watch);
+
+  /// A widget that a finger can reach now, by its name or the end of its path ("Pause/Home").
+  Ref<Node> FindWidget(std::string_view name) const;
+  /// Waits up to `patience` seconds for the widget to be reachable and interactable, then taps it.
+  void Tap(std::string_view name, float patience = 10);
+  /// The same for a known widget. It first drags the list that the widget is in, if it is out of view.
+  void Tap(Ref<Node> widget, float patience = 10);
+  void TapAt(Vec2 screenPoint);
+  /// Waits for a button of the immediate overlay (an ad, a consent form) and taps it.
+  void TapOverlay(std::string_view text, float patience = 10);
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+  /// Down for a frame, then up. To hold keys, axes and fingers, use `InputFeed`.
+  void Press(Key key);
+  /// Whether an active label contains `text`.
+  bool Shows(std::string_view text) const;
+
+  /// Writes `<name>.png` if pictures were asked for.
+  void Shot(std::string_view name);
+  bool TakesShots() const { return !options.ShotsFolder.empty(); }
+
+  const PlayOptions& Options() const { return options; }
+  float Seconds() const { return static_cast<float>(seconds); }
+  float FrameLength() const { return 1 / options.FramesPerSecond; }
+  /// A digest of where everything is.
+  std::uint64_t StateHash() const;
+
+ private:
+  struct Run;
+  void CheckNumbers() const;
+
+  PlayOptions options;
+  float timeLimit;
+  double seconds = 0;
+  std::unique_ptr<Run> run;
+};
+
+/// Registers a scenario, at file scope: `const Scenario smoke("smoke", 60, [](Play& play) { ... });`.
+/// Each is a CTest case. Those named "shots/..." are also what `playtest shots` runs.
+struct Scenario {
+  Scenario(std::string name, float timeLimit, std::function<void(Play&)> script);
+  static const std::map<std::string, Scenario>& All();
+
+  float TimeLimit;  // seconds
+  std::function<void(Play&)> Script;
+};
+
+}  // namespace playtest
