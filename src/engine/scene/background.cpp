@@ -1,0 +1,67 @@
+#include "engine/scene/background.h"
+
+#include <atomic>
+#include <future>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/scene/guard.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+namespace {
+
+struct Job {
+  std::future<void> work;
+  std::function<void()> done;
+};
+
+std::mutex queueLock;
+std::vector<std::function<void()>> queue;
+std::list<Job> jobs;  // main thread only
+
+}  // namespace
+
+void MainQueue::Post(std::function<void()> action) {
+  const std::scoped_lock guard(queueLock);
+  queue.push_back(std::move(action));
+}
+
+void Background::Run(std::function<void()> work, std::function<void()> done) {
+  jobs.push_back(
+      {std::async(std::launch::async, [work = std::move(work)] { Guarded(nullptr, work); }), std::move(done)});
+}
+
+void Background::ForEach(int count, const std::function<void(int)>& work) {
+  std::atomic<int> next = 0;
+  const auto takeTurns = [&] {
+    for (int i = next++; i < count; i = next++) Guarded(nullptr, [&] { work(i); });
+  };
+  std::vector<std::jthread> threads;
+  for (int i = 1; i < std::min<int>(count, std::thread::hardware_concurrency()); ++i) threads.emplace_back(takeTurns);
+  takeTurns();
+}
+
+void detail::DrainMainQueue(bool awaitWorkers) {
+  jobs.remove_if([&](Job& job) {
+    if (awaitWorkers) job.work.wait();
+    if (job.work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (job.done) MainQueue::Post(std::move(job.done));
+    return true;
+  });
+  std::vector<std::function<void()>> actions;
+  {
+    const std::scoped_lock guard(queueLock);
+    actions.swap(queue);
+  }
+  for (const auto& action : actions) Guarded(nullptr, action);
+}
+
+void detail::AbandonBackgroundWork() {
+  jobs.clear();
+  const std::scoped_lock guard(queueLock);
+  queue.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/storage/device.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <thread>
+
+#include "engine/scene/clock.h"
+#include "engine/scene/game.h"
+#include "engine/scene/log.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+DeviceFacts::DeviceFacts() {
+  constexpr std::int64_t StartOf2026 = 1767225600;
+  UnixTime = [] { return StartOf2026 + static_cast<std::int64_t>(Clock::PreciseRealTime()); };
+  // A window replaces this with the real thing.
+  OpenLink = [](const std::string& link) { Log::Info("link: " + link); };
+  if (Game::Current().Options().Deterministic) return;
+
+  MemoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+  ProcessorCount = static_cast<int>(std::thread::hardware_concurrency());
+  if (utsname system; uname(&system) == 0) {
+    Name = system.nodename;
+    Model = system.machine;
+    OperatingSystem = Format("{} {}", system.sysname, system.release);
+  }
+  UnixTime = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+  const std::time_t now = std::time(nullptr);
+  if (std::tm local; localtime_r(&now, &local)) UtcOffset = static_cast<int>(local.tm_gmtoff);
+}
+
+DeviceFacts& Device() { return World<DeviceFacts>(); }
+
+}  // namespace engine
