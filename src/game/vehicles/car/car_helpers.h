@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Body;
+class Picture;
+class Wheel;
+}  // namespace engine
+
+namespace game {
+
+/// Lets the body on its node plough through traffic and light props without losing speed.
+class CollisionHelper : public Component {
+ public:
+  /// Gives `body` its velocities from before `contact` back, if that was with something light.
+  static void KeepSpeed(Body& body, const Contact& contact, Vec3 velocity, Vec3 angularVelocity);
+
+ private:
+  void OnStart() override;
+  void OnStep() override;
+  void OnContactBegin(const Contact& contact) override;
+
+  Ref<Body> thisRigidbody;
+  Vec3 currentVel, currentVelAngle;
+};
+
+/// Puts a car that lies on its roof back on its wheels.
+class FlipHelper : public Component {
+ public:
+  float MaxFlippedTime = 5;  // seconds
+
+ private:
+  void OnFrame() override;
+
+  float m_LastTimeUp = 0;
+};
+
+/// Resists the roll of the body on its node across one axle.
+class AntiRollBar : public Component {
+ public:
+  Ref<Wheel> WheelL, WheelR;
+  float AntiRoll = 5000;  // newtons at a whole travel's difference
+
+ private:
+  void OnStart() override;
+  void OnStep() override;
+
+  Ref<Body> carRigidBody;
+};
+
+/// A gauge that shows itself, slides from one value to another and hides again.
+class DamageCarUI : public Component {
+ public:
+  Gradient myGradient;
+  Ref<Picture> Fill;
+
+  void Show(float fromF, float toF);
+
+ private:
+  Routine Slide(float fromF, float toF);
+  void SetFill(float amount);
+};
+
+}  // namespace game
