@@ -198,7 +198,7 @@ class CarMaker {
 
   void Mirror(MeshBuilder& m, float side, bool wanted) const {
     if (wanted)
-      m.Paint(Shade(paint.Main, 0.85f), finish::Gloss)
+      m.Paint(paint.Main.Shaded(0.85f), finish::Gloss)
           .Box({side * (half + 0.02f), s.BeltHeight + 0.07f, doorFront - 0.14f}, {0.2f, 0.11f, 0.08f});
   }
 

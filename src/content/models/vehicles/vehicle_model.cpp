@@ -63,7 +63,7 @@ std::string_view StrokesOf(char letter) {
 
 void PaintGlass(MeshBuilder& m, Detail detail) {
   if (detail == Detail::Full) {
-    m.Section(1).Paint(Faded(palette::Glass, 0.55f), finish::Glass);
+    m.Section(1).Paint(palette::Glass.WithAlpha(0.55f), finish::Glass);
   } else {
     m.Paint(palette::Glass, finish::Glass);
   }
@@ -164,9 +164,9 @@ void LightBar(MeshBuilder& m, Vec3 base, float width) {
     m.Paint(color, {.Gloss = 160, .Glow = 90});
     m.Taper(base + Vec3{x * width, 0.05f, 0}, {share * width, 0.26f}, {share * width - 0.03f, 0.17f}, 0.09f);
   };
-  lens(-0.3f, 0.4f, Hex(0xF0261E));
+  lens(-0.3f, 0.4f, Color::Hex(0xF0261E));
   lens(0, 0.2f, palette::White);
-  lens(0.3f, 0.4f, Hex(0x1E5CFF));
+  lens(0.3f, 0.4f, Color::Hex(0x1E5CFF));
 }
 
 float Between(const Outline& keys, float x) {

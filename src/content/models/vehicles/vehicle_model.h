@@ -43,7 +43,7 @@ struct Livery {
 // What the families share.
 namespace coachwork {
 
-inline constexpr Color Trim = Hex(0x25282E), Upholstery = Hex(0x3C414B);
+inline constexpr Color Trim = Color::Hex(0x25282E), Upholstery = Color::Hex(0x3C414B);
 
 /// Paints what follows as a window. Set section 0 again afterwards.
 void PaintGlass(MeshBuilder& m, Detail detail);
