@@ -15,7 +15,7 @@ struct Look {
   bool Male = true;
   Color Skin = palette::SkinLight;
   HairStyle Hair = HairStyle::Short;
-  Color HairColor = Hex(0x3A2A20);
+  Color HairColor = Color::Hex(0x3A2A20);
   bool Beard = false;
   TopStyle Top = TopStyle::TShirt;
   Color TopColor = palette::Blue;
