@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/sprite.h"
 #include "game/prelude.h"
 
 // The engine's components that game headers hold handles to.
@@ -16,7 +17,9 @@ class MeshView;
 class ParticleEmitter;
 class Picture;
 class Slider;
+class SoundClip;
 class SoundSource;
 class Toggle;
 class WorldText;
+using Sound = std::shared_ptr<const SoundClip>;
 }  // namespace engine

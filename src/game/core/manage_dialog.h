@@ -80,6 +80,8 @@ class ManageDialog : public Component {
   /// The map and the rank badge show in the city, and not in the headquarters.
   void ChangeScene(bool showInfo);
   void RefreshCoinUI();
+  /// Cancels the chooser or the board that is open, if one is.
+  void CloseChoosers();
 
   void GetInOutCarUI(GetInOutStatusEnum status);
   void ResetStatusInterractCar();

@@ -31,7 +31,7 @@ class ManageMission : public Component {
   void RespawnFast();
   void GetOutCar();
 
-  /// The first story mission that is available and not yet won.
+  /// The first mission that is available and not yet won.
   Ref<MissionOne> GetNextMission() const;
   /// Its index in the world's list; 0 when there is none.
   int GetNextMissionNumber() const;

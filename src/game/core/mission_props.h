@@ -92,7 +92,7 @@ class RadarSystem : public Component {
 /// 3, 2, 1, GO. Its node carries its label, its sound and its animator.
 class CountDown : public Component {
  public:
-  ClipPtr audioCount3, audioCount0;
+  Sound audioCount3, audioCount0;
   std::array<Color, 4> allColor;
 
  private:
@@ -102,7 +102,7 @@ class CountDown : public Component {
   void Start2() { Show(1, "2", audioCount3); }
   void Start1() { Show(2, "1", audioCount3); }
   void StartGO() { Show(3, "GO", audioCount0); }
-  void Show(int colour, const char* text, const ClipPtr& clip);
+  void Show(int colour, const char* text, const Sound& clip);
 };
 
 }  // namespace game

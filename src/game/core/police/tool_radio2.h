@@ -14,7 +14,7 @@ class ToolRadio2 : public Component {
   float TimeBeforeMissionAwake = 20;  // seconds until the first offer
   int TimeBeforeMissionAfterOK = 35;  // seconds between offers, on average
   int TimeBeforeMissionRD = 10;       // their spread
-  std::vector<ClipPtr> audioAskMission, audioLaunchMission;
+  std::vector<Sound> audioAskMission, audioLaunchMission;
   Sprite textureOn, textureOff;
   Ref<SoundSource> audioRadio;
   Ref<Node> TutoRadio, TutoLabel, TutoMissionBusy;
@@ -34,7 +34,7 @@ class ToolRadio2 : public Component {
   void OnFrame() override;
   void DrawNextWait();
   /// Returns how long the voice speaks.
-  float Speak(const std::vector<ClipPtr>& voices, int& last);
+  float Speak(const std::vector<Sound>& voices, int& last);
   void SetLit(bool on);
   Routine Offer();
   Routine Talk(float seconds);

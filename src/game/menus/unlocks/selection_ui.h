@@ -51,6 +51,8 @@ class SelectionUI : public OrbitScreen {
   void SetCurrentSelecton(int position, bool fromUser);
   /// Leaves the chooser: with the chosen vehicle, or cancelling.
   void OnClickGo(bool GO);
+  /// Parks the last unlocked choice, or on a cancel the default vehicle. Every way out passes through it.
+  void SettleChoice(bool GO);
   void OnClickAdsRewxard() override;
   /// The spawn point's own vehicle, at position 0, is free.
   Unlockable ItemAt(int position) const;
