@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+/// Copies a small image (rows from the top) into one of the textures that all glyphs and painted sprites share, so
+/// that a whole screen takes a few draw calls. Patches last as long as the process.
+TexturePatch AddToAtlas(int width, int height, std::span<const Color> pixels);
+
+/// The coverage of a glyph, rows from the top.
+struct GlyphBitmap {
+  int Width = 0, Height = 0;
+  int Left = 0, Top = 0;  // pixels from the pen
+  std::vector<std::uint8_t> Coverage;
+};
+
+/// A symbol of the icon font at `pixels` to the em, which it fills from the baseline up.
+GlyphBitmap RasteriseIcon(std::string_view name, int pixels);
+/// The symbol's code point, or 0.
+char32_t FindIcon(std::string_view name);
+/// How far the pen moves, in ems.
+float GlyphAdvance(char32_t codePoint);
+
+}  // namespace engine

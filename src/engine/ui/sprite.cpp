@@ -1,0 +1,128 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/log.h"
+#include "engine/ui/atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int IconPixels = 96;
+constexpr int DiscPixels = 160;
+/// Boxes are painted at twice their size, to stay sharp on large screens.
+constexpr int BoxDetail = 2;
+
+template <class Key, class Make>
+Sprite Shared(std::map<Key, Sprite>& cache, const Key& key, Make make) {
+  const auto found = cache.find(key);
+  return found != cache.end() ? found->second : cache[key] = make();
+}
+
+/// White where `distance` is negative, down to a depth of `rim` if that is above 0, with smooth edges.
+Color Coverage(float distance, float rim) {
+  return Color::White.WithAlpha(Clamp01(0.5f - distance) * (rim > 0 ? Clamp01(0.5f + distance + rim) : 1));
+}
+
+Color Over(Color top, Color base) {
+  const float alpha = top.a + base.a * (1 - top.a);
+  return alpha > 0 ? Lerp(base, top, top.a / alpha).WithAlpha(alpha) : base;
+}
+
+}  // namespace
+
+struct Sprite::Data {
+  int width = 0, height = 0, border = 0;
+  int detail = 1;  // pixels per unit
+  std::function<Color(Vec2)> paint;
+  TexturePatch patch;
+};
+
+Sprite::Sprite(std::shared_ptr<Texture> texture) {
+  if (texture) data = std::make_shared<Data>(Data{texture->Width(), texture->Height(), 0, 1, {}, {texture}});
+}
+
+Sprite Sprite::Painted(int width, int height, std::function<Color(Vec2)> paint, int border) {
+  Sprite sprite;
+  sprite.data = std::make_shared<Data>(Data{width, height, border, 1, std::move(paint), {}});
+  return sprite;
+}
+
+Sprite Sprite::Icon(std::string_view name) {
+  static std::map<std::string, Sprite> cache;
+  return Shared(cache, std::string(name), [&] {
+    if (!FindIcon(name)) Log::Error(Format("there is no icon \"{}\"", name));
+    return Painted(IconPixels, IconPixels, [name = std::string(name), bitmap = std::optional<GlyphBitmap>()](Vec2 at) mutable {
+      if (!bitmap) bitmap = RasteriseIcon(name, IconPixels);
+      const int x = FloorToInt(at.x) - bitmap->Left, y = bitmap->Top - 1 - FloorToInt(at.y);
+      const bool inside = x >= 0 && y >= 0 && x < bitmap->Width && y < bitmap->Height;
+      return Color::White.WithAlpha(inside ? bitmap->Coverage[y * bitmap->Width + x] / 255.f : 0);
+    });
+  });
+}
+
+Sprite Sprite::RoundedBox(int radius, int rim) {
+  static std::map<std::pair<int, int>, Sprite> cache;
+  return Shared(cache, {radius, rim}, [&] {
+    const int border = (std::max(radius, rim) + 1) * BoxDetail, side = 2 * border + 2;
+    const float round = radius * BoxDetail, half = side / 2.f;
+    Sprite box = Painted(side, side, [=](Vec2 at) {
+      const float x = Abs(at.x - half) - half + round, y = Abs(at.y - half) - half + round;
+      return Coverage(Vec2(Max(x, 0), Max(y, 0)).Length() + Min(Max(x, y), 0) - round, rim * BoxDetail);
+    }, border);
+    box.data->detail = BoxDetail;
+    return box;
+  });
+}
+
+Sprite Sprite::Disc(float rim) {
+  static std::map<float, Sprite> cache;
+  return Shared(cache, rim, [&] {
+    constexpr float Half = DiscPixels / 2.f, Radius = Half - 1.5f;
+    return Painted(DiscPixels, DiscPixels, [rim](Vec2 at) {
+      return Coverage((Distance(at, {Half, Half}) - Radius) / 2, rim < 1 ? rim * Radius / 2 : 0);
+    });
+  });
+}
+
+Sprite Sprite::Layered(Sprite base, Color baseTint, Sprite top, Color topTint, float topScale) {
+  const Vec2 size = base.Size();
+  return Painted(RoundToInt(size.x), RoundToInt(size.y), [=](Vec2 at) {
+    const Vec2 share{at.x / size.x, at.y / size.y}, middle{0.5f, 0.5f};
+    return Over(top.Sample((share - middle) / topScale + middle) * topTint, base.Sample(share) * baseTint);
+  });
+}
+
+Color Sprite::Sample(Vec2 share) const {
+  if (!Rect{0, 0, 1, 1}.Contains(share)) return Color::White.WithAlpha(0);
+  if (!data) return Color::White;
+  const auto pixel = [&](int x, int y) {
+    x = ClampInt(x, 0, data->width - 1);
+    y = ClampInt(y, 0, data->height - 1);
+    return data->paint ? data->paint({x + 0.5f, y + 0.5f}) : data->patch.Image->At(x, data->height - 1 - y).ToColor();
+  };
+  const float x = share.x * data->width - 0.5f, y = share.y * data->height - 0.5f;
+  const int left = FloorToInt(x), bottom = FloorToInt(y);
+  return Lerp(Lerp(pixel(left, bottom), pixel(left + 1, bottom), x - left),
+              Lerp(pixel(left, bottom + 1), pixel(left + 1, bottom + 1), x - left), y - bottom);
+}
+
+Vec2 Sprite::Size() const { return data ? Vec2(data->width, data->height) / data->detail : Vec2(1, 1); }
+
+int Sprite::Border() const { return data ? data->border / data->detail : 0; }
+
+const TexturePatch& Sprite::Patch() const {
+  static const Sprite plain = Painted(2, 2, [](Vec2) { return Color::White; });
+  if (!data) return plain.Patch();
+  if (data->patch.Image) return data->patch;
+  std::vector<Color> pixels;
+  for (int y = data->height - 1; y >= 0; --y) {
+    for (int x = 0; x < data->width; ++x) pixels.push_back(data->paint({x + 0.5f, y + 0.5f}));
+  }
+  constexpr int LargestInAtlas = 320;
+  if (std::max(data->width, data->height) <= LargestInAtlas) return data->patch = AddToAtlas(data->width, data->height, pixels);
+  data->patch.Image = std::make_shared<Texture>(data->width, data->height);
+  std::ranges::transform(pixels, data->patch.Image->Pixels().begin(), Rgba::From);
+  return data->patch;
+}
+
+}  // namespace engine
