@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 
 namespace engine {
-class Game;
+class Renderer;
 }
 
 namespace playtest {
@@ -87,6 +87,9 @@ class Play {
   double seconds = 0;
   std::unique_ptr<Run> run;
 };
+
+/// The process's one renderer, started on first use. It needs no display.
+Renderer& OffscreenRenderer();
 
 /// Registers a scenario, at file scope: `const Scenario smoke("smoke", 60, [](Play& play) { ... });`.
 /// Each is a CTest case. Those named "shots/..." are also what `playtest shots` runs.

@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+
+#include "playtest/play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// Plays one scenario and prints its result as a line of JSON.
+bool RunScenario(const std::function<void(Play&)>& script, float timeLimit, const PlayOptions& options) {
+  const int errorsBefore = Log::ErrorCount();
+  std::string measures;
+  {
+    Play play(options, timeLimit);
+    try {
+      script(play);
+    } catch (const std::exception& failure) {
+      Log::Error(Format("at {} s: {}", Fixed(play.Seconds(), 2), failure.what()));
+      play.Shot("failure");
+    }
+    measures = Format(R"("game_seconds": {}, "state_hash": "{:016x}")", Fixed(play.Seconds(), 2), play.StateHash());
+  }
+  const bool passed = Log::ErrorCount() == errorsBefore;
+  fmt::print("{{\"result\": \"{}\", {}}}\n", passed ? "passed" : "failed", measures);
+  return passed;
+}
+
+bool RunNamed(const std::string& name, const PlayOptions& options) {
+  const auto found = Scenario::All().find(name);
+  if (found != Scenario::All().end()) return RunScenario(found->second.Script, found->second.TimeLimit, options);
+  Log::Error(Format("there is no scenario \"{}\"; `playtest list` names them", name));
+  return false;
+}
+
+bool TakeAllShots(const PlayOptions& options) {
+  bool passed = true;
+  for (const auto& [name, scenario] : Scenario::All()) {
+    if (name.starts_with("shots/")) passed &= RunNamed(name, options);
+  }
+  return passed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PlayOptions options;
+  std::string name;
+  std::pair size{options.Width, options.Height};
+  CLI::App app("Plays Bluelight without a window, on a virtual clock.");
+  app.require_subcommand(1)->fallthrough();
+  app.add_option("--seed", options.Seed, "Of the random source");
+  app.add_option("--fps", options.FramesPerSecond, "Frames in a second of play")->check(CLI::Range(10, 1000));
+  app.add_option("--size", size, "Of the screen")->type_name("WxH")->delimiter('x')->check(CLI::Range(64, 8192));
+  const auto* list = app.add_subcommand("list", "Print the scenarios' names");
+  auto* play = app.add_subcommand("play", "Play one scenario");
+  play->add_option("name", name)->required();
+  play->add_option("--shots", options.ShotsFolder, "Write its pictures here")->type_name("DIR");
+  auto* shots = app.add_subcommand("shots", "Picture every screen, district and model");
+  shots->add_option("dir", options.ShotsFolder)->required();
+  CLI11_PARSE(app, argc, argv);
+  std::tie(options.Width, options.Height) = size;
+
+  try {
+    if (*play) return !RunNamed(name, options);
+    if (*shots) return !TakeAllShots(options);
+    if (*list) {
+      for (const auto& [known, scenario] : Scenario::All()) fmt::print("{}\n", known);
+    }
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+  }
+  return Log::ErrorCount() > 0;
+}

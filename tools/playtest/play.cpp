@@ -1,0 +1,247 @@
+#include "playtest/play.h"
+
+#include <bit>
+#include <filesystem>
+
+#include "content/content.h"
+#include "engine/input/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game.h"
+#include "engine/storage/files.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/overlay.h"
+
+namespace playtest {
+namespace {
+
+constexpr int TappingFinger = 9;
+constexpr int FramesBetweenNumberChecks = 60;
+
+std::map<std::string, Scenario>& Scenarios() {
+  static std::map<std::string, Scenario> scenarios;
+  return scenarios;
+}
+
+template <class Visit>
+void VisitActive(const Node& node, const Visit& visit) {
+  if (!node.IsActive()) return;
+  visit(node);
+  for (const Node* child : node.ChildList()) VisitActive(*child, visit);
+}
+
+template <class Visit>
+void VisitScene(const Visit& visit) {
+  for (const Ref<Node>& root : Node::Roots()) VisitActive(*root, visit);
+}
+
+Vec2 MiddleOf(const Node& widget) { return widget.Get<Frame>()->ScreenPoint(); }
+
+bool IsInteractable(const Node& widget) {
+  const auto control = widget.Get<Control>();
+  return !control || control->Interactable;
+}
+
+std::string ReachableNames() {
+  std::string names;
+  for (const Ref<Node>& widget : Pointers::ReachableWidgets()) names += " " + widget->Name;
+  return names.empty() ? " nothing" : names;
+}
+
+}  // namespace
+
+Renderer& OffscreenRenderer() {
+  static const std::unique_ptr<Renderer> renderer = [] {
+    std::string error;
+    auto started = Renderer::StartOffscreen(error);
+    if (!started) throw Failure(error);
+    return started;
+  }();
+  return *renderer;
+}
+
+Scenario::Scenario(std::string name, float timeLimit, std::function<void(Play&)> script)
+    : TimeLimit(timeLimit), Script(std::move(script)) {
+  if (!Scenarios().emplace(name, *this).second) Log::Error(Format("two scenarios are named \"{}\"", name));
+}
+
+const std::map<std::string, Scenario>& Scenario::All() { return Scenarios(); }
+
+struct Play::Run {
+  void Begin(const PlayOptions& options) {
+    game.reset();
+    game.emplace(GameOptions{.Seed = options.Seed, .DataFolder = folder.Path()});
+    Screen::Resize(options.Width, options.Height);
+  }
+
+  Files::TemporaryFolder folder;
+  std::optional<Game> game;
+  std::vector<std::weak_ptr<std::function<void()>>> watchers;
+  int errorsBefore = Log::ErrorCount();
+};
+
+Play::Play(PlayOptions playOptions, float timeLimit)
+    : options(std::move(playOptions)), timeLimit(timeLimit), run(std::make_unique<Run>()) {
+  if (TakesShots()) OffscreenRenderer();
+  content::RegisterAll();
+  run->Begin(options);
+}
+
+Play::~Play() = default;
+
+void Play::Launch() {
+  Scenes::Load(content::FirstScene);
+  Frame();
+}
+
+void Play::Restart() {
+  run->Begin(options);
+  Launch();
+}
+
+void Play::Frame() {
+  run->game->Frame(FrameLength());
+  seconds += FrameLength();
+  Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
+  if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
+  if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
+  std::erase_if(run->watchers, [](const auto& watcher) { return watcher.expired(); });
+  for (const auto& watcher : std::vector(run->watchers)) {
+    if (const auto watch = watcher.lock()) (*watch)();
+  }
+}
+
+void Play::CheckNumbers() const {
+  VisitScene([](const Node& node) {
+    const Pose& pose = node.LocalPose();
+    if (!(pose.Position + node.LocalScale()).IsFinite() || !std::isfinite(Dot(pose.Rotation, pose.Rotation))) {
+      throw Failure(Format("the pose of \"{}\" is not a number", node.Path()));
+    }
+  });
+}
+
+void Play::Wait(float duration) {
+  for (int frames = RoundToInt(duration * options.FramesPerSecond); frames > 0; --frames) Frame();
+}
+
+bool Play::Within(float duration, const std::function<bool()>& done) {
+  for (const double end = seconds + duration; !done(); Frame()) {
+    if (seconds >= end) return false;
+  }
+  return true;
+}
+
+void Play::Until(std::string_view what, const std::function<bool()>& done, float duration) {
+  if (!Within(duration, done)) throw Failure(Format("waited {} s in vain for: {}", duration, what));
+}
+
+void Play::Expect(bool holds, std::string_view what) {
+  if (!holds) throw Failure(std::string(what));
+}
+
+std::shared_ptr<void> Play::EachFrame(std::function<void()> watch) {
+  const auto watcher = std::make_shared<std::function<void()>>(std::move(watch));
+  run->watchers.push_back(watcher);
+  return watcher;
+}
+
+Ref<Node> Play::FindWidget(std::string_view name) const {
+  const std::string ending = "/" + std::string(name);
+  for (const Ref<Node>& widget : Pointers::ReachableWidgets()) {
+    if (("/" + widget->Path()).ends_with(ending)) return widget;
+  }
+  return {};
+}
+
+void Play::Tap(std::string_view name, float patience) {
+  Ref<Node> widget;
+  if (!Within(patience, [&] { return (widget = FindWidget(name)) && IsInteractable(*widget); })) {
+    throw Failure(Format("cannot tap \"{}\"; within reach:{}", name, ReachableNames()));
+  }
+  Tap(widget, patience);
+}
+
+void Play::Tap(Ref<Node> widget, float patience) {
+  Expect(static_cast<bool>(widget), "the widget to tap does not exist");
+  const std::string path = widget->Path();
+  Vec2 before{-1, -1};
+  const auto ready = [&] {
+    if (!widget || !widget->IsActive()) return false;
+    const Vec2 middle = MiddleOf(*widget);
+    if (const auto list = widget->GetInParents<ScrollList>()) {
+      const Rect window = list->Object().Get<engine::Frame>()->ScreenRect();
+      const Vec2 reach = list->Horizontal ? Vec2(window.width * Sign(window.x - middle.x), 0)
+                                          : Vec2(0, window.height * Sign(window.y - middle.y));
+      if (!window.Contains(middle)) Drag(window.Centre() - reach * 0.25f, window.Centre() + reach * 0.25f);
+    }
+    const bool resting = Distance(std::exchange(before, middle), middle) < 2;
+    return resting && widget && IsInteractable(*widget) && Pointers::NodeAt(middle) == widget;
+  };
+  if (!Within(patience, ready)) throw Failure(Format("cannot tap \"{}\"; within reach:{}", path, ReachableNames()));
+  TapAt(MiddleOf(*widget));
+}
+
+void Play::TapAt(Vec2 screenPoint) {
+  InputFeed::PointerDown(TappingFinger, screenPoint);
+  Frame();
+  InputFeed::PointerUp(TappingFinger);
+  Frame();
+}
+
+void Play::TapOverlay(std::string_view text, float patience) {
+  Until(
+      Format("the button \"{}\"", text), [&] { return Overlay::FindButton(text).has_value(); }, patience);
+  TapAt(*Overlay::FindButton(text));
+  Frame();
+}
+
+void Play::Drag(Vec2 from, Vec2 to, float duration) {
+  constexpr float Rest = 0.2f;  // seconds, so that a list is not flung
+  InputFeed::PointerDown(TappingFinger, from);
+  Frame();
+  for (float done = 0; done < duration;) {
+    done += FrameLength();
+    InputFeed::PointerMove(TappingFinger, Lerp(from, to, done / duration));
+    Frame();
+  }
+  Wait(Rest);
+  InputFeed::PointerUp(TappingFinger);
+  Frame();
+}
+
+void Play::Press(Key key) {
+  InputFeed::SetKey(key, true);
+  Frame();
+  InputFeed::SetKey(key, false);
+  Frame();
+}
+
+bool Play::Shows(std::string_view text) const {
+  bool found = Overlay::Shows(text);
+  VisitScene([&](const Node& node) {
+    const auto label = node.Get<Label>();
+    found |= label && label->IsLive() && label->Text.find(text) != std::string::npos;
+  });
+  return found;
+}
+
+void Play::Shot(std::string_view name) {
+  if (!TakesShots()) return;
+  const std::filesystem::path path = Format("{}/{}.png", options.ShotsFolder, name);
+  std::filesystem::create_directories(path.parent_path());
+  OffscreenRenderer().Draw(Screen::Width(), Screen::Height(), BuildInterface());
+  Expect(OffscreenRenderer().Capture().SavePng(path), "cannot write " + path.string());
+}
+
+std::uint64_t Play::StateHash() const {
+  std::uint64_t hash = Dice(Random).Next();
+  VisitScene([&](const Node& node) {
+    const auto& [position, rotation] = node.LocalPose();
+    for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z}) {
+      hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+    }
+  });
+  return hash;
+}
+
+}  // namespace playtest
