@@ -4,6 +4,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/wheel.h"
+#include "engine/scene/game.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
