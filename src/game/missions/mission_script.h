@@ -55,7 +55,7 @@ class MissionScript : public Component {
     bool LateMessage = false;
   };
 
-  virtual void StartMission() = 0;
+  virtual void StartMission() {}
   /// The intro, and the instructions that follow it.
   virtual Routine MessageInstruction() = 0;
   /// Runs in each frame of play, until the mission is finished.

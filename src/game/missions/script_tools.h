@@ -10,13 +10,17 @@
 #include "game/core/utils.h"
 #include "game/missions/mission_script.h"
 #include "game/player/camera_move.h"
-#include "game/player/character.h"
 #include "game/player/control_manager.h"
+#include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
 #include "game/vehicles/boat/boat_physics.h"
 #include "game/vehicles/car/car_physics.h"
 #include "game/vehicles/helicopter/helicopter_physics.h"
 #include "game/world/blinkers.h"
+
+namespace game {
+class BoatAI;
+}
 
 namespace driving {
 class AiDriver;
@@ -43,7 +47,10 @@ inline HelicopterPhysics& Heli() { return *Controls().MyHeli; }
 inline BoatPhysics& Boat() { return *Controls().MyBoat; }
 inline Vec3 CameraPosition() { return Cam().Object().Position(); }
 inline bool IsOnFoot() { return Config::PlayerControl == Control::Character; }
-inline bool IsStoppedOn(Flight surface) { return Aircraft().Status == surface && Aircraft().Speed < StoppedSpeed; }
+inline bool IsHeliDown() { return Controls().MyHeli && Heli().IsOnGround; }
+inline bool IsStoppedOn(Flight surface) {
+  return Controls().MyAircraft && Aircraft().Status == surface && Aircraft().Speed < StoppedSpeed;
+}
 
 /// One turn of a waiting loop.
 inline Pause Poll() { return Wait(Config::ActiveWaitCoroutineHz); }
@@ -73,6 +80,21 @@ Vec3 RandomSigns(Vec3 size);
 /// Makes a node a heavy piece of wreckage, thrown up and to one side.
 void Throw(Node& piece, float sideways, float upwards);
 
+inline constexpr auto IsStanding = [](const auto& target) { return !target.isDead; };
+
+/// The node of the nearest component that still exists and is `wanted`, if any.
+template <class T, class Test>
+Ref<Node> NearestOf(const std::vector<Ref<T>>& components, Test wanted, Vec3 from = CameraPosition(),
+                    float (*measure)(Vec3, Vec3) = Distance) {
+  Ref<Node> nearest;
+  for (const Ref<T>& component : components) {
+    if (!component || !wanted(*component)) continue;
+    Node& node = component->Object();
+    if (!nearest || measure(from, node.Position()) < measure(from, nearest->Position())) nearest = node;
+  }
+  return nearest;
+}
+
 // What Continue does after the win.
 void StayInVehicle();
 void RespawnNearby();
@@ -80,6 +102,21 @@ void RespawnAtMission(int position);
 
 /// Brings an AI car into play with its engine running, waiting for the word to go.
 void LineUp(driving::AiDriver& car);
+/// Lets the player drive, after a hold at the start.
+void ReleaseCar();
+/// Undoes what a driving mission has done to the player's car and its controls.
+void GiveCarBack();
+
+/// Shows one of the helicopter's action buttons, switched on or off.
+void SetHeliAction(HeliActionEnum action, bool on);
+void GiveHeliActionBack(const Component& script);
+/// Shows the jump button in place of the clock.
+void OfferJump();
+
+/// Keeps the player's boat and the others still until `LaunchBoats`.
+void MoorBoats(const std::vector<Ref<BoatAI>>& others);
+void LaunchBoats(const std::vector<Ref<BoatAI>>& others);
+void StrengthenBoat();
 /// Holds the player's boat at the start, with an engine strong enough for the mission.
 void HoldBoat();
 /// Lets it go, and stays in slow motion until he opens the throttle.
@@ -94,7 +131,7 @@ Routine UntilEngineRuns();
 Routine UntilRotorRuns();
 Routine UntilOnFoot();
 Routine UntilAirborne(float thenWait);
-Routine UntilHeliMoves();
+Routine TeachTakeOff(Text startEngine, Text praise, Text takeOff);
 Routine UntilLandingSpeed();
 /// `thenWait` seconds after touching down, asks for the brake.
 Routine BrakeAfterLanding(Flight surface, float thenWait, Text text, bool withHint);

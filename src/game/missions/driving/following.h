@@ -33,7 +33,6 @@ class FollowMission : public MissionScript {
   void EaseRatio(float goal, float rate);
   /// Waits for the player's throttle, then holds his car for a moment while the others pull away.
   Routine GiveHeadStart(std::vector<Ref<driving::AiDriver>> cars, Text warning);
-  void GiveCarBack();
 };
 
 /// Escort the president's cars to a police station.
@@ -51,12 +50,12 @@ class FollowCar : public FollowMission {
   static constexpr Text msgOK =
       "The <color=lime>President</color> has reached the police station, <color=lime>good job!</color>";
 
-  void OnCreate() override;
+  void OnStart() override;
   void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;
   void OnWin() override;
-  void OnStop() override { GiveCarBack(); }
+  void OnStop() override;
   void MenOut();
 };
 
@@ -77,12 +76,12 @@ class FollowCarAttack : public FollowMission {
   static constexpr Text msgOK = "A <color=lime>Gangster</color> is going to <color=orange>hijack</color> the limousine";
   static constexpr Text msgOK2 = "他们绑架了组长！";
 
-  void OnCreate() override;
+  void OnStart() override;
   void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;
   void OnWin() override;
-  void OnStop() override { GiveCarBack(); }
+  void OnStop() override;
   void Escort();
   void MissionFollowOK();
   Routine MessageInstructionEnd();
@@ -105,12 +104,12 @@ class FollowGangster : public FollowMission {
   static constexpr Text msgOK2 =
       "现在我们需要<color=lime>天线视图</color>，然后<color=orange>才能捕捉到它们</color>。..";
 
-  void OnCreate() override;
+  void OnStart() override;
   void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;
   void OnWin() override;
-  void OnStop() override { GiveCarBack(); }
+  void OnStop() override;
   Routine MessageInstructionEnd();
 
   bool onceWarningMsg = false;
@@ -130,7 +129,7 @@ class FollowGangsterBoat : public FollowMission {
   Routine MessageInstruction() override;
   void Rules() override;
   void OnWin() override;
-  void OnStop() override;
+  void OnLoss() override;
   void OnStart() override;
 };
 

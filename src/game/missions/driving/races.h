@@ -26,6 +26,7 @@ class Race : public CheckpointRun {
  protected:
   void OnStart() override;
   void OnWin() override;
+  void OnLoss() override;
   void LineUpPlayer(int place);
   Routine CountDownToStart(Text goal, float shownFor);
   /// A waypoint other than the last also counts within `nearEnough` metres. False once the race is won.
@@ -48,7 +49,6 @@ class RaceBoat : public Race {
   void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;
-  void OnStop() override;
 };
 
 /// Finish first or second.
@@ -60,7 +60,7 @@ class RaceMain : public Race {
   static constexpr Text msgGoal =
       "Time for a <color=orange>Race</color> with other Cops? Finish <color=lime>1st or 2nd!</color>";
 
-  void OnCreate() override;
+  void OnStart() override;
   void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;

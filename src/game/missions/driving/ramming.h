@@ -146,7 +146,7 @@ class ArrestGangsterBoat : public RamMission {
   void StartMission() override;
   Routine MessageInstruction() override;
   void OnWin() override;
-  void OnStop() override;
+  void OnLoss() override;
   void OnStart() override;
 };
 

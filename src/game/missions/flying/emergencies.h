@@ -18,7 +18,6 @@ class Emergency : public CheckpointRun {
   void OnStart() override;
   void OnStop() override { StopWarning(); }
   void RefreshStarLine() override;
-  void StartFlight();
   void RaiseAlarm(float alarmDelay);
   Routine UntilFailure();
 };
@@ -72,7 +71,6 @@ class EmergencyEngine : public AirlinerEmergency {
   static constexpr Text msgWarning1 = "Try to <color=orange>turn on</color> the engines...";
   static constexpr Text msgOK = "<color=lime>太棒了</color>，你的乘客们还活着</color>！";
 
-  void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;
   void OnWin() override;

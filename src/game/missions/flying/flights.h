@@ -17,7 +17,7 @@ class FlightMission : public MissionScript {
   void Rules() override;
   void RefreshStarLine() override;
   bool HasArrived() const;
-  void SetOff();
+  void StartMission() override;
 };
 
 /// The first flight.
@@ -38,7 +38,6 @@ class Tutorial : public FlightMission {
 
   Routine MessageInstruction() override;
   void OnWin() override;
-  void StartMission() override { SetOff(); }
 };
 
 /// A passenger for the aircraft carrier.
@@ -52,7 +51,6 @@ class StarMission : public FlightMission {
   static constexpr Text msgOK = "<color=lime>太棒了</color>，你的乘客非常<color=lime>高兴</color>！";
   static constexpr Text msg7 = "Aircraft carrier on approach! <color=orange>Reduce</color> your speed to land.";
 
-  void StartMission() override;
   Routine MessageInstruction() override;
   void OnWin() override;
 };

@@ -81,7 +81,7 @@ class TutorialHeliPhoto : public CheckpointRun {
  public:
   Ref<PhotoSystem> myPhotoSystem;
   Ref<SoldierManager> MySoldiers;
-  std::vector<Ref<Node>> AllPhotoSpot;
+  std::vector<Ref<HeliPhotoSpot>> AllPhotoSpot;
   Ref<Node> DestinationLandCopter, ArrowLandCopter, ArrowNextSpot;
   int NbTotalPhoto = 0;
 

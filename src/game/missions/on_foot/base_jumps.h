@@ -60,7 +60,6 @@ class BasejumpBuilding : public GlideRun {
 
   void StartMission() override;
   Routine MessageInstruction() override;
-  void OnCourseDone() override;
   void OnWin() override;
   void OnStop() override;
   void RefreshStarLine() override;
