@@ -94,7 +94,7 @@ class MeshBuilder {
   MeshBuilder& Sphere(const Vec3& center, float radius, int sides = 10);
   MeshBuilder& Ellipsoid(const Vec3& center, const Vec3& radii, int sides = 10);
   MeshBuilder& Capsule(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, int sides = 8);
-  /// A ring about `axis`.
+  /// A ring about `axis`; `thickness` is the radius of its tube.
   MeshBuilder& Torus(const Vec3& center, const Vec3& axis, float radius, float thickness, int segments = 16,
                      int sides = 6);
   MeshBuilder& Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
@@ -127,6 +127,7 @@ class MeshBuilder {
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   void AddFace(std::span<const Vec3> corners, std::span<const Vec3> normals = {});
   void AddCap(const Ring& ring, const Vec3& towards);
+  MeshBuilder& Extrude(const std::vector<Ring>& rings);
 
   std::vector<engine::Vertex> vertices;
   std::vector<engine::BoneWeight> weights;

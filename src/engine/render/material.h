@@ -12,7 +12,8 @@ namespace engine {
 enum class Shading {
   Lit,
   Unlit,
-  Water,  // ripples and mirrors the sky; the vertex colour is the water's own
+  Water,  // ripples and mirrors the sky; the texture's alpha is foam
+  Ground,  // has a fine grain, and takes snow
 };
 
 enum class Blending { Opaque, Cutout, Alpha, Additive };
@@ -33,7 +34,8 @@ struct Material {
   Blending Blend = Blending::Opaque;
   float Gloss = 0;    // 0..1, added to the vertices' own
   float Ripples = 1;  // strength of the waves of Shading::Water
-  int DepthBias = 0;  // higher wins among surfaces that lie on each other, at any distance: 1 road, 2 paint, 3 decal
+  float GrainDistance = 1000;  // metres within which Shading::Ground has its grain
+  int DepthBias = 0;  // higher wins among surfaces that lie on each other, at any distance
   bool TwoSided = false;
   bool OnTop = false;  // drawn through everything
   bool Fogged = true;

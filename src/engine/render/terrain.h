@@ -12,7 +12,8 @@ namespace engine {
 /// A square of land: heights on a grid, what covers them, and what grows there. It lies level, from `Origin`.
 struct TerrainData {
   struct TreeKind {
-    MeshPtr Near, Far;
+    MeshPtr Near;
+    MeshPtr Far;  // always drawn, so it must hide inside the near one
   };
   struct Tree {
     Vec3 Position;
@@ -22,7 +23,7 @@ struct TerrainData {
 
   Vec3 Origin;                 // the corner with the least x and z
   float CellSize = 10;         // metres
-  int Cells = 0;               // along each side; a power of two times 16, or times 20
+  int Cells = 0;               // along each side; ten times a power of two
   std::vector<float> Heights;  // (Cells + 1)², row by row along +Z. A cell is cut from (x + 1, z) to (x, z + 1)
   int LayerCount = 0;
   std::vector<uint8_t> LayerWeights;  // LayerCount for each of the Cells² cells, 0..255
@@ -49,11 +50,11 @@ class Terrain : public View {
   std::shared_ptr<const TerrainData> Data;
   float PixelError = 50;         // 1 is the finest ground, 100 the coarsest
   float BaseMapDistance = 1000;  // metres within which the ground has a fine grain
-  bool DrawInstanced = true;     // trees and grass in one call per kind, rather than one each
+  bool DrawInstanced = true;     // near trees in one call per kind, rather than one each
   bool DrawTreesAndFoliage = true;
   float TreeDistance = 1400;
   float TreeBillboardDistance = 20;  // trees keep their full shape at least this far
-  float TreeCrossFadeLength = 15;    // metres over which the farthest trees grow in
+  float TreeCrossFadeLength = 15;    // metres over which a tree grows into its full shape
   float DetailDistance = 80;         // grass
   float DetailDensity = 0.5f;        // 0..1
 

@@ -1,0 +1,218 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <mutex>
+
+#include "engine/render/atmosphere.h"
+#include "engine/scene/log.h"
+
+namespace engine::gl {
+namespace {
+
+GLuint Compile(GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    Log::Error(Format("A shader does not compile: {}", message));
+  }
+  return shader;
+}
+
+Program Link(unsigned features) {
+  const GLuint id = glCreateProgram();
+  for (const GLuint shader :
+       {Compile(GL_VERTEX_SHADER, VertexSource(features)), Compile(GL_FRAGMENT_SHADER, FragmentSource(features))}) {
+    glAttachShader(id, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(id);
+  GLint linked = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  if (!linked) Log::Error(Format("Shader program {} does not link", features));
+  glUseProgram(id);
+  const auto uniform = [&](const char* name) { return glGetUniformLocation(id, name); };
+  glUniform1i(uniform("image"), ImageUnit);
+  glUniform1i(uniform("patterns"), PatternUnit);
+  glUniform1i(uniform("noise"), NoiseUnit);
+  glUniform1i(uniform("shadowMap"), ShadowUnit);
+  return {id, uniform("tints"), uniform("uvTransform"), uniform("bones"), uniform("emission"), uniform("surface")};
+}
+
+template <class T>
+void Store(GLenum target, GLuint buffer, const std::vector<T>& data) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
+}
+
+std::string_view Text(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+
+}  // namespace
+
+void Surface::Resize(int width, int height, int samples, bool withDepth) {
+  if (width == Width && height == Height && samples == Samples) return;
+  Release();
+  Width = width, Height = height, Samples = samples;
+  glGenFramebuffers(1, &Id);
+  glBindFramebuffer(GL_FRAMEBUFFER, Id);
+  glGenRenderbuffers(2, buffers);
+  for (int i = 0; i < (withDepth ? 2 : 1); ++i) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[i]);
+  }
+}
+
+void Surface::CopyTo(GLuint target, int targetWidth, int targetHeight) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Id);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, Width, Height, 0, 0, targetWidth, targetHeight, GL_COLOR_BUFFER_BIT,
+                    Width == targetWidth && Height == targetHeight ? GL_NEAREST : GL_LINEAR);
+}
+
+void Surface::Release() {
+  if (!Id) return;
+  glDeleteFramebuffers(1, &Id);
+  glDeleteRenderbuffers(2, buffers);
+}
+
+/// Meshes and textures can die on any thread, and after the device; their names wait here for the context.
+struct Device::Garbage {
+  std::mutex Lock;
+  std::vector<DeviceMesh> Meshes;
+  std::vector<GLuint> Textures;
+};
+
+struct Device::Copy {
+  std::weak_ptr<Garbage> Bin;
+  DeviceMesh Shape;
+  GLuint Image = 0;
+  uint32_t Version = 0;
+
+  ~Copy() {
+    const auto bin = Bin.lock();
+    if (!bin) return;
+    const std::scoped_lock lock(bin->Lock);
+    if (Shape.Array) bin->Meshes.push_back(Shape);
+    if (Image) bin->Textures.push_back(Image);
+  }
+};
+
+Device::Device() : Name(Text(GL_RENDERER)), garbage(std::make_shared<Garbage>()) {
+  glGetIntegerv(GL_MAX_SAMPLES, &MaxSamples);
+  const bool software = Name.find("llvmpipe") != std::string::npos || Name.find("softpipe") != std::string::npos;
+  affordsFineFiltering = !software && Text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos;
+}
+
+Device::~Device() {
+  CollectGarbage();
+  for (const auto& [features, program] : programs) glDeleteProgram(program.Id);
+}
+
+void Device::CollectGarbage() {
+  const std::scoped_lock lock(garbage->Lock);
+  for (const DeviceMesh& mesh : std::exchange(garbage->Meshes, {})) {
+    glDeleteVertexArrays(1, &mesh.Array);
+    glDeleteBuffers(3, mesh.Buffers);
+  }
+  for (const GLuint texture : std::exchange(garbage->Textures, {})) glDeleteTextures(1, &texture);
+}
+
+const Program& Device::Use(unsigned features) {
+  const auto [entry, isNew] = programs.try_emplace(features);
+  if (isNew) entry->second = Link(features);
+  if (std::exchange(current, &entry->second) != &entry->second) glUseProgram(current->Id);
+  return *current;
+}
+
+Device::Copy& Device::CopyOf(const DeviceCopy& slot, bool& isNew) {
+  auto* copy = static_cast<Copy*>(slot.Handle.get());
+  isNew = !copy || copy->Bin.expired();
+  if (isNew) {
+    slot.Handle = std::make_shared<Copy>();
+    copy = static_cast<Copy*>(slot.Handle.get());
+    copy->Bin = garbage;
+  }
+  return *copy;
+}
+
+void Device::DescribeVertices() {
+  const auto describe = [](Attribute input, int size, GLenum type, bool unit, size_t offset) {
+    glEnableVertexAttribArray(input);
+    glVertexAttribPointer(input, size, type, unit, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  describe(PositionIn, 3, GL_FLOAT, false, offsetof(Vertex, Position));
+  describe(NormalIn, 3, GL_FLOAT, false, offsetof(Vertex, Normal));
+  describe(UvIn, 2, GL_FLOAT, false, offsetof(Vertex, Uv));
+  describe(ColorIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
+  describe(FinishIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Surface));
+  describe(MaskIn, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, Mask));
+  for (GLuint row = PlacementIn; row < PlacementIn + 3; ++row) {
+    glEnableVertexAttribArray(row);
+    glVertexAttribDivisor(row, 1);
+  }
+}
+
+const DeviceMesh& Device::Upload(const Mesh& mesh) {
+  bool isNew = false;
+  DeviceMesh& copy = CopyOf(mesh.Device, isNew).Shape;
+  if (!isNew) return copy;
+  glGenVertexArrays(1, &copy.Array);
+  glBindVertexArray(copy.Array);
+  glGenBuffers(3, copy.Buffers);
+  Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], mesh.Indices);
+  Store(GL_ARRAY_BUFFER, copy.Buffers[1], mesh.Vertices);
+  DescribeVertices();
+  if (!mesh.Weights.empty()) {
+    Store(GL_ARRAY_BUFFER, copy.Buffers[2], mesh.Weights);
+    glEnableVertexAttribArray(WeightsIn);
+    glVertexAttribPointer(WeightsIn, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeight), nullptr);
+  }
+  for (const Vertex& vertex : mesh.Vertices) {
+    if (vertex.Surface.Gloss) copy.Features |= Shiny;
+    if (vertex.Surface.Pattern) copy.Features |= Patterned;
+  }
+  return copy;
+}
+
+void Device::Bind(Unit unit, const Texture& texture) {
+  const GLenum target = unit == PatternUnit ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+  bool isNew = false;
+  Copy& copy = CopyOf(texture.Device, isNew);
+  if (isNew) glGenTextures(1, &copy.Image);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(target, copy.Image);
+  if (copy.Version == texture.Version()) return;
+  Fill(texture, target);
+  copy.Version = texture.Version();
+}
+
+void Device::Fill(const Texture& texture, GLenum target) const {
+  const Rgba* pixels = texture.Pixels().data();
+  if (target == GL_TEXTURE_2D_ARRAY) {
+    glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+  } else {
+    glTexImage2D(target, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
+  const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(target, axis, texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (!texture.Mipmaps) return;
+  const RenderQuality& quality = RenderQuality::Current();
+  glGenerateMipmap(target);
+  glTexParameteri(target, GL_TEXTURE_MIN_LOD, quality.TextureMipLimit);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, affordsFineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  if (affordsFineFiltering && quality.Anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/gl/shaders.h"
+#include "engine/render/mesh.h"
+
+namespace engine::gl {
+
+/// The texture unit of each sampler.
+enum Unit { ImageUnit, PatternUnit, NoiseUnit, ShadowUnit };
+/// The vertex shader's inputs; a placement takes three.
+enum Attribute { PositionIn, NormalIn, UvIn, ColorIn, FinishIn, MaskIn, WeightsIn, PlacementIn };
+
+struct Program {
+  GLuint Id = 0;
+  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1;
+};
+
+struct DeviceMesh {
+  GLuint Array = 0;
+  GLuint Buffers[3] = {};
+  unsigned Features = 0;  // what its finishes call for
+};
+
+/// Something to draw into.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(const Surface&) = delete;
+  ~Surface() { Release(); }
+
+  /// Keeps what it has when nothing differs.
+  void Resize(int width, int height, int samples, bool withDepth);
+  /// Copies all of it over another framebuffer.
+  void CopyTo(GLuint target, int targetWidth, int targetHeight) const;
+
+  GLuint Id = 0;
+  int Width = 0, Height = 0, Samples = 0;
+
+ private:
+  void Release();
+
+  GLuint buffers[2] = {};
+};
+
+/// Keeps the graphics device's copies of programs, meshes and textures. Its context must be current while it lives.
+class Device {
+ public:
+  Device();
+  ~Device();
+
+  const Program& Use(unsigned features);
+  const DeviceMesh& Upload(const Mesh& mesh);
+  void Bind(Unit unit, const Texture& texture);
+  /// Frees the copies of meshes and textures that have gone.
+  void CollectGarbage();
+  /// Points the vertex inputs at the bound buffer of `Vertex`.
+  static void DescribeVertices();
+
+  std::string Name;
+  int MaxSamples = 1;
+
+ private:
+  struct Garbage;
+  struct Copy;
+
+  Copy& CopyOf(const DeviceCopy& slot, bool& isNew);
+  void Fill(const Texture& texture, GLenum target) const;
+
+  std::unordered_map<unsigned, Program> programs;
+  const Program* current = nullptr;
+  std::shared_ptr<Garbage> garbage;
+  bool affordsFineFiltering = false;
+};
+
+}  // namespace engine::gl

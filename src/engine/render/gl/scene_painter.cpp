@@ -1,0 +1,336 @@
+#include "engine/render/gl/scene_painter.h"
+
+#include "engine/math/random.h"
+#include "engine/scene/clock.h"
+
+namespace engine::gl {
+namespace {
+
+using Item = DrawQueue::Item;
+
+struct Vec4 {
+  Vec4() = default;
+  Vec4(const Vec3& v, float w = 0) : x(v.x), y(v.y), z(v.z), w(w) {}
+  Vec4(const Color& c, float w = 0) : x(c.r), y(c.g), z(c.b), w(w) {}
+  float x = 0, y = 0, z = 0, w = 0;
+};
+
+constexpr int NoiseSize = 256;
+
+/// Smooth noise that tiles, with `period` features to a side.
+float TilingNoise(int x, int y, int period) {
+  const int cell = NoiseSize / period;
+  const auto corner = [&](int dx, int dy) {
+    Dice dice(((x / cell + dx) % period * 977 + (y / cell + dy) % period) * 1009 + period);
+    return dice.Value();
+  };
+  const float u = Ease(static_cast<float>(x % cell) / cell), v = Ease(static_cast<float>(y % cell) / cell);
+  return Lerp(Lerp(corner(0, 0), corner(1, 0), u), Lerp(corner(0, 1), corner(1, 1), u), v);
+}
+
+/// Red is cloud, green is fine grain, blue and alpha are the slopes of waves.
+Texture MakeNoise() {
+  Texture texture(NoiseSize, NoiseSize);
+  texture.Repeat = texture.Mipmaps = true;
+  std::vector<float> waves;
+  for (int y = 0; y < NoiseSize; ++y) {
+    for (int x = 0; x < NoiseSize; ++x) {
+      float octaves[6];
+      for (int i = 0; i < 6; ++i) octaves[i] = TilingNoise((x + i * 37) % NoiseSize, (y + i * 91) % NoiseSize, 4 << i);
+      texture.At(x, y).r = Rgba::Byte(octaves[0] * 0.3f + octaves[1] * 0.33f + octaves[2] * 0.2f + octaves[3] * 0.1f +
+                                      octaves[4] * 0.05f + octaves[5] * 0.02f);
+      texture.At(x, y).g = Rgba::Byte(octaves[3] * 0.25f + octaves[4] * 0.3f + octaves[5] * 0.45f);
+      waves.push_back(octaves[1] * 1.5f + octaves[2] + octaves[3] * 0.5f);
+    }
+  }
+  for (int y = 0; y < NoiseSize; ++y) {
+    for (int x = 0; x < NoiseSize; ++x) {
+      const float here = waves[y * NoiseSize + x];
+      texture.At(x, y).b = Rgba::Byte(0.5f + (waves[y * NoiseSize + (x + 1) % NoiseSize] - here) * 4);
+      texture.At(x, y).a = Rgba::Byte(0.5f + (waves[(y + 1) % NoiseSize * NoiseSize + x] - here) * 4);
+    }
+  }
+  return texture;
+}
+
+bool IsSeenThrough(const Item& item) { return item.Look->Blend >= Blending::Alpha || item.Look->OnTop; }
+
+bool IsMirrored(const DrawQueue::Placement& p) {
+  return Dot(Cross({p[0], p[1], p[2]}, {p[4], p[5], p[6]}), Vec3{p[8], p[9], p[10]}) < 0;
+}
+
+/// Items with equal keys can be instances of one call.
+auto KeyOf(const Item& item) { return std::tuple(item.Shape, item.Look, item.First, item.Count, IsMirrored(item.Where)); }
+
+/// Wide flat things are mostly covered, so they come late: first what stands on the ground, then ground, then water.
+int TurnOf(const Material& look) { return look.Shade == Shading::Water ? 2 : look.Shade == Shading::Ground ? 1 : 0; }
+
+unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
+  unsigned features = (look.MainTexture ? Textured : 0u) | (look.Blend == Blending::Cutout ? Cutout : 0u);
+  switch (look.Shade) {
+    case Shading::Unlit: return features | Unlit;
+    case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
+    case Shading::Ground: return features | Ground | (ofPass & (Shadowed | Lamps));
+    case Shading::Lit: break;
+  }
+  if (look.Gloss > 0 || (ofMesh & Shiny)) features |= Shiny;
+  if (look.Patterns && (ofMesh & Patterned)) features |= Patterned | (ofPass & Night);
+  return look.Blend >= Blending::Alpha ? features : features | (ofPass & (Shadowed | Lamps));
+}
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+}  // namespace
+
+/// The shaders' block `Frame`.
+struct ScenePainter::FrameValues {
+  Mat4 ViewProjection, ToShadow;
+  Vec4 Eye, ToSun, SunColor, SkyLight, GroundLight, Zenith, Horizon, CloudColor, Fog, RayRight, RayUp, RayForward;
+  std::array<Vec4, 4> LampPosition, LampDirection, LampColor;
+
+  explicit FrameValues(const Shot& shot) {
+    constexpr float ShortestFadingClip = 500;  // a nearer far clip is a room's, which must not look misty
+    constexpr double TimeWrap = 10000;
+    const Atmosphere& air = shot.Air;
+    const Sight& from = shot.From;
+    Eye = {from.Eye.Position, static_cast<float>(std::fmod(Clock::PreciseTime(), TimeWrap))};
+    ToSun = air.ToSun.Normalized();
+    SunColor = {air.SunColor, air.Night};
+    SkyLight = {air.SkyLight, air.Snow};
+    GroundLight = {air.GroundLight, air.CloudCover};
+    Zenith = air.Zenith, Horizon = air.Horizon, CloudColor = air.CloudColor;
+    if (air.Fog && !from.Orthographic) Fog = Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0};
+    RayRight = from.Right * from.Half.x, RayUp = from.Up * from.Half.y, RayForward = from.Forward;
+  }
+};
+
+ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
+    : device(device), statistics(statistics), noise(MakeNoise()) {
+  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer}) glGenBuffers(1, buffer);
+  glGenVertexArrays(1, &emptyArray);
+  glGenVertexArrays(1, &cornerArray);
+  glBindVertexArray(cornerArray);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  Device::DescribeVertices();
+  // What the first frames of the world need; rarer programs are made when first drawn.
+  for (const unsigned surface : {0u, Shiny, Shiny | Patterned, Shiny | Skinned, Textured | Ground}) {
+    device.Use(surface | Shadowed);
+  }
+  for (const unsigned other : {Sky, DepthOnly, DepthOnly | Skinned, Unlit | Textured}) device.Use(other);
+}
+
+ScenePainter::~ScenePainter() {
+  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer}) glDeleteBuffers(1, buffer);
+  for (GLuint* array : {&cornerArray, &emptyArray}) glDeleteVertexArrays(1, array);
+  glDeleteFramebuffers(1, &shadowTarget);
+  glDeleteTextures(1, &shadowMap);
+}
+
+void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& area) {
+  FrameValues values(shot);
+  unsigned features = shot.Air.Night > 0 ? Night : 0u;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
+  glDepthMask(true);
+  if (shot.ShadowRadius > 0) {
+    PaintShadows(shot, values, area.height);
+    features |= Shadowed;
+  }
+
+  queue.Begin(shot.From, shot.From, area.height);
+  shot.Gather(queue);
+  if (ChooseLamps(values)) features |= Lamps;
+  values.ViewProjection = shot.From.ViewProjection();
+  Send(values);
+  MakeBatches();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Id);
+  const int x = RoundToInt(area.x), y = RoundToInt(area.y), width = RoundToInt(area.width), height = RoundToInt(area.height);
+  glViewport(x, y, width, height);
+  glScissor(x, y, width, height);
+  Switch(GL_SCISSOR_TEST, width < target.Width || height < target.Height);
+  if (const auto& fill = shot.Fill) glClearColor(fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, fill->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (shot.Fill ? GL_COLOR_BUFFER_BIT : 0));
+  glDisable(GL_SCISSOR_TEST);
+  device.Bind(NoiseUnit, noise);
+
+  for (const Batch& batch : solid) Draw(batch, features);
+  glDepthMask(false);
+  if (shot.WithSky) PaintSky(features & Night);
+  glEnable(GL_BLEND);
+  for (const Batch& batch : seenThrough) Draw(batch, features);
+  glDepthMask(true);
+}
+
+void ScenePainter::PrepareShadowMap(int resolution) {
+  if (!shadowMap) {
+    glGenTextures(1, &shadowMap);
+    glGenFramebuffers(1, &shadowTarget);
+  }
+  glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+  if (std::exchange(shadowResolution, resolution) == resolution) return;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+}
+
+void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight) {
+  const int resolution = RenderQuality::Current().ShadowResolution;
+  const float radius = shot.ShadowRadius, texel = 2 * radius / static_cast<float>(resolution);
+  const float reach = radius * 4;  // how far towards the sun, and away from it, things cast and take shadows
+  const Quat turn = Quat::Look(-shot.Air.ToSun, Vec3::Forward);
+  // The map moves by whole texels, or its edges would crawl.
+  Vec3 center = turn.Inverse() * (shot.From.Eye.Position + shot.From.Forward * (radius * 0.75f));
+  center = {Round(center.x / texel) * texel, Round(center.y / texel) * texel, center.z - reach};
+  const Sight sun({turn * center, turn}, 0, radius, 1, 0, reach * 2);
+
+  queue.Begin(sun, shot.From, pixelHeight);
+  shot.Gather(queue);
+  values.ViewProjection = values.ToShadow = sun.ViewProjection();
+  values.ToSun.w = texel;
+  Send(values);
+  MakeBatches();
+  PrepareShadowMap(resolution);
+  glViewport(0, 0, resolution, resolution);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1, 3);
+  for (const Batch& batch : solid) Draw(batch, DepthOnly);
+}
+
+bool ScenePainter::ChooseLamps(FrameValues& values) {
+  std::ranges::stable_sort(queue.Lamps, std::greater{}, &DrawQueue::Lamp::Weight);
+  const size_t count = std::min({queue.Lamps.size(), values.LampColor.size(), size_t(RenderQuality::Current().MaxLights)});
+  for (size_t i = 0; i < count; ++i) {
+    const DrawQueue::Lamp& lamp = queue.Lamps[i];
+    values.LampPosition[i] = {lamp.Position - queue.Viewer().Eye.Position, 1 / lamp.Range};
+    values.LampDirection[i] = {lamp.Direction, lamp.ConeCosine};
+    // By day a lamp adds little.
+    values.LampColor[i] = lamp.Tint.Shaded(Lerp(0.3f, 1, values.SunColor.w));
+  }
+  return count > 0;
+}
+
+void ScenePainter::Send(const FrameValues& values) const {
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+}
+
+void ScenePainter::MakeBatches() {
+  std::vector<const Item*> items;
+  for (const Item& item : queue.Items) {
+    if (item.Count > 0) items.push_back(&item);
+  }
+  const auto blended = std::ranges::stable_partition(items, [](const Item* item) { return !IsSeenThrough(*item); }).begin();
+  std::sort(items.begin(), blended, [](const Item* a, const Item* b) {
+    return std::pair(KeyOf(*a), a->Distance) < std::pair(KeyOf(*b), b->Distance);
+  });
+  // Light adds up in any order, so all of it that shares a material can be one call.
+  std::stable_sort(blended, items.end(), [](const Item* a, const Item* b) {
+    const auto order = [](const Item& item) {
+      const bool adds = item.Look->Blend == Blending::Additive;
+      return std::tuple(item.Look->OnTop, adds, adds ? item.Look : nullptr, adds ? item.Shape : nullptr, -item.Distance);
+    };
+    return order(*a) < order(*b);
+  });
+
+  solid.clear();
+  seenThrough.clear();
+  corners.clear();
+  instances.assign(1, DrawQueue::PlacementOf({}));  // loose corners are already in the world
+  for (const Item* item : items) {
+    std::vector<Batch>& batches = IsSeenThrough(*item) ? seenThrough : solid;
+    Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!item->Shape) {
+      if (!last || last->Item->Shape || last->Item->Look != item->Look) {
+        last = &batches.emplace_back(Batch{item, static_cast<uint32_t>(corners.size()), 0, 0, 1});
+      }
+      last->Count += item->Count;
+      corners.insert(corners.end(), queue.Corners.begin() + item->First, queue.Corners.begin() + item->First + item->Count);
+      continue;
+    }
+    if (!last || item->Alone || last->Item->Alone || KeyOf(*last->Item) != KeyOf(*item)) {
+      last = &batches.emplace_back(Batch{item, item->First, item->Count, static_cast<int>(instances.size()), 0});
+    }
+    ++last->Instances;
+    instances.push_back(item->Where);
+  }
+  std::ranges::sort(solid, {}, [](const Batch& b) {
+    return std::tuple(TurnOf(*b.Item->Look), -b.Item->Look->DepthBias, b.Item->Distance, b.Item);
+  });
+
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vertex), corners.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(DrawQueue::Placement), instances.data(), GL_STREAM_DRAW);
+}
+
+void ScenePainter::ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided) {
+  const Color tints[] = {look.Tint, look.Tint * look.MaskColors[0], look.Tint * look.MaskColors[1],
+                         look.Tint * look.MaskColors[2], look.Tint * look.MaskColors[3]};
+  glUniform4fv(program.Tints, 5, &tints[0].r);
+  glUniform4f(program.UvTransform, look.TextureScale.x, look.TextureScale.y, look.TextureOffset.x, look.TextureOffset.y);
+  glUniform4f(program.Emission, look.Emission.r, look.Emission.g, look.Emission.b, look.Blend != Blending::Additive);
+  glUniform4f(program.Surface, look.Gloss, look.Shade == Shading::Ground ? 1 / look.GrainDistance : look.Ripples,
+              look.Fogged, look.Blend >= Blending::Alpha);
+  if (features & Textured) device.Bind(ImageUnit, *look.MainTexture);
+  if (features & Patterned) device.Bind(PatternUnit, *look.Patterns);
+  Switch(GL_CULL_FACE, !twoSided);
+  Switch(GL_DEPTH_TEST, !look.OnTop);
+  Switch(GL_POLYGON_OFFSET_FILL, look.DepthBias != 0);
+  // Only the ground gives way by whole pixels: what is laid on it must not rise over wheels and feet.
+  const auto bias = static_cast<float>(look.DepthBias);
+  glPolygonOffset(bias < 0 ? -bias : -bias * 0.1f, -bias * 2);
+}
+
+void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
+  const Item& item = *batch.Item;
+  const DeviceMesh* mesh = item.Shape ? &device.Upload(*item.Shape) : nullptr;
+  const bool depthOnly = passFeatures & DepthOnly;
+  unsigned features = depthOnly ? passFeatures : FeaturesOf(*item.Look, mesh ? mesh->Features : 0, passFeatures);
+  if (item.BoneCount > 0) features |= Skinned;
+  const Program& program = device.Use(features);
+  if (item.BoneCount > 0) glUniform4fv(program.Bones, item.BoneCount * 3, queue.Bones[item.FirstBone].data());
+  if (depthOnly) {
+    Switch(GL_CULL_FACE, !item.Look->TwoSided);
+  } else {
+    ApplyMaterial(*item.Look, program, features, item.Look->TwoSided || !mesh);
+  }
+  glFrontFace(IsMirrored(item.Where) ? GL_CCW : GL_CW);
+
+  glBindVertexArray(mesh ? mesh->Array : cornerArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (size_t row = 0; row < 3; ++row) {
+    const size_t offset = batch.FirstInstance * sizeof(DrawQueue::Placement) + row * 4 * sizeof(float);
+    glVertexAttribPointer(PlacementIn + row, 4, GL_FLOAT, false, sizeof(DrawQueue::Placement), reinterpret_cast<void*>(offset));
+  }
+  if (mesh) {
+    glDrawElementsInstanced(GL_TRIANGLES, batch.Count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(batch.First * sizeof(uint32_t)), batch.Instances);
+  } else {
+    glDrawArraysInstanced(GL_TRIANGLES, batch.First, batch.Count, 1);
+  }
+  ++statistics.DrawCalls;
+  statistics.Triangles += static_cast<int>(batch.Count / 3) * batch.Instances;
+}
+
+void ScenePainter::PaintSky(unsigned features) {
+  device.Use(Sky | features);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(emptyArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++statistics.DrawCalls;
+  ++statistics.Triangles;
+}
+
+}  // namespace engine::gl

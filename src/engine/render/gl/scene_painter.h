@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/renderer.h"
+
+namespace engine::gl {
+
+/// One picture of the world.
+struct Shot {
+  Sight From;
+  Atmosphere Air;
+  std::function<void(DrawQueue&)> Gather;
+  bool WithSky = false;
+  std::optional<Color> Fill;  // what it is cleared to first
+  float ShadowRadius = 0;     // metres; 0 for no shadows
+};
+
+/// Draws shots: the shadow map, then solid things from near to far, the sky, and what is seen through from far to near.
+class ScenePainter {
+ public:
+  ScenePainter(Device& device, RenderStatistics& statistics);
+  ~ScenePainter();
+
+  /// `area` is in pixels of `target`.
+  void Paint(const Shot& shot, const Surface& target, const Rect& area);
+
+ private:
+  struct FrameValues;
+  /// Items of the queue that are one draw call.
+  struct Batch {
+    const DrawQueue::Item* Item;
+    uint32_t First, Count;
+    int FirstInstance, Instances;
+  };
+
+  void PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight);
+  void PrepareShadowMap(int resolution);
+  bool ChooseLamps(FrameValues& values);
+  void Send(const FrameValues& values) const;
+  void MakeBatches();
+  void Draw(const Batch& batch, unsigned passFeatures);
+  void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
+  void PaintSky(unsigned features);
+
+  Device& device;
+  RenderStatistics& statistics;
+  DrawQueue queue;
+  std::vector<Batch> solid, seenThrough;
+  std::vector<DrawQueue::Placement> instances;
+  std::vector<Vertex> corners;
+  Texture noise;
+  GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, emptyArray = 0;
+  GLuint shadowMap = 0, shadowTarget = 0;
+  int shadowResolution = 0;
+};
+
+}  // namespace engine::gl

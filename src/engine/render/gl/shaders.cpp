@@ -1,0 +1,272 @@
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* FeatureNames[] = {"SKINNED", "TEXTURED", "PATTERNED", "UNLIT", "WATER",      "GROUND", "CUTOUT",
+                                        "SHADOWED", "LAMPS",   "SHINY",     "NIGHT", "DEPTH_ONLY", "SKY",    "INTERFACE"};
+
+// Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
+constexpr const char* Common = R"(
+precision highp float;
+precision highp sampler2DArray;
+precision highp sampler2DShadow;
+layout(std140) uniform Frame {
+  mat4 viewProjection, toShadow;
+  vec4 eye;          // w: seconds
+  vec4 toSun;        // w: metres to a shadow texel
+  vec4 sunColor;     // w: night
+  vec4 skyLight;     // w: snow
+  vec4 groundLight;  // w: cloud cover
+  vec4 zenith, horizon, cloudColor;
+  vec4 fog;          // density, mist, 1 / far clip
+  vec4 rayRight, rayUp, rayForward;
+  vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
+};
+)";
+
+constexpr const char* SurfaceVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 finish;
+layout(location = 5) in float mask;
+layout(location = 6) in vec4 weights;
+layout(location = 7) in vec4 row0;
+layout(location = 8) in vec4 row1;
+layout(location = 9) in vec4 row2;
+uniform vec4 tints[5];
+uniform vec4 uvTransform;
+#ifdef SKINNED
+uniform vec4 bones[144];
+#endif
+#ifndef DEPTH_ONLY
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vFinish;
+#endif
+
+void main() {
+  vec4 p = vec4(position, 1.0);
+  vec3 n = normal;
+#ifdef SKINNED
+  int a = int(weights.x) * 3, b = int(weights.y) * 3;
+  float share = weights.z / 255.0;
+  mat3x4 bone = mat3x4(mix(bones[b], bones[a], share), mix(bones[b + 1], bones[a + 1], share),
+                       mix(bones[b + 2], bones[a + 2], share));
+  p = vec4(p * bone, 1.0);
+  n = vec4(n, 0.0) * bone;
+#endif
+  mat3x4 place = mat3x4(row0, row1, row2);
+  vec3 world = p * place;
+  gl_Position = viewProjection * vec4(world, 1.0);
+#ifndef DEPTH_ONLY
+  vWorld = world - eye.xyz;
+  vNormal = normalize(vec4(n, 0.0) * place);
+  vUv = uv * uvTransform.xy + uvTransform.zw;
+  vUv.y = 1.0 - vUv.y;
+  vColor = color * (mask < 0.5 ? tints[0] : mask < 1.5 ? tints[1] : mask < 2.5 ? tints[2] : mask < 3.5 ? tints[3] : tints[4]);
+  vFinish = finish;
+#endif
+}
+)";
+
+constexpr const char* SurfaceFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vFinish;
+uniform sampler2D image, noise;
+uniform sampler2DArray patterns;
+uniform sampler2DShadow shadowMap;
+uniform vec4 emission;  // w: 0 to add light, 1 to cover
+uniform vec4 surface;   // gloss, ripples or 1 / grain distance, fogged, seen through
+out vec4 result;
+
+float Sunlit(vec3 n) {
+#ifdef SHADOWED
+  vec3 s = (toShadow * vec4(vWorld + eye.xyz + n * toSun.w * 1.6, 1.0)).xyz;
+  float edge = clamp(max(abs(s.x), abs(s.y)) * 8.0 - 7.0, 0.0, 1.0);
+  return max(texture(shadowMap, vec3(s.xy, min(s.z, 0.999)) * 0.5 + 0.5), edge);
+#else
+  return 1.0;
+#endif
+}
+
+vec3 Lamplight(vec3 n) {
+  vec3 sum = vec3(0.0);
+#ifdef LAMPS
+  for (int i = 0; i < 4; ++i) {
+    vec3 to = lampPosition[i].xyz - vWorld;
+    float d = length(to) + 0.001;
+    float reach = max(1.0 - d * lampPosition[i].w, 0.0);
+    float cone = clamp((dot(-to, lampDirection[i].xyz) / d - lampDirection[i].w) * 9.0, 0.0, 1.0);
+    sum += lampColor[i].rgb * (reach * cone * clamp(dot(n, to) / d * 0.7 + 0.35, 0.0, 1.0));
+  }
+#endif
+  return sum;
+}
+
+vec3 SkyTowards(float height) {
+  return height > 0.0 ? mix(horizon.rgb, zenith.rgb, sqrt(height)) : mix(horizon.rgb, groundLight.rgb * 0.6, min(-height * 6.0, 1.0));
+}
+
+void main() {
+  float distance = length(vWorld);
+  vec3 sight = vWorld / distance, n = vNormal, at = vWorld + eye.xyz;
+  vec4 base = vColor;
+  float gloss = vFinish.x + surface.x, night = sunColor.w;
+  vec3 glow = emission.rgb;
+#ifdef TEXTURED
+  base *= texture(image, vUv);
+#endif
+#ifdef CUTOUT
+  if (base.a < 0.5) discard;
+#endif
+#ifdef PATTERNED
+  vec4 tile = texture(patterns, vec3(vUv, vFinish.w * 255.0));
+  float window = 1.0 - tile.a;
+  base.rgb = mix(base.rgb * tile.rgb * 2.0, tile.rgb, window);
+  gloss += window * 0.8;
+  base.rgb = mix(base.rgb, vec3(0.93, 0.95, 1.0), skyLight.w * step(0.6, n.y) * step(0.001, vFinish.w) * 0.55);
+#ifdef NIGHT
+  vec2 room = floor(vUv);
+  float pick = fract(fract(dot(room, vec2(0.7548, 0.5698)) + dot(vColor.rgb, vec3(3.1, 5.7, 9.3))) * (17.3 + fract(room.x * 0.37) * 11.0));
+  glow += mix(vec3(1.0, 0.76, 0.38), vec3(0.75, 0.8, 0.75), step(pick, 0.1)) * (window * step(pick, night * 0.5) * (0.55 + pick * 0.7));
+#endif
+#endif
+
+#if defined(UNLIT)
+  vec3 color = base.rgb;
+  base.a *= mix(1.0, night, vFinish.z);
+#elif defined(WATER)
+  vec2 drift = vec2(eye.w * 0.012, eye.w * 0.007);
+  vec4 swell = texture(noise, at.xz * 0.011 + drift);
+  vec2 slope = swell.zw - 0.5;
+#ifdef SHINY
+  slope += texture(noise, at.zx * 0.047 - drift * 2.3).zw - 0.5;
+#endif
+  n = normalize(vec3(slope.x * surface.y * 0.3, 1.0, slope.y * surface.y * 0.3));
+  vec3 mirrored = reflect(sight, n), light = skyLight.rgb + sunColor.rgb * toSun.y * Sunlit(n);
+  float grazing = 1.0 - abs(dot(sight, n));
+  grazing *= grazing;
+  vec3 color = mix(base.rgb * light * (0.92 + slope.x * 0.25), SkyTowards(abs(mirrored.y) * 0.8 + 0.1), 0.06 + grazing * grazing * 0.6);
+  color += sunColor.rgb * pow(max(dot(mirrored, toSun.xyz), 0.0), 120.0) * 1.6;
+  float wash = abs(fract(base.a * 2.0 + eye.w * 0.12) - 0.5);
+  color = mix(color, light, clamp((base.a + (swell.y - 0.5) * 0.9 - wash * 0.8 - 0.35) * 4.0, 0.0, 0.75) * min(base.a * 4.0, 1.0));
+  base.a = 1.0;
+#else
+#ifdef GROUND
+  vec4 grain = texture(noise, at.xz * 0.045 + at.y * 0.02);
+  base.rgb *= 1.0 + (grain.y * 0.26 + grain.x * 0.14 - 0.2) * clamp(2.0 - 2.0 * distance * surface.y, 0.0, 1.0);
+  base.rgb = mix(base.rgb, vec3(0.93, 0.95, 1.0), clamp(skyLight.w * (n.y * 2.0 - 1.2 + grain.x * 0.3), 0.0, 0.92));
+  base.a = 1.0;
+#endif
+  float facing = dot(n, toSun.xyz);
+  float sun = clamp(facing, 0.0, 1.0) * Sunlit(n);
+  // Walls in the shade still differ by the way they face.
+  vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + n.x * 0.07 + facing * 0.04);
+  vec3 color = base.rgb * (light + sunColor.rgb * sun + Lamplight(n));
+#ifdef SHINY
+  vec3 mirrored = reflect(sight, normalize(n));
+  float grazing = 1.0 - min(abs(dot(sight, n)), 1.0);
+  float mirror = min(gloss * gloss, 1.0) * (0.2 + 0.5 * grazing * grazing * grazing);
+  float glint = pow(max(dot(mirrored, toSun.xyz), 0.0), 36.0) * gloss * min(sun * 4.0, 1.0);
+  color = mix(color, SkyTowards(mirrored.y), mirror) + sunColor.rgb * glint;
+  base.a = min(base.a + (mirror + glint) * 0.5 * base.a, 1.0);
+#endif
+  color = mix(color, base.rgb, min(vFinish.y + vFinish.z * night, 1.0));
+#endif
+
+  float depth = distance * fog.x;
+  float clear = exp(-depth * depth - distance * fog.y) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
+  color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
+  float alpha = mix(1.0, base.a, surface.w);
+  result = vec4(color * alpha, alpha * emission.w);
+}
+)";
+
+constexpr const char* SkyVertex = R"(
+out vec3 vRay;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+  vRay = rayForward.xyz + rayRight.xyz * corner.x + rayUp.xyz * corner.y;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* SkyFragment = R"(
+in vec3 vRay;
+uniform sampler2D noise;
+out vec4 result;
+void main() {
+  vec3 ray = normalize(vRay);
+  float height = max(ray.y, 0.0), cover = groundLight.w, lift = 1.0 - height;
+  lift *= lift;
+  vec3 color = mix(zenith.rgb, horizon.rgb, lift * lift * 0.85 + lift * 0.15);
+  float sun = max(dot(ray, toSun.xyz), 0.0);
+  float open = min(height * 14.0, 1.0);
+  color += sunColor.rgb * open * (pow(sun, 24.0) * 0.4 * (1.0 - sunColor.w * 0.6) + clamp((sun - 0.9993) * 9000.0, 0.0, 4.0) * (1.0 - cover * cover));
+#ifdef NIGHT
+  vec3 cell = ray * 130.0, seed = fract(floor(cell) * vec3(0.1031, 0.1030, 0.0973));
+  seed += dot(seed, seed.yzx + 33.33);
+  color += max(fract((seed.x + seed.y) * seed.z) - 0.975, 0.0) * 130.0 * max(0.36 - length(fract(cell) - 0.5), 0.0) * sunColor.w * open;
+#endif
+  vec4 puff = textureLod(noise, ray.xz / (height + 0.16) * 0.13 + eye.w * vec2(0.0011, 0.0004) + eye.xz * 0.00003, 0.0);
+  float thickness = puff.x + cover * 0.75 - 0.81;
+  float shade = clamp(thickness * 1.3 - dot(puff.zw - 0.5, toSun.xz) * 0.12, 0.0, 0.5);
+  vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb * 0.6, zenith.rgb, 0.25), shade * 1.5);
+  color = mix(color, cloud, smoothstep(0.0, 0.1, thickness) * min(height * 6.0, 0.96));
+  result = vec4(mix(color, horizon.rgb, min(fog.y * 220.0, 0.85)), 1.0);
+}
+)";
+
+constexpr const char* InterfaceVertex = R"(
+layout(location = 0) in vec2 position;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+uniform vec4 uvTransform;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = uv;
+  vColor = color;
+  gl_Position = vec4(position * uvTransform.xy - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* InterfaceFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D image;
+out vec4 result;
+void main() {
+  vec4 color = vColor * texture(image, vUv);
+  result = vec4(color.rgb * color.a, color.a);
+}
+)";
+
+std::string Preamble(unsigned features) {
+  std::string text = "#version 300 es\n";
+  for (size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
+    if (features >> bit & 1) text += std::string("#define ") + FeatureNames[bit] + "\n";
+  }
+  return text + Common;
+}
+
+}  // namespace
+
+std::string VertexSource(unsigned features) {
+  return Preamble(features) + (features & Sky ? SkyVertex : features & Interface ? InterfaceVertex : SurfaceVertex);
+}
+
+std::string FragmentSource(unsigned features) {
+  if (features & DepthOnly) return Preamble(features) + "void main() {}";
+  return Preamble(features) + (features & Sky ? SkyFragment : features & Interface ? InterfaceFragment : SurfaceFragment);
+}
+
+}  // namespace engine::gl

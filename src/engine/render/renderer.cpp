@@ -1,0 +1,243 @@
+#include "engine/render/renderer.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include "engine/math/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/scene_painter.h"
+#include "engine/render/terrain.h"
+#include "engine/scene/system.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+namespace {
+
+Renderer* running = nullptr;
+
+/// A context without a window.
+class OffscreenContext {
+ public:
+  OffscreenContext() {
+    display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint wishes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, wishes);
+    IsCurrent = context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+  }
+  ~OffscreenContext() {
+    if (context == EGL_NO_CONTEXT) return;
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, context);
+  }
+
+  bool IsCurrent = false;
+
+ private:
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+};
+
+void GatherScene(DrawQueue& queue) {
+  constexpr float SmallestRadius = 0.6f, SmallestCasterRadius = 3;  // pixels
+  const bool shadows = queue.IsShadowPass();
+  for (View* view : World<RenderScene>().Views) {
+    if (shadows && !view->CastsShadow) continue;
+    const BoundingSphere sphere = view->WorldSphere();
+    if (!queue.Seen().Holds(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
+    const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
+    if (pixels >= (shadows ? SmallestCasterRadius : SmallestRadius)) view->Submit(queue);
+  }
+}
+
+/// From the air the shadows must reach farther, and may be coarser.
+float ShadowRadius(const Sight& sight) {
+  constexpr float HeightPerDoubling = 25;
+  constexpr float MostDoublings = 3;
+  const Ref<Terrain> terrain = Terrain::Active();
+  const float height = terrain ? sight.Eye.Position.y - Max(terrain->SampleHeight(sight.Eye.Position), 0) : 0;
+  const float doublings = Min(std::floor(2 * std::log2(1 + Max(height, 0) / HeightPerDoubling)) / 2, MostDoublings);
+  return Min(RenderQuality::Current().ShadowDistance * 0.6f * std::exp2(doublings), sight.Far * 0.3f);
+}
+
+gl::Shot ShotOf(const Camera& camera, float aspect) {
+  gl::Shot shot{Sight(camera, camera.Object().DrawPose(), aspect), camera.OwnAtmosphere.value_or(Atmosphere::Current()),
+                GatherScene, camera.Clear == Camera::Backdrop::Sky};
+  if (camera.Clear == Camera::Backdrop::Solid) shot.Fill = camera.Background;
+  if (shot.Air.Shadows && RenderQuality::Current().ShadowResolution > 0) shot.ShadowRadius = ShadowRadius(shot.From);
+  return shot;
+}
+
+void ReadPixels(GLuint framebuffer, Texture& image) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const std::span<Rgba> pixels = image.Pixels();
+  const int width = image.Width(), height = image.Height();
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (int y = 0; y < height / 2; ++y) {
+    std::ranges::swap_ranges(pixels.subspan(y * width, width), pixels.subspan((height - 1 - y) * width, width));
+  }
+  image.Touch();
+}
+
+/// Drawing leaves colours multiplied by their alpha; a texture's are not.
+void Unmultiply(Texture& image) {
+  for (Rgba& pixel : image.Pixels()) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
+}
+
+}  // namespace
+
+struct Renderer::Backend {
+  explicit Backend(std::unique_ptr<OffscreenContext> own) : context(std::move(own)), painter(device, statistics) {
+    glGenVertexArrays(1, &interfaceArray);
+    glGenBuffers(1, &interfaceBuffer);
+  }
+  ~Backend() {
+    glDeleteVertexArrays(1, &interfaceArray);
+    glDeleteBuffers(1, &interfaceBuffer);
+  }
+
+  void DrawCameras();
+  void DrawInterface(const DrawList& list);
+  void DrawInto(Texture& image, gl::Shot shot);
+
+  std::unique_ptr<OffscreenContext> context;  // none with a window
+  RenderStatistics statistics;
+  gl::Device device;
+  gl::ScenePainter painter;
+  gl::Surface scene, resolved, output, picture, resolvedPicture;
+  Texture white{1, 1, Color::White};
+  GLuint interfaceArray = 0, interfaceBuffer = 0;
+  int width = 0, height = 0;
+};
+
+void Renderer::Backend::DrawCameras() {
+  const RenderQuality& quality = RenderQuality::Current();
+  const int sceneHeight = std::min(height, quality.MaxHeight);
+  scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples), true);
+  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
+  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene.Id);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Camera* camera : cameras) {
+    const Vec2 size(scene.Width, scene.Height);
+    const Vec2 low = Scaled(camera->Viewport.Low(), size), extent = Scaled(camera->Viewport.Size(), size);
+    if (camera->Target) {
+      DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
+    } else if (extent.x >= 1 && extent.y >= 1) {
+      painter.Paint(ShotOf(*camera, extent.x / extent.y), scene, {low.x, low.y, extent.x, extent.y});
+    }
+  }
+  // Samples can only be merged into a surface of the same size and format.
+  const bool mergeFirst = scene.Samples > 1 && (!context || scene.Height != height);
+  if (mergeFirst) {
+    resolved.Resize(scene.Width, scene.Height, 1, false);
+    scene.CopyTo(resolved.Id, scene.Width, scene.Height);
+  }
+  (mergeFirst ? resolved : scene).CopyTo(output.Id, width, height);
+}
+
+void Renderer::Backend::DrawInterface(const DrawList& list) {
+  using Corner = DrawList::Vertex;
+  glBindFramebuffer(GL_FRAMEBUFFER, output.Id);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUniform4f(device.Use(gl::Interface).UvTransform, 2.f / width, 2.f / height, 0, 0);
+  glBindVertexArray(interfaceArray);
+  glBindBuffer(GL_ARRAY_BUFFER, interfaceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, list.Vertices.size() * sizeof(Corner), list.Vertices.data(), GL_STREAM_DRAW);
+  for (const GLuint input : {gl::PositionIn, gl::UvIn, gl::ColorIn}) glEnableVertexAttribArray(input);
+  glVertexAttribPointer(gl::PositionIn, 2, GL_FLOAT, false, sizeof(Corner), nullptr);
+  glVertexAttribPointer(gl::UvIn, 2, GL_FLOAT, false, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, Uv)));
+  glVertexAttribPointer(gl::ColorIn, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, Color)));
+  int first = 0;
+  for (const DrawList::Batch& batch : list.Batches) {
+    device.Bind(gl::ImageUnit, batch.Image ? *batch.Image : white);
+    glDrawArrays(GL_TRIANGLES, first, batch.VertexCount);
+    first += batch.VertexCount;
+    ++statistics.DrawCalls;
+  }
+  statistics.Triangles += first / 3;
+}
+
+void Renderer::Backend::DrawInto(Texture& image, gl::Shot shot) {
+  constexpr int PictureSamples = 4;
+  picture.Resize(image.Width(), image.Height(), std::min(PictureSamples, device.MaxSamples), true);
+  resolvedPicture.Resize(image.Width(), image.Height(), 1, false);
+  if (!shot.Fill) shot.Fill = Color::Clear;
+  painter.Paint(shot, picture, Rect(0, 0, image.Width(), image.Height()));
+  picture.CopyTo(resolvedPicture.Id, image.Width(), image.Height());
+  ReadPixels(resolvedPicture.Id, image);
+  Unmultiply(image);
+}
+
+Renderer::Renderer(std::unique_ptr<Backend> made) : backend(std::move(made)) { running = this; }
+Renderer::~Renderer() { running = nullptr; }
+Renderer* Renderer::Current() { return running; }
+
+std::unique_ptr<Renderer> Renderer::Start(std::string& error) {
+  GLint version = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &version);
+  if (version < 3) {
+    error = "OpenGL ES 3 is not available";
+    return {};
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Backend>(nullptr)));
+}
+
+std::unique_ptr<Renderer> Renderer::StartOffscreen(std::string& error) {
+  auto context = std::make_unique<OffscreenContext>();
+  if (!context->IsCurrent) {
+    error = Format("no OpenGL ES 3 context without a window (EGL error {:#x})", eglGetError());
+    return {};
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Backend>(std::move(context))));
+}
+
+void Renderer::Draw(int width, int height, const DrawList& overlay) {
+  if (width <= 0 || height <= 0) return;
+  // A lazy picture may itself be drawn, which cannot happen in the middle of the frame.
+  for (const DrawList::Batch& batch : overlay.Batches) {
+    if (batch.Image) batch.Image->Pixels();
+  }
+  backend->device.CollectGarbage();
+  backend->statistics = {};
+  backend->width = width;
+  backend->height = height;
+  if (backend->context) backend->output.Resize(width, height, 1, false);
+  backend->DrawCameras();
+  backend->DrawInterface(overlay);
+}
+
+Texture Renderer::Capture() {
+  Texture image(backend->width, backend->height);
+  ReadPixels(backend->output.Id, image);
+  for (Rgba& pixel : image.Pixels()) pixel.a = 255;
+  return image;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+void Renderer::DrawInto(Texture& image, const Camera& camera) {
+  backend->DrawInto(image, ShotOf(camera, static_cast<float>(image.Width()) / image.Height()));
+}
+
+void Renderer::DrawInto(Texture& image, const StillLife& still) {
+  const float distance = Distance(still.Eye, still.Target);
+  const Sight sight({still.Eye, Quat::Look(still.Target - still.Eye)}, still.FieldOfView, 0,
+                    static_cast<float>(image.Width()) / image.Height(), distance / 20, distance * 4);
+  const auto gather = [&](DrawQueue& queue) { queue.AddMesh(*still.Shape, still.Materials, {}); };
+  backend->DrawInto(image, {sight, still.Lighting, gather, false, still.Background});
+}
+
+const RenderStatistics& Renderer::Statistics() const { return backend->statistics; }
+std::string Renderer::DeviceName() const { return backend->device.Name; }
+
+}  // namespace engine

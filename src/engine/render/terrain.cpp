@@ -1,0 +1,253 @@
+#include "engine/render/terrain.h"
+
+#include "engine/math/random.h"
+#include "engine/render/draw_queue.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+namespace {
+
+constexpr int PatchCells = 10;       // quads along the side of a patch, whatever its size
+constexpr int GrovesAcross = 20;     // trees are merged in squares, this many to a side of the terrain
+constexpr float FullTreeRange = 170;  // metres
+constexpr float DenseTreeRange = 520;
+constexpr float MeadowSize = 32;     // metres: the side of a square of grass
+constexpr float TuftsPerSquareMetre = 0.6f;
+constexpr size_t MeadowsKept = 256;
+
+void AppendPlaced(Mesh& into, const Mesh& part, const Mat4& place, const Color& tint) {
+  const auto first = static_cast<uint32_t>(into.Vertices.size());
+  for (Vertex vertex : part.Vertices) {
+    vertex.Position = place.Point(vertex.Position);
+    vertex.Normal = place.Direction(vertex.Normal).Normalized();
+    vertex.Tint = Rgba::From(vertex.Tint.ToColor() * tint);
+    into.Vertices.push_back(vertex);
+  }
+  for (const uint32_t index : part.Indices) into.Indices.push_back(first + index);
+}
+
+Mat4 PlaceOf(const TerrainData::Tree& tree, float growth = 1) {
+  return Mat4::Compose(tree.Position, Quat::Yaw(tree.Position.x * 37), Vec3::One * (tree.Scale * growth));
+}
+
+float DistanceToBox(const Bounds& box, const Vec3& point) { return Distance(point, Max(box.Low, Min(box.High, point))); }
+BoundingSphere SphereOf(const Bounds& box) { return {box.Centre(), box.Size().Length() / 2}; }
+
+}  // namespace
+
+float TerrainData::GridHeight(int x, int z) const {
+  return Origin.y + Heights[static_cast<size_t>(ClampInt(z, 0, Cells)) * (Cells + 1) + ClampInt(x, 0, Cells)];
+}
+
+float TerrainData::HeightAt(float x, float z) const {
+  const auto cells = static_cast<float>(Cells);
+  const float gx = Clamp((x - Origin.x) / CellSize, 0, cells), gz = Clamp((z - Origin.z) / CellSize, 0, cells);
+  const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
+  const float u = gx - static_cast<float>(ix), v = gz - static_cast<float>(iz);
+  const float east = GridHeight(ix + 1, iz), north = GridHeight(ix, iz + 1);
+  if (u + v <= 1) return GridHeight(ix, iz) * (1 - u - v) + east * u + north * v;
+  return GridHeight(ix + 1, iz + 1) * (u + v - 1) + east * (1 - v) + north * (1 - u);
+}
+
+Vec3 TerrainData::NormalAt(float x, float z) const {
+  const float d = CellSize;
+  return Vec3(HeightAt(x - d, z) - HeightAt(x + d, z), 2 * d, HeightAt(x, z - d) - HeightAt(x, z + d)).Normalized();
+}
+
+float TerrainData::LayerWeight(int x, int z, int layer) const {
+  const size_t cell = static_cast<size_t>(ClampInt(z, 0, Cells - 1)) * Cells + ClampInt(x, 0, Cells - 1);
+  return LayerWeights[cell * LayerCount + layer] / 255.f;
+}
+
+/// The meshes of a terrain, each made when it is first seen.
+struct Terrain::Cache {
+  /// A square of the ground, drawn whole or as its four quarters.
+  struct Patch {
+    int X, Z, Stride;
+    Bounds Box;
+    float Error = 0;  // metres by which its mesh strays from the true ground
+    std::vector<Patch> Quarters;
+    Mesh Shape;
+  };
+  struct Grove {
+    std::vector<TerrainData::Tree> Trees;
+    Bounds Box;
+    Mesh Far;
+  };
+
+  explicit Cache(const TerrainData& data) : data(data), root(MakePatch(0, 0, data.Cells / PatchCells)) {
+    groves.resize(GrovesAcross * GrovesAcross);
+    for (const TerrainData::Tree& tree : data.Trees) {
+      const Vec3 cell = (tree.Position - data.Origin) * (GrovesAcross / data.Size());
+      Grove& grove = groves[static_cast<int>(cell.z) * GrovesAcross + static_cast<int>(cell.x)];
+      grove.Trees.push_back(tree);
+      grove.Box.Include(PlaceOf(tree).Around(data.TreeKinds[tree.Kind].Near->Box));
+    }
+  }
+
+  Vec3 GridPoint(int x, int z) const {
+    return (data.Origin + Vec3(x, 0, z) * data.CellSize).WithY(data.GridHeight(x, z));
+  }
+
+  Patch MakePatch(int x0, int z0, int stride) const {
+    Patch patch{x0, z0, stride};
+    const auto height = [&](int x, int z) { return Max(data.GridHeight(x0 + x, z0 + z), data.HiddenBelow); };
+    const int size = stride * PatchCells;
+    for (int z = 0; z <= size; ++z) {
+      for (int x = 0; x <= size; ++x) {
+        patch.Box.Include(GridPoint(x0 + x, z0 + z));
+        const int cx = x - x % stride, cz = z - z % stride;
+        const float u = static_cast<float>(x - cx) / stride, v = static_cast<float>(z - cz) / stride;
+        const float coarse = Lerp(Lerp(height(cx, cz), height(cx + stride, cz), u),
+                                  Lerp(height(cx, cz + stride), height(cx + stride, cz + stride), u), v);
+        patch.Error = Max(patch.Error, Abs(coarse - height(x, z)));
+      }
+    }
+    for (int i = 0; stride > 1 && i < 4; ++i) {
+      patch.Quarters.push_back(MakePatch(x0 + i % 2 * size / 2, z0 + i / 2 * size / 2, stride / 2));
+    }
+    return patch;
+  }
+
+  void BuildMesh(Patch& patch) const {
+    constexpr uint32_t Side = PatchCells + 1;
+    Mesh& mesh = patch.Shape;
+    for (int i = 0; i < static_cast<int>(Side * Side); ++i) {
+      const Vec3 p = GridPoint(patch.X + i % Side * patch.Stride, patch.Z + i / Side * patch.Stride);
+      mesh.Vertices.push_back({p, data.NormalAt(p.x, p.z), (p - data.Origin).XZ() / data.Size()});
+    }
+    for (uint32_t z = 0; z < PatchCells; ++z) {
+      for (uint32_t i = z * Side; i < z * Side + PatchCells; ++i) {
+        mesh.Indices.insert(mesh.Indices.end(), {i, i + Side, i + 1, i + 1, i + Side, i + Side + 1});
+      }
+    }
+    // A skirt round the patch hides the cracks beside a neighbour of another size.
+    const float drop = patch.Error * 2 + static_cast<float>(patch.Stride) * 1.5f;
+    const std::pair<int, int> borders[] = {{0, 1}, {Side - 1, Side}, {Side * Side - 1, -1}, {Side * (Side - 1), -int{Side}}};
+    for (const auto& [start, step] : borders) {
+      for (int i = 0; i <= PatchCells; ++i) {
+        const auto top = static_cast<uint32_t>(start + i * step), low = static_cast<uint32_t>(mesh.Vertices.size());
+        mesh.Vertices.push_back(mesh.Vertices[top]);
+        mesh.Vertices.back().Position.y -= drop;
+        if (i > 0) mesh.Indices.insert(mesh.Indices.end(), {top - step, top, low, top - step, low, low - 1});
+      }
+    }
+    mesh.RecalculateBounds();
+  }
+
+  void SubmitGround(DrawQueue& queue, Patch& patch, float tolerance) {
+    if (patch.Box.High.y < data.HiddenBelow || !queue.Seen().Holds(SphereOf(patch.Box))) return;
+    const float distance = DistanceToBox(patch.Box, queue.Viewer().Eye.Position);
+    if (!patch.Quarters.empty() && patch.Error * queue.PixelsPerMetre(distance) > tolerance) {
+      for (Patch& quarter : patch.Quarters) SubmitGround(queue, quarter, tolerance);
+      return;
+    }
+    if (patch.Shape.Vertices.empty()) BuildMesh(patch);
+    queue.AddRange(patch.Shape, 0, patch.Shape.Indices.size(), ground, {});
+  }
+
+  void SubmitTrees(DrawQueue& queue, const Terrain& settings) {
+    const float scale = RenderQuality::Current().DetailScale;
+    const float fullRange = Min(Max(FullTreeRange * scale, settings.TreeBillboardDistance), settings.TreeDistance);
+    for (Grove& grove : groves) {
+      if (grove.Trees.empty() || !queue.Seen().Holds(SphereOf(grove.Box))) continue;
+      const float distance = DistanceToBox(grove.Box, queue.Viewer().Eye.Position);
+      if (distance >= settings.TreeDistance) continue;
+      if (!queue.IsShadowPass()) SubmitFarTrees(queue, grove, Square(Min(1, DenseTreeRange * scale / Max(distance, 1))));
+      if (distance > fullRange) continue;
+      for (const TerrainData::Tree& tree : grove.Trees) {
+        const float growth = (fullRange - queue.DistanceTo(tree.Position)) / settings.TreeCrossFadeLength;
+        const Mesh& mesh = *data.TreeKinds[tree.Kind].Near;
+        const float height = mesh.Box.High.y * tree.Scale;
+        if (growth <= 0 || !queue.Seen().Holds({tree.Position + Vec3::Up * (height / 2), height * 0.6f})) continue;
+        queue.AddRange(mesh, 0, mesh.Indices.size(), stock::Plain(), PlaceOf(tree, Lerp(0.8f, 1, growth))).Alone =
+            !settings.DrawInstanced;
+      }
+    }
+  }
+
+  /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly.
+  void SubmitFarTrees(DrawQueue& queue, Grove& grove, float share) {
+    if (grove.Far.Vertices.empty()) {
+      Dice dice(grove.Trees.size());
+      for (size_t i = grove.Trees.size(); i > 0; --i) {
+        std::swap(grove.Trees[i - 1], grove.Trees[dice.Int(0, static_cast<int>(i))]);
+        const TerrainData::Tree& tree = grove.Trees[i - 1];
+        AppendPlaced(grove.Far, *data.TreeKinds[tree.Kind].Far, PlaceOf(tree), Color::White);
+      }
+      grove.Far.RecalculateBounds();
+    }
+    constexpr float FewestTriangles = 240;
+    const auto triangles = static_cast<float>(grove.Far.TriangleCount());
+    queue.AddRange(grove.Far, 0, 3 * static_cast<uint32_t>(Min(triangles, Max(triangles * share, FewestTriangles))),
+                   stock::Plain(), {});
+  }
+
+  Mesh MakeMeadow(int x, int z) const {
+    Mesh mesh;
+    Dice dice(x * 7919 + z);
+    const Texture& colors = *data.Colors;
+    for (int i = 0; i < static_cast<int>(MeadowSize * MeadowSize * TuftsPerSquareMetre); ++i) {
+      const Vec3 p = (Vec3(x, 0, z) + Vec3{dice.Value(), 0, dice.Value()}) * MeadowSize;
+      const Vec2 uv = (p - data.Origin).XZ() / data.Size();
+      const Rgba soil = colors.At(ClampInt(FloorToInt(uv.x * colors.Width()), 0, colors.Width() - 1),
+                                  ClampInt(FloorToInt((1 - uv.y) * colors.Height()), 0, colors.Height() - 1));
+      if (soil.a < 250) continue;
+      const Mat4 place = Mat4::Compose(p.WithY(data.HeightAt(p.x, p.z)), Quat::Yaw(dice.Range(0, 360)),
+                                       Vec3::One * dice.Range(0.6f, 1.4f));
+      AppendPlaced(mesh, *data.Grass, place, soil.ToColor().Shaded(dice.Range(1, 1.25f)));
+    }
+    mesh.RecalculateBounds();
+    return mesh;
+  }
+
+  void SubmitGrass(DrawQueue& queue, float range, float density) {
+    const Vec3 eye = queue.Viewer().Eye.Position;
+    if (meadows.size() > MeadowsKept) meadows.clear();
+    for (int z = FloorToInt((eye.z - range) / MeadowSize); z <= FloorToInt((eye.z + range) / MeadowSize); ++z) {
+      for (int x = FloorToInt((eye.x - range) / MeadowSize); x <= FloorToInt((eye.x + range) / MeadowSize); ++x) {
+        Vec3 center = Vec3(x + 0.5f, 0, z + 0.5f) * MeadowSize;
+        center.y = data.HeightAt(center.x, center.z);
+        const float share = density * Clamp01(2 * (1 - Distance(center, eye) / range));
+        if (share <= 0 || !queue.Seen().Holds({center, MeadowSize * 0.75f})) continue;
+        const auto [entry, isNew] = meadows.try_emplace(z * 65536 + x);
+        if (isNew) entry->second = MakeMeadow(x, z);
+        const uint32_t count = 3 * static_cast<uint32_t>(entry->second.TriangleCount() * share);
+        if (count > 0) queue.AddRange(entry->second, 0, count, grass, {});
+      }
+    }
+  }
+
+  const TerrainData& data;
+  Patch root;
+  std::vector<Grove> groves;
+  std::unordered_map<int, Mesh> meadows;
+  // It gives way to whatever is laid on it.
+  Material ground{.MainTexture = data.Colors, .Shade = Shading::Ground, .DepthBias = -2};
+  Material grass{.TwoSided = true};
+};
+
+Terrain::Terrain() = default;
+Terrain::~Terrain() = default;
+
+Ref<Terrain> Terrain::Active() {
+  for (View* view : World<RenderScene>().Views) {
+    if (auto* terrain = dynamic_cast<Terrain*>(view)) return terrain;
+  }
+  return {};
+}
+
+BoundingSphere Terrain::WorldSphere() const { return {Data->Origin + Vec3(1, 0, 1) * (Data->Size() / 2), Data->Size()}; }
+
+void Terrain::Submit(DrawQueue& queue) {
+  if (!cache) cache = std::make_unique<Cache>(*Data);
+  const bool vegetation = DrawTreesAndFoliage && !bare;
+  if (vegetation) cache->SubmitTrees(queue, *this);
+  if (queue.IsShadowPass()) return;
+  cache->ground.GrainDistance = BaseMapDistance;
+  constexpr float FinestPixels = 1.2f, CoarsestPixels = 6;
+  cache->SubmitGround(queue, cache->root, Lerp(FinestPixels, CoarsestPixels, Square(PixelError / 100)));
+  if (vegetation && Data->Grass && DetailDistance > 0) cache->SubmitGrass(queue, DetailDistance, DetailDensity);
+}
+
+}  // namespace engine

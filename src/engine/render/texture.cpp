@@ -1,0 +1,67 @@
+#include "engine/render/texture.h"
+
+#include <png.h>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+/// A PNG can come from the network, and its header alone decides how much memory it asks for.
+constexpr png_uint_32 LargestSide = 8192;
+}  // namespace
+
+Texture::Texture(int width, int height, const Color& fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, Rgba::From(fill)) {}
+
+TexturePtr Texture::Lazy(int width, int height, std::function<void(Texture&)> paint) {
+  auto texture = std::make_shared<Texture>(0, 0);
+  texture->width = width;
+  texture->height = height;
+  texture->painter = std::move(paint);
+  return texture;
+}
+
+std::span<Rgba> Texture::Pixels() {
+  if (painter) [[unlikely]] {
+    pixels.assign(static_cast<size_t>(width) * height, Rgba{0, 0, 0, 0});
+    std::exchange(painter, {})(*this);
+  }
+  return pixels;
+}
+
+std::span<const Rgba> Texture::Pixels() const { return const_cast<Texture*>(this)->Pixels(); }
+
+TexturePtr Texture::DecodePng(std::span<const uint8_t> bytes) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+  if (image.width > LargestSide || image.height > LargestSide) {
+    png_image_free(&image);
+    return {};
+  }
+  image.format = PNG_FORMAT_RGBA;
+  auto texture = std::make_shared<Texture>(image.width, image.height);
+  return png_image_finish_read(&image, nullptr, texture->pixels.data(), 0, nullptr) ? texture : nullptr;
+}
+
+std::vector<uint8_t> Texture::EncodePng() const {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, Pixels().data(), 0, nullptr)) return {};
+  bytes.resize(size);
+  return bytes;
+}
+
+bool Texture::SavePng(const std::string& path) const {
+  const std::vector<uint8_t> bytes = EncodePng();
+  if (bytes.empty()) return false;
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return file.good();
+}
+
+}  // namespace engine
