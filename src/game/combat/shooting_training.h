@@ -32,6 +32,7 @@ class ShootingTrainingTarget : public Component {
 
   Ref<ShootingTraining> MyManager;
   RoutineHandle rolling;
+  float roll = 0;  // degrees
   float CurrentMoving = 0;
   int sens = 1;
 };
@@ -72,6 +73,7 @@ class ShootingTraining : public Instructor {
   void LowerTargets();
   void ResetTargets();
   void ChooseTargets(Ref<ShootingTrainingTarget> last);
+  void SetRunning(bool yes);
   void ShowCounters();
   void EndSession();
   Routine CountIn();

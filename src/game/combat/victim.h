@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/sound.h"
+#include "engine/physics/physics.h"
 #include "game/core/engine_types.h"
 
 namespace game {
@@ -28,6 +29,16 @@ class Victim : public Component {
  private:
   Routine PlayDeathSounds();
 };
+
+/// The component on the body that a collider belongs to, if there is one.
+template <class T>
+Ref<T> OwnerOf(const Collider& collider) {
+  const Ref<Body> body = collider.AttachedBody();
+  return body ? body->Object().Get<T>() : nullptr;
+}
+
+/// Plays the world's failure sound, unless it is playing.
+void PlayFailureSound();
 
 /// Lets a costly test run only once in a while.
 struct Throttle {

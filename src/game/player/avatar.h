@@ -40,6 +40,9 @@ class AvatarRules : public Component {
 /// The wardrobe of an officer's model. Every part carries a view, and one of each list is active.
 class AvatarCharacter : public Component {
  public:
+  // The colour masks of its meshes.
+  static constexpr int SkinMask = 1, HairMask = 2, PaintedHairMask = 3;
+
   bool Male = true;
   std::vector<MaterialPtr> ColorAll;    // for hair and for skin
   std::vector<TexturePtr> ColorTexAll;  // the hair colours' masks

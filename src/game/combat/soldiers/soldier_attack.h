@@ -45,12 +45,12 @@ class SoldierAttack : public SoldierPart {
  private:
   float PlayerDistance() const;
   void FacePlayer();
+  void StopFacingPlayer();
   void HoldClearShoot();
 
   Routine BrainStart();
-  Routine NextStep();
+  Routine ChooseStep();
   Routine StepAfterShooting();
-  Routine StepWithoutSight(float pause, int shortestMove);
   Routine FightFromCover();
   Routine LowerWeapon(float seconds);
   Routine MoveProcess(float StopProcess);

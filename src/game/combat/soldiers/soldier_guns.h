@@ -46,6 +46,8 @@ class SoldierShoot : public SoldierPart {
   float GetMaxDistance() const { return MaxDistance; }
   /// From the muzzle to just below the officer's head, with the error of the soldier's aim.
   Ray GetPrecisionShoot() const;
+  /// What a bullet would hit, other than the soldier himself.
+  std::optional<Hit> Cast(const Ray& ray) const;
   void ShootBullet556() { StartRoutine(ShootingBullet556Now()); }
 
  private:

@@ -41,6 +41,9 @@ class SoldierIdle : public SoldierPart {
   float ClampAngleTurn = 45;  // degrees that he may stray from his facing
   float speedTurn = 0.5f;
 
+  /// How lively the next bit of talk is.
+  static float DrawTalk() { return Max(0.01f, static_cast<float>(Utils::nbRandom(100)) / 100); }
+
   void EnableMe();
   void UpdateMe();
   void AnimatorIK();

@@ -57,7 +57,7 @@ class Bullet : public Component {
   Ref<Node> Trail;
 
   /// `IncreaseDecalSize` makes the hole large enough to be seen from a vehicle's camera.
-  void Init(Vec3 to, const std::optional<Hit>& hit, const Template& Decal, bool IncreaseDecalSize, Ref<Node> parent,
+  void Init(Vec3 to, const std::optional<Hit>& hit, const Template* Decal, bool IncreaseDecalSize, Ref<Node> parent,
             float fov);
 
  private:

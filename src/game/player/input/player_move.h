@@ -52,7 +52,7 @@ class PlayerMove : public Component {
   void CHAR_Turn(float force);
   void CHAR_Paraglider(bool on);
   void CHAR_Jump();
-  void CHAR_Shoot(bool on) { Config::MyGunsManager->SetShoot(on); }
+  void CHAR_Shoot(bool on);
   void CHAR_Reload() { Config::MyGunsManager->SetReload(); }
   void CHAR_SwitchWeapon() { Config::MyGunsManager->SwitchWeapon(); }
   void CHAR_Grenade() { Config::MyGunsManager->InputThrowGrenade(); }

@@ -42,8 +42,8 @@ class CharacterIK : public Component {
 
  private:
   struct Foot {
-    std::optional<Pose> Ground;
-    float Lift = 0;  // metres above the animated height
+    std::optional<Pose> Ground;  // its height over the model, and its slope
+    float Lift = 0;              // metres above the animated height
   };
 
   void OnCreate() override;

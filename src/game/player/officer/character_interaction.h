@@ -23,9 +23,10 @@ class CharacterInteraction : public Component {
   std::vector<Ref<InteractiveObject>> availableInteractiveObjects;  // in order of entry
   Ref<InteractiveObject> currentInteractiveObject;
   Ref<InteractiveObject> currentInterruptable;  // the one in use
-  bool isSmallTriggerReached = false;
-  float haveToSmoothRotate = 0;  // turn rate of the walk; 0 turns at once
+  float haveToSmoothRotate = 0;                 // turn rate of the walk; 0 turns at once
 
+  /// He stands where the current object can be entered without a walk.
+  bool isSmallTriggerReached() const;
   State GetState() const { return state; }
   void SetState(State value) { state = value; }
 
@@ -48,8 +49,10 @@ class CharacterInteraction : public Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnTriggerEnter(const Collider& other) override;
+  void OnTriggerStay(const Collider& other) override;
   void OnTriggerExit(const Collider& other) override;
 
+  void ChooseAgain();
   void FindClosestCheck_CAR(const InteractionCar& car);
   void FindClosestCheck_SIMPLE();
   void ReachInteraction();
@@ -62,6 +65,7 @@ class CharacterInteraction : public Component {
   Routine LerpCharacterLocationPosDelay(Ref<Node> moved, Ref<Node> target, float time, float altitude);
 
   State state = State::Move;
+  Ref<Node> smallTrigger;
   bool startLerpCharacterLocationTrigger = false, startLerpCharacterLocationTriggerOut = false;
 };
 
