@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/contact.h"
 #include "game/core/config.h"
 
 namespace engine {

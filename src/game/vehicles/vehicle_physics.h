@@ -57,6 +57,8 @@ class VehiclePhysics : public Component {
   void ReportGetOut();
   /// Kills the officer and ends the run, provided that he is aboard.
   void LoseWithOfficer(float force, const char* reason);
+  /// Only the vehicle under control has a say in the leave buttons.
+  void ShowLeaveButton(GetInOutStatusEnum status) const;
   /// Offers the get-out button at a walking pace and withdraws it above.
   void OfferGetOutWhenSlow() const;
   void OfferJumpOutWhenHigh() const;
@@ -64,6 +66,7 @@ class VehiclePhysics : public Component {
   static void ShowEngineHint(const char* key, Node& hint);
   /// Lets a wreck sink through the water it has touched.
   static void OpenWater(const Collider& water);
+  static Vec3 WithRandomSigns(Vec3 v);
   /// Where the officer appears when he leaves.
   Node& ExitPoint() const;
 

@@ -31,7 +31,7 @@ class AiDriver : public engine::Component {
   void OnStep() override;
   void Advance();
   float Avoid(float speed, float& wantedSpeed);
-  bool Recover(CarController& car, float wantedSpeed);
+  void Recover(CarController& car, float wantedSpeed);
 
   RouteFollower follower;
   bool underWay = false;

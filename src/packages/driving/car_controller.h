@@ -52,7 +52,7 @@ class CarController : public engine::Component {
   float maximumBrideSpeedCurrent = 220;      // km/h, the hard cap in force
   float Acceleration = 8;                    // m/s² from a standstill
   float Braking = 13;                        // m/s²
-  float Cornering = 15;                      // m/s² that full lock asks of the tyres at speed
+  float Cornering = 19;                      // m/s² that full lock asks of the tyres at speed
   float SteerLock = 36;                      // degrees at a crawl
   float ReverseSpeed = 12;                   // m/s
   int Gears = 5;

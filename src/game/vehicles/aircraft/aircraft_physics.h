@@ -156,6 +156,7 @@ class AircraftPhysics : public VehiclePhysics {
   Ref<AntiRollBar> myAntiRoll;
   std::vector<Ref<Wheel>> AllWheel;
   std::vector<Ref<ParticleEmitter>> WaterRLR;
+  Vec2 tyreGrip;             // forward and sideways, as authored on the front wheel
   float COEF_ASCENSION = 0;  // positive nose down
   float currentPitchCmd = 0, currentRollCmd = 0, currentDrag = 0, takeoffPitch = 0;
   float currentGroundWait = 0, currentFlyWait = 0;

@@ -21,7 +21,7 @@ class BoatPhysics : public VehiclePhysics {
   float currentMaxVelocity = 30;  // the cap in force; 0 holds the boat
   Vec3 waterLinearDrag{4, 10, 1};
   Vec3 waterAngularDrag{2, 2, 2};
-  float dragCoef = 0.01f, dragCoefAngular = 0.05f, dragCoefAngularY = 0.07f;  // per standard physics step
+  float dragCoef = 0.01f, dragCoefAngular = 0.05f, dragCoefAngularY = 0.07f;  // per physics step
   float waterLine = 0;        // metres above the surface up to which the hull counts as afloat
   float oscilationTime = 30;  // seconds that one swell lasts
   float oscilationForce = 3;

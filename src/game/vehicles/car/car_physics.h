@@ -84,7 +84,6 @@ class CarPhysics : public VehiclePhysics {
   void OnStep() override;
   void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
-  void OnTriggerEnter(const Collider& other) override;
   void SetSimulated(bool on);
   void SetSpeedTrail(bool on);
   void UpdateNos();

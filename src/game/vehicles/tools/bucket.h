@@ -31,6 +31,9 @@ class WaterLoad {
   bool SetPouring(bool on, bool fromPC);
   void ShowLoad() const;
   static void SpringBack(CtrlButton& button);
+
+ private:
+  RoutineHandle fillingFade;
 };
 
 /// The helicopter's water bucket.
