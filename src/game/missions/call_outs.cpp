@@ -251,11 +251,6 @@ void StopGangster::WatchHostages() {
 void StopGangster::MissionArrestKO() { Fail("你杀死了一名人质。.."); }
 void StopGangster::MissionArrestKidsKO() { Fail("你伤害了太多人质。.."); }
 
-void ArrestationMain::OnCreate() {
-  CallOut::OnCreate();
-  audioDetection = Object().Get<SoundSource>();
-}
-
 Ref<TSSimpleCar> ArrestationMain::ArrestMissionInit() const {
   if (!Config::MyQuality->myFTS) return {};
   const auto& agents = Config::MyQuality->myFTS->Agents();

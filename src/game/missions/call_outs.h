@@ -134,6 +134,7 @@ class ArrestationMain : public CallOut {
   float FollowDistance = 40;  // metres
   Ref<Picture> ArrestProgress, JaugeArrestProgress;
   Sprite JaugeArrestCollide, JaugeArrestFollow;
+  Ref<SoundSource> audioDetection;
 
   Ref<TSSimpleCar> currentArrestCar;
   bool isFollow = false;
@@ -150,14 +151,12 @@ class ArrestationMain : public CallOut {
   void AIFailedWater();
 
  private:
-  void OnCreate() override;
   void OnFrame() override;
   Ref<TSSimpleCar> ArrestMissionInit() const;
   void RefreshFollowMode();
   void Chase();
   void Advance(float rate, float resultDelay);
 
-  Ref<SoundSource> audioDetection;
   float countChangeLane = 0;
   Config::PlayerControlEnum lastControlVehicle = Config::PlayerControlEnum::None;
 };

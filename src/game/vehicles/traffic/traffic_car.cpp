@@ -172,7 +172,16 @@ void TSSimpleCar::OnAIUpdateArrest(float steeringL, float brake, float throttle)
              belowLimit ? EngineTorque * throttle * 1.3f : 0);
 }
 
+void TSSimpleCar::OnFrame() {
+  if (superSimplePhysics) return;
+  for (const auto* axle : {&FrontWheels, &BackWheels}) {
+    for (const auto& wheel : *axle) wheel->Object().Child(0)->SetLocalPose(wheel->LocalHubPose());
+  }
+}
+
 void TSSimpleCar::OnStep() {
+  // A car that rams an imposter knocks it loose.
+  if (superSimplePhysics && !body->IsKinematic()) MakeItReal(true);
   const float step = Clock::Delta();
   if (IsFleeing()) {
     StepFleeing(step);

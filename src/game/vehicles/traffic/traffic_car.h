@@ -25,7 +25,7 @@ class TSSimpleCar : public Component {
   Ref<ArrestationMain> myArrestMission;
 
   Ref<Node> RealCar, ImposterCar;
-  std::vector<Ref<Wheel>> FrontWheels, BackWheels;
+  std::vector<Ref<Wheel>> FrontWheels, BackWheels;  // each has its model as its only child
   Ref<Node> CoM;
   Ref<ParticleEmitter> crashedSmokes;  // its node also has the sound of the crash
 
@@ -68,6 +68,7 @@ class TSSimpleCar : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnStep() override;
+  void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactStay(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
