@@ -53,6 +53,11 @@ void Slider::OnPointerDrag(const PointerEvent& event) {
   if (Interactable) SetValue(Lerp(MinValue, MaxValue, share));
 }
 
+void Slider::OnPointerUp(const PointerEvent& event) {
+  Control::OnPointerUp(event);
+  if (Interactable) Released.Raise();
+}
+
 float ScrollList::Range() const {
   const Vec2 beyond = Content->Size() - Object().Get<Frame>()->Size();
   return Max(Horizontal ? beyond.x : beyond.y, 0);

@@ -54,6 +54,7 @@ class Slider : public Control {
  public:
   /// Raised on every change, from code too.
   Event<float> Changed;
+  Event<> Released;
   float MinValue = 0, MaxValue = 1;
   /// Above 0, the value snaps to multiples of it.
   float Step = 0;
@@ -65,6 +66,7 @@ class Slider : public Control {
   void SetValueSilently(float wanted);
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerDrag(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
 
  private:
   void OnCreate() override { SetValueSilently(value); }

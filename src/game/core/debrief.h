@@ -38,6 +38,7 @@ class Debrief : public Component {
   Ref<Camera> myCamera;
 
   int CurrentMission = 0;  // index in the world's list
+  Event<int> OnSelected;
   std::vector<Ref<DebriefMissionOne>> AllDebriefMission;
 
   void showDebrief(bool yes);

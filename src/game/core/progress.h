@@ -11,6 +11,8 @@ namespace game::Progress {
 void AddCoins(int amount);
 std::string MissionKey(int missionId);
 int BestShootingScore();
+/// A stored value may be anything, so sums with one stop at the ends of the range.
+int SaturatedSum(int stored, int change);
 
 /// "12 / 150".
 std::string StarsText();

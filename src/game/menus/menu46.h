@@ -71,6 +71,7 @@ class Menu46 : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnInitializationComplete();
+  void AskForConsent();
   void FillOptions();
   void StoreOption(const Toggle& toggle, bool& setting, const char* key);
   void ClickTo(ScreenType ui);
@@ -89,7 +90,6 @@ class Menu46 : public Component {
   float countLoading = 0;  // real seconds since the loading screen opened
   int lastDotCount = -1;
   bool HaveToRefreshAdsBackscreen = false;
-  bool filling = false;  // the toggles are being set from the settings, so their events store nothing
 };
 
 }  // namespace game

@@ -35,8 +35,7 @@ class PauseGui : public Component {
   void Pause();
   void Resume();
   void ChoosePad(PadModeEnum mode, bool save);
-
-  bool filling = false;  // the widgets are being set from the settings, so their events store nothing
+  void ShowSensitivity();
 };
 
 }  // namespace game

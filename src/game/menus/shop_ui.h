@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/config.h"
+#include "game/menus/social_pages.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 /// It counts real time, because the game stands still behind it.
 class ShopUI : public Component {
  public:
-  enum class Socials { Instagram, Facebook, Youtube, None };
+  using Socials = game::Socials;
   static constexpr int PageCount = 5;
 
   int VideoCoins = 1000;
@@ -40,7 +41,7 @@ class ShopUI : public Component {
   Routine Confirm(int lastCoin);
 
   Socials CurrentSocial = Socials::None;  // opened and not yet judged
-  float SocialLastTime = 0;
+  std::int64_t SocialLastTime = 0;        // when it was opened, in seconds
 };
 
 }  // namespace game

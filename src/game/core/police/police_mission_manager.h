@@ -65,6 +65,8 @@ class PoliceMissionManager : public Instructor {
   void ChoosePlace(float leastDistance);
   void CreateMissionObjects();
   void HangUp();
+
+  Ref<Node> leftover;  // the last call-out's objects, on their way out
 };
 
 }  // namespace game

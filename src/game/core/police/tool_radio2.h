@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/pointer.h"
 #include "game/core/config.h"
 
 namespace game {
 
 /// The radio on a vehicle's panel. It blinks and speaks to invite the player, and a tap asks for a call-out.
 /// Its node carries its picture and its bip.
-class ToolRadio2 : public Component {
+class ToolRadio2 : public PointerTarget {
  public:
   float TimeBeforeMissionAwake = 20;  // seconds until the first offer
   int TimeBeforeMissionAfterOK = 35;  // seconds between offers, on average
@@ -23,7 +24,7 @@ class ToolRadio2 : public Component {
   float TimeBeforeMission = 0;
   bool AlreadyLaunchMission = false;
 
-  void OnTap();
+  void OnPointerDown(const PointerEvent&) override;
   void LaunchMission();
   void AskPlayerForMission();
   void PlayRadioBip();

@@ -15,7 +15,7 @@ class StarsOne : public Component {
   bool Available = true;
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void OnTriggerEnter(const Collider& other) override;
 
   Ref<StarsMain> myStars;

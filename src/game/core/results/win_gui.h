@@ -23,8 +23,6 @@ class WinGui : public ResultGui {
   int rankPrice = 0, rankPriceStar = 0, expNextRankLeft = 0;
 
   void showWin(bool yes);
-  /// From the win until the screen closes.
-  bool IsOpen() const { return open; }
   void OnClickContinue();
   void OnClick_WatchVideo();
   void CallbackRewardFinish();
@@ -56,7 +54,6 @@ class WinGui : public ResultGui {
   void SetRateStars(int lit, const Sprite& others);
   void Continue();
 
-  bool open = false;
   int CurrentCashPrice = 0;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <vector>
+#include <optional>
 
 #include "game/menus/unlocks/orbit_screen.h"
 #include "game/player/avatar.h"
@@ -44,14 +43,15 @@ class AvatarUI : public OrbitScreen {
   void RefreshSex();
   void RefreshSliders();
   void ShowLines(float delay);
-  void ShowHair();
+  void StepToBodyForSkin(int sens);
   void CheckRulesBody(int sens);
   void CheckRulesCap(int sens);
   void CheckRulesCapAtachedBody(int sens);
   void CheckRulesHair();
-  void CheckRulesColor(int sens);
-  void ShowFace();
-  void SelectItem(Part part);
+  void CheckRulesColor();
+  /// Colours are always free, and name no part.
+  void Choose(std::optional<Part> part);
+  void SelectItem(std::optional<Part> part);
   bool CheckLocks();
   std::optional<Unlockable> Worn(Part part) const;
   Ref<AvatarRules> BodyRules() const;

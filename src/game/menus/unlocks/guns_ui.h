@@ -8,6 +8,7 @@
 namespace game {
 
 class GunOne;
+class LineToUIChoice;
 class VerticalSlider;
 
 /// One weapon in the loadout's list.
@@ -36,10 +37,11 @@ class GunsUI : public OrbitScreen {
  public:
   Ref<Frame> ScrollContent;
   Template GunSelectionPrefab;
-  Ref<Node> SelectSprite, TutoAlreadyInSlot, UnlockColor, Tuto1, Tuto2, Tuto3;
+  Ref<Node> TutoAlreadyInSlot, UnlockColor, Tuto1, Tuto2, Tuto3;
   Ref<Picture> Slot1SelectedImg, Slot2SelectedImg;
   Color SlotOffColor, SlotOnColor;
   Ref<EquipmentUI> Slot1, Slot2;
+  Ref<LineToUIChoice> SlotLine;  // from the list to the slot that it fills
   Ref<Label> ColorText, CategoryText;
   Ref<VerticalSlider> ColorSlider, TypeSlider;
 
@@ -65,6 +67,7 @@ class GunsUI : public OrbitScreen {
   void OnFrame() override;
   void OnPurchase() override;
   void Open();
+  void Close();
   void Init();
   void BeginTutorial();
   void SetTypeList(int type);
@@ -74,7 +77,6 @@ class GunsUI : public OrbitScreen {
   void RefreshSliders();
   void HideTutoAlreadyInSlot();
   Routine SelectHeldWeapon();
-  Routine ReturnToSlotWeapon();
 
   Config::WeaponEnum SetWeaponWaitingForChange = Config::WeaponEnum::None;
   bool showTuto = false;

@@ -36,7 +36,6 @@ class OrbitScreen : public UnlockScreen {
   Pose viewStart;
   float countViewMove = Pi;
   bool orbiting = false, dragging = false;
-  Vec2 previous;
 };
 
 }  // namespace game

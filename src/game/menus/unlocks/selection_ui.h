@@ -32,7 +32,6 @@ class SelectionUI : public OrbitScreen {
  public:
   Ref<Frame> ScrollContent;
   Template VehicleSelectionPrefab;
-  Ref<Node> SelectSprite;
   Ref<Label> txtGoMission;
 
   bool SelectionIsMission = false;

@@ -19,7 +19,7 @@ class UnlockScreen : public Component {
 
   virtual void OnClickUnlockCash();
   virtual void OnClickAdsRewxard();
-  void RefreshUICoins(float coins);
+
   void RefreshUICoinsDefault();
   const Sprite& IconOf(Config::UnlockTypeEnum rule) const;
 
@@ -59,10 +59,17 @@ class UnlockEntry : public Component {
   Ref<Label> Name, UnlockText;
   Ref<Picture> UnlockImg;
   Ref<Node> UnlockCanvas;
+  Ref<Node> SelectSprite;  // its frame, while it is selected
 
  protected:
   void ShowBadge(const Unlockable& item, const UnlockScreen& screen);
 };
+
+/// Changes ASCII letters only.
+std::string UpperCase(std::string_view text);
+
+/// An index that steps round a list of `count`.
+constexpr int Wrapped(int index, int count) { return count > 0 ? (index % count + count) % count : 0; }
 
 /// Counts the coin balance on from `start`, at 0.6 of the way a second.
 Routine GoCoins(Ref<Label> text, int start, int goal, bool inRealTime);

@@ -1,0 +1,87 @@
+#include "game/menus/unlocks/orbit_screen.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
+#include "game/player/camera_move.h"
+#include "game/player/control_manager.h"
+#include "game/player/officer/character.h"
+#include "game/world/manage_quality.h"
+
+namespace game {
+namespace {
+
+constexpr float GlideEnd = 0.95f * Pi;
+
+}  // namespace
+
+void OrbitScreen::TakeOver(bool yes) {
+  orbiting = yes;
+  dragging = false;
+  HideLock();
+  myCamera->Object().SetActive(yes);
+  Config::MyCamera->EnableCamera(!yes);
+  std::erase(Config::MyQuality->allCamera, myCamera);
+  if (yes) {
+    Config::MyQuality->allCamera.push_back(myCamera);
+    Config::MyCharacter->InputReset();
+    RefreshUICoinsDefault();
+  }
+  Config::MyControl->ChangeControl(yes ? Config::PlayerControlEnum::None : Config::PlayerControlEnum::Character, true,
+                                   {});
+}
+
+void OrbitScreen::AimAtOfficer() {
+  const Node& officer = Config::MyCharacter->Object();
+  Config::MyCharacter->thisOmbre->SetActive(true);
+  swings = true;
+  backwardUp = Vec3(0, SinDeg(5), -1).Normalized();
+  rotateView = {9, officer.Angles().y + 200, 0};
+  targetCam = officer.Position() + Vec3::Up * 1.1f;
+  StartGlide(Config::MyCamera->Object().WorldPose());
+}
+
+void OrbitScreen::StartGlide(const Pose& from) {
+  viewStart = from;
+  countViewMove = 0;
+  myCamera->Object().SetPose(from);
+}
+
+void OrbitScreen::RotateView(float x, float y) {
+  rotateView.x = Clamp(rotateView.x + x, minAngle.x, minAngle.y);
+  rotateView.y += y;
+}
+
+void OrbitScreen::OnFrame() {
+  if (!orbiting) return;
+  Drag();
+  RunCountdown();
+}
+
+void OrbitScreen::Drag() {
+  if (Input::Touches().empty()) {
+    dragging = false;
+    return;
+  }
+  const Touch& touch = Input::Touches().front();
+  if (touch.Began) {
+    const Ref<Node> under = Pointers::NodeAt(touch.Position);
+    dragging = Config::Step != GameStepEnum::Shop && !(under && under->Get<PointerTarget>());
+  } else if (dragging) {
+    RotateView(touch.Delta.y * TOUCH_SCALE_FACTOR * -0.5f, touch.Delta.x * TOUCH_SCALE_FACTOR);
+  }
+}
+
+void OrbitScreen::OnLateFrame() {
+  if (!orbiting) return;
+  countViewMove += Clock::Delta() * SpeedCamMove;
+  if (countViewMove >= GlideEnd) countViewMove = Pi;
+
+  const float swing = swings ? 180 * (1 - countViewMove / Pi) : 0;
+  const Vec3 wanted = targetCam + Quat::Euler(rotateView + Vec3::Up * swing) * backwardUp * distanceCam;
+  const float share = (1 - std::cos(countViewMove)) / 2;
+  // About the target, because far from the origin a turn about the origin is lost in rounding.
+  const Vec3 position = targetCam + Slerp(viewStart.Position - targetCam, wanted - targetCam, share);
+  myCamera->Object().SetPose({position, Lerp(viewStart.Rotation, Quat::Look(targetCam - position), share)});
+}
+
+}  // namespace game
