@@ -1,0 +1,100 @@
+#include "game/missions/call_outs.h"
+
+#include "game/core/airplane_maps.h"
+#include "game/core/manage_dialog.h"
+#include "game/core/mission_one.h"
+#include "game/core/police/mission_police_ui.h"
+#include "game/core/police/police_mission_manager.h"
+#include "game/core/police/tool_radio2.h"
+#include "game/core/results/lost_gui.h"
+#include "game/player/control_manager.h"
+#include "game/vehicles/spawn_one.h"
+#include "game/vehicles/traffic/traffic_car.h"
+#include "playtest/autopilots/aim.h"
+#include "playtest/scenarios/missions/solutions.h"
+
+namespace playtest {
+namespace {
+
+using Kind = Config::PoliceMissionType;
+using Gang = Config::PoliceMissionStopGangster;
+
+PoliceMissionManager& Police() { return *Config::MyMissionPolice; }
+
+void GoOnPatrol(Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = SpotAt(At(content::SpotRow::HeadquartersParking, 0).Position);
+  PlaceOfficer(play, *spot.SpawnCharacter);
+  Board(play, spot);
+  DriveTo(play, At(Place::BigCity).Position);
+}
+
+/// Asks the radio for call-outs, and refuses them until one of that kind comes.
+void Accept(Play& play, Kind kind, Gang gang = Gang::None) {
+  const Ref<ToolRadio2> radio = Config::MyControl->CanvasCarControl->GetInChildren<ToolRadio2>();
+  const MissionPoliceUI& phone = *Police().myPolicePhoneUI;
+  for (int calls = 0;; ++calls) {
+    play.Expect(calls < 8, "that call-out to come up");
+    play.Until("the radio to fall silent", [&] { return !radio->AlreadyLaunchMission; });
+    play.Tap(radio->Object());
+    play.Wait(3);
+    if (!phone.MissionNoFound && Police().CurrentMission->Type == kind && Police().CurrentMission->SousType == gang)
+      break;
+    play.Tap(phone.MissionNoFound ? phone.btCloseNotFOund : phone.btRefuse);
+  }
+  play.Shot("phone");
+  play.Tap(phone.btAccept);
+  WatchIntro(play);
+  play.Shot("call-out");
+}
+
+void CollectPay(Play& play) {
+  const int expected = Config::COINS + Police().CurrentMission->CashPrice;
+  ContinueAfterWin(play);
+  play.Expect(Config::COINS >= expected && !Police().CurrentMission, "the call-out to be paid and over");
+}
+
+const Scenario arrest("win/ArrestationMain", 400, [](Play& play) {
+  GoOnPatrol(play);
+  Accept(play, Kind::Arrest);
+  const ArrestationMain& script = *Police().myArrestMission;
+  Ram(play, script.currentArrestCar->Object(), [&] { return script.isFinnished && script.mytime > 0; });
+  CollectPay(play);
+});
+
+const Scenario goThere("win/GoaMain", 500, [](Play& play) {
+  GoOnPatrol(play);
+  Accept(play, Kind::GoA);
+  const GoaMain& script = *Police().myGoAMission;
+  DriveTo(play, PositionOf(script.TargetPos), {.StopWhen = [&] { return script.isFinnished && script.mytime > 0; }});
+  CollectPay(play);
+});
+
+template <Gang Which>
+void StopGang(Play& play) {
+  GoOnPatrol(play);
+  Accept(play, Kind::StopGangster, Which);
+  const StopGangster& script = *Police().myStopGangsterMission;
+  DriveTo(play, PositionOf(script.TargetPos));
+  GetOut(play);
+  WinFight(play, script.MyPrefab->MySoldiers);
+  play.Shot("fight");
+  CollectPay(play);
+}
+
+const Scenario robbers("win/StopGangster", 600, StopGang<Gang::BankGangster>);
+const Scenario hostages("win/StopGangster-hostages", 600, StopGang<Gang::HostageGangster>);
+const Scenario smugglers("win/StopGangster-smugglers", 600, StopGang<Gang::TrafficGangster>);
+
+const Scenario tooSlow("lose/ArrestationMain", 400, [](Play& play) {
+  GoOnPatrol(play);
+  Accept(play, Kind::Arrest);
+  const Ref<TSSimpleCar> car = Police().myArrestMission->currentArrestCar;
+  play.Until(
+      "the loss", [] { return Config::Step == GameStepEnum::Lost; }, 120);
+  play.Expect(Config::MyAirplaneMaps->LostExplication == "你太慢了...", "the time to have run out");
+  play.Expect(car->ArrestStatus == Config::ArrestStatusType::None, "the car to rejoin the traffic");
+});
+
+}  // namespace
+}  // namespace playtest

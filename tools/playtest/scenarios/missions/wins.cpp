@@ -1,0 +1,48 @@
+#include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "game/core/airplane_maps.h"
+#include "game/core/hud/mission_gui.h"
+#include "game/core/manage_dialog.h"
+#include "game/core/manage_mission.h"
+#include "game/core/mission_one.h"
+#include "game/player/control_manager.h"
+#include "playtest/scenarios/missions/solutions.h"
+
+namespace playtest {
+namespace {
+
+std::string ScoreLines() {
+  const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
+  return ReplaceAll(Typewriter::WithoutColours(hud.scoreTexte->Text + " " + hud.scoreTexte2->Text), "\n", " ");
+}
+
+/// Wins the running mission, and checks that it is paid once and that the world is whole again.
+void Win(Play& play, const Solution& solution, MissionScript& script) {
+  const MissionOne& record = *Config::MyAirplaneMaps->CurrentMission;
+  const int coins = Config::COINS, stars = Config::STARS;
+  const float began = play.Seconds();
+  solution.Solve(play, script);
+  play.Until(
+      "the mission to be over", [&] { return script.isFinnished; }, 15);
+  Log::Info(Format("Mission {} took {} s: {}", solution.Id, Fixed(play.Seconds() - began), ScoreLines()));
+  ContinueAfterWin(play);
+  play.Expect(Preferences::GetInt(Format("mission_{}", solution.Id)) == 3, "the mission's stars to be stored");
+  play.Expect(Config::STARS >= stars + (record.IsSideMission() ? 0 : 3), "the story's stars to be added");
+  play.Expect(Config::COINS >= coins + record.CashPrice && Config::COINS < coins + 2 * record.CashPrice, "one payment");
+  play.Expect(!Config::MyAirplaneMaps->CurrentMissionPrefab && Clock::Scale() == 1, "the world to be reset");
+  play.Until("the controls", [] { return Config::MyControl->CanvasAllControl->IsActive(); });
+}
+
+const std::vector<Scenario> wins = [] {
+  std::vector<Scenario> all;
+  for (const auto& list : {StorySolutions(), JobSolutions()}) {
+    for (const Solution& solution : list) {
+      all.emplace_back("win/" + solution.Name, 700,
+                       [solution](Play& play) { Win(play, solution, ArriveAt(play, solution.Id)); });
+    }
+  }
+  return all;
+}();
+
+}  // namespace
+}  // namespace playtest
