@@ -10,7 +10,6 @@ void RegisterAll() {
     RegisterMap();
     RegisterScenes();
     RegisterPlayer();
-    RegisterVehicles();
     RegisterTraffic();
     RegisterServices();
   });

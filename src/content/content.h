@@ -12,7 +12,6 @@ void RegisterAll();
 void RegisterMap();
 void RegisterScenes();
 void RegisterPlayer();
-void RegisterVehicles();
 void RegisterTraffic();
 void RegisterServices();
 
