@@ -10,6 +10,13 @@ namespace content {
 /// Colliders are the caller's.
 Animator& AddPerson(Node& node, const Look& look, AnimationGraphPtr graph);
 
+/// The same in pieces: the bare skeleton with its animator, and a skinned mesh on a new child of its node.
+Animator& AddSkeleton(Node& node, AnimationGraphPtr graph);
+SkinnedView& AddSkinnedPart(Node& person, std::string name, MeshPtr mesh);
+Node& BoneOf(Node& person, HumanBone bone);
+/// Where a weapon's grip lies in a hand.
+Node& AddGrip(Node& person, HumanBone hand);
+
 /// For people whose states are played by name; none has root motion. It starts in "Idle", and also holds "Walk"
 /// (paced for 1.4 m/s), "Run" (3.5 m/s), "phonelong", "waiting", "Talk", "Wave", "Salute", "Sit" and "Straddle".
 AnimationGraphPtr ExtraGraph();
