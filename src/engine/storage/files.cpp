@@ -46,6 +46,14 @@ std::string InDataFolder(std::string_view name) {
   return folder.empty() ? "" : folder + "/" + std::string(name);
 }
 
+std::vector<std::string> ListDataFolder() {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(InDataFolder(""), missing)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::optional<std::string> Read(const std::string& path) {

@@ -3,11 +3,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::Files {
 
 /// The path of a file in the user's data folder.
 std::string InDataFolder(std::string_view name);
+
+/// The names of the files there.
+std::vector<std::string> ListDataFolder();
 
 bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);

@@ -49,7 +49,7 @@ class PersonalisationManager : public Component {
 
 /// Makes its object the privacy button. The menu that holds it comes and goes, while the manager stays.
 class PrivacyOptionsButton : public Component {
-  void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace game

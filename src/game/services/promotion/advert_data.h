@@ -11,6 +11,8 @@ namespace game {
 /// The sizes of cross-promotion banners. The numbers are also their slots in the feed.
 enum class ZAVAdSize { Square = 1, Tall = 2 };
 
+inline const char* NameOf(ZAVAdSize size) { return size == ZAVAdSize::Tall ? "Tall" : "Square"; }
+
 struct AdData {
   int adUniqueId = 0;
   char16_t slotChar = 0;
@@ -38,6 +40,10 @@ struct AdJsonFileData {
 
   bool operator==(const AdJsonFileData&) const = default;
 };
+
+/// Begins the name of every file in the data folder that holds an advert's image.
+inline constexpr const char* AdvertFilePrefix = "ZAV_";
+inline std::string FileOf(const AdData& advert) { return AdvertFilePrefix + advert.fileName; }
 
 /// Whether an advert's file name is digits, one letter, maybe "_animated", and maybe a plain extension. Only such a
 /// name can be trusted to stay in the data folder.

@@ -4,6 +4,7 @@
 #include "game/services/promotion/advert_data.h"
 
 namespace engine {
+class Button;
 class Picture;
 }
 
@@ -32,6 +33,7 @@ class ZAV_HandlerCanvas : public Component {
   void OnZAVAnimationReady(int adTextureId);
 
   Ref<Picture> selfImage;
+  Ref<Button> selfButton;
   int activeAdTextureId = -1;
   std::string activeUrl;
   int activeFrameIndex = 0;

@@ -113,6 +113,7 @@ class ZAV_Manager : public Component {
   void IncSlotChar(ZAVAdSize adSize);
   void ForceStopZAVActions();
   const AdSlotData* GetAdSlotData(ZAVAdSize adSize) const;
+  AdSlotData* GetAdSlotData(ZAVAdSize adSize);
   AdData* GetAdDataByChar(ZAVAdSize adSize, char16_t slotChar);
 
   void Report(std::vector<int>& logged, int adId, const char* path, const char* what);
