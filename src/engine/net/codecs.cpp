@@ -15,7 +15,10 @@ const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const 
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 z_stream StreamBetween(std::string_view from, std::string& to) {
-  return {.next_in = In(from), .avail_in = static_cast<uInt>(from.size()), .next_out = Out(to), .avail_out = static_cast<uInt>(to.size())};
+  return {.next_in = In(from),
+          .avail_in = static_cast<uInt>(from.size()),
+          .next_out = Out(to),
+          .avail_out = static_cast<uInt>(to.size())};
 }
 
 }  // namespace
@@ -32,13 +35,13 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding)) return std::nullopt;
   std::string bytes(text.size() / 4 * 3, '\0');
   if (EVP_DecodeBlock(Out(bytes), In(text), static_cast<int>(text.size())) < 0) return std::nullopt;
-  bytes.resize(bytes.size() - padding.size());
-  return bytes;
+  return bytes.substr(0, bytes.size() - padding.size());
 }
 
 std::string Md5Hex(std::string_view bytes) {
   unsigned char digest[16] = {};
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr)) throw std::runtime_error("MD5 is not available");
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr))
+    throw std::runtime_error("MD5 is not available");
   std::string text;
   for (const unsigned byte : digest) text += Format("{:02X}", byte);
   return text;
@@ -46,7 +49,9 @@ std::string Md5Hex(std::string_view bytes) {
 
 std::uint32_t Crc32(std::string_view bytes) { return static_cast<std::uint32_t>(crc32_z(0, In(bytes), bytes.size())); }
 
-std::uint32_t Adler32(std::string_view bytes) { return static_cast<std::uint32_t>(adler32_z(1, In(bytes), bytes.size())); }
+std::uint32_t Adler32(std::string_view bytes) {
+  return static_cast<std::uint32_t>(adler32_z(1, In(bytes), bytes.size()));
+}
 
 std::string Deflate(std::string_view bytes) {
   std::string packed(compressBound(bytes.size()) + 64, '\0');

@@ -62,6 +62,7 @@ class Texture {
   bool Repeat = false;   // tiles, instead of stretching its border
   bool Smooth = true;    // filtered between pixels
   bool Mipmaps = false;  // for images seen much smaller than they are
+  bool Compact = false;  // the renderer may keep it in half the memory, with fewer shades
   int Layers = 1;        // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
   DeviceCopy Device;
 

@@ -18,7 +18,8 @@ using platform::ReviewError;
 using platform::Settings;
 
 std::string NameOf(AppStore store) {
-  constexpr const char* Names[] = {"NotSpecified", "GooglePlay", "AmazonAppStore", "UDP", "MacAppStore", "AppleAppStore", "WinRT", "fake"};
+  constexpr const char* Names[] = {"NotSpecified", "GooglePlay",    "AmazonAppStore", "UDP",
+                                   "MacAppStore",  "AppleAppStore", "WinRT",          "fake"};
   return Names[static_cast<int>(store)];
 }
 
@@ -29,7 +30,8 @@ std::string RateLink() {
   const auto on = [](const std::string& store, const std::string& path) { return store.empty() ? "" : store + path; };
   switch (CrossPlatformManager::GetActiveStore()) {
     case AppStore::MacAppStore:
-    case AppStore::AppleAppStore: return on(Settings().AppleStore, "/app/id" + FirebaseManager::instance->iosAppStoreId);
+    case AppStore::AppleAppStore:
+      return on(Settings().AppleStore, "/app/id" + FirebaseManager::instance->iosAppStoreId);
     case AppStore::AmazonAppStore: return AmazonPage();
     case AppStore::GooglePlay: return on(Settings().PlayStore, "/store/apps/details?id=" + Application().Identifier);
     default: return "";
@@ -50,7 +52,9 @@ std::string CrossPlatformManager::GetCleanStoreName(bool useGeneric) {
     case AppStore::MacAppStore: return "Mac App Store";
     case AppStore::AppleAppStore: return "Apple App Store";
     case AppStore::WinRT: return "Windows Store";
-    default: return useGeneric ? "App Store" : static_cast<char>(std::toupper(NameOf(store)[0])) + LowerCase(NameOf(store).substr(1));
+    default:
+      return useGeneric ? "App Store"
+                        : static_cast<char>(std::toupper(NameOf(store)[0])) + LowerCase(NameOf(store).substr(1));
   }
 }
 
@@ -90,7 +94,8 @@ void VIZODO_Manager::Begin() {
 
 Routine VIZODO_Manager::Ping(bool newPlayer) {
   co_await WaitReal(1);
-  const std::string url = Format("{}{}?do={}&type={}", Settings().StatisticsServer, Settings().PingPath, newPlayer ? "new" : "visit", GameId);
+  const std::string url = Format("{}{}?do={}&type={}", Settings().StatisticsServer, Settings().PingPath,
+                                 newPlayer ? "new" : "visit", GameId);
   const auto reply = WebGet(url, {.CertificateFile = Settings().CertificateFile});
   while (!reply->IsDone) co_await NextFrame();
   if (!reply->Error.empty()) co_return Trace("Error : " + reply->Error);
@@ -128,18 +133,19 @@ void RatingPopupManager::ShowRatePrompt() {
 void RatingPopupManager::LaunchReview() {
   isWaitingToShowAndroidRatePrompt = false;
   platform::Reviews().Launch(androidReviewInfo, WhileAlive(*this, [this](ReviewError error) {
-    androidReviewInfo = {};
-    isAndroidReviewPromptReadyToShow = false;
-    if (error != ReviewError::None) return Log::Error(NameOf(error));
-    hasSeenRatePrompt = true;
-    Preferences::SetInt("rate_prompted", 1);
-    Preferences::Save();
-  }));
+                               androidReviewInfo = {};
+                               isAndroidReviewPromptReadyToShow = false;
+                               if (error != ReviewError::None) return Log::Error(NameOf(error));
+                               hasSeenRatePrompt = true;
+                               Preferences::SetInt("rate_prompted", 1);
+                               Preferences::Save();
+                             }));
 }
 
 void RatingPopupManager::OpenRateLinkURL() {
   if (platform::OpenLink(RateLink()) || !Config::myToast) return;
-  Config::myToast->Show(Format("Search {} on the {} to leave a rating!", Application().ProductName, CrossPlatformManager::GetCleanStoreName(true)));
+  Config::myToast->showToast(Format("Search {} on the {} to leave a rating!", Application().ProductName,
+                                    CrossPlatformManager::GetCleanStoreName(true)));
 }
 
 std::string RatingPopupManager::GetMoreGamesURL() {
@@ -154,7 +160,9 @@ std::string RatingPopupManager::GetMoreGamesURL() {
 
 void RatingPopupManager::OpenMoreGamesLink() {
   if (platform::OpenLink(GetMoreGamesURL())) return;
-  DrovixCore::DisplayToastMessage(Format("Search {} on the {} to find more games!", Application().CompanyName, CrossPlatformManager::GetCleanStoreName(true)), 5);
+  DrovixCore::DisplayToastMessage(Format("Search {} on the {} to find more games!", Application().CompanyName,
+                                         CrossPlatformManager::GetCleanStoreName(true)),
+                                  5);
 }
 
 }  // namespace game

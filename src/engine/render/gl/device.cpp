@@ -64,8 +64,10 @@ void Surface::Resize(int width, int height, int samples, bool withDepth) {
   glGenRenderbuffers(2, buffers);
   for (int i = 0; i < (withDepth ? 2 : 1); ++i) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[i]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8,
+                                     width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              buffers[i]);
   }
 }
 
@@ -199,7 +201,13 @@ void Device::Fill(const Texture& texture, GLenum target) const {
     glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
   } else {
-    glTexImage2D(target, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    GLint format = GL_RGBA8;
+    if (texture.Compact) {
+      const bool masked =
+          std::ranges::all_of(texture.Pixels(), [](Rgba pixel) { return pixel.a == 0 || pixel.a == 255; });
+      format = masked ? GL_RGB5_A1 : GL_RGBA4;
+    }
+    glTexImage2D(target, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   }
   const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
@@ -211,7 +219,8 @@ void Device::Fill(const Texture& texture, GLenum target) const {
   const RenderQuality& quality = RenderQuality::Current();
   glGenerateMipmap(target);
   glTexParameteri(target, GL_TEXTURE_MIN_LOD, quality.TextureMipLimit);
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, affordsFineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
+                  affordsFineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   if (affordsFineFiltering && quality.Anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
 }
 
