@@ -8,7 +8,9 @@
 #include "game/player/input/buttons.h"
 #include "game/player/input/player_move.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
+#include "game/vehicles/aircraft/engine.h"
 #include "game/vehicles/instruments/instruments.h"
+#include "packages/driving/route_follower.h"
 
 namespace playtest {
 namespace {
@@ -16,7 +18,9 @@ namespace {
 using Status = AircraftPhysics::StatusEnum;
 
 constexpr int Finger = 7;
+constexpr float HardBank = 38;       // degrees, at which the hard model turns best
 constexpr float GlideSlope = 0.11f;  // metres down per metre
+constexpr float TaxiSpeed = 9;       // m/s
 constexpr float TouchDown = 60;      // metres past the threshold
 
 AircraftPhysics& Plane() { return *Config::MyControl->MyAircraft; }
@@ -28,9 +32,15 @@ void Steer(Vec3 aim, float slope, float throttle, float stick) {
   const float wanted = std::atan(Clamp(slope, -0.35f, 0.4f)) * RadToDeg;
   const float actual = std::atan2(velocity.y, Max(velocity.Flat().Length(), 1)) * RadToDeg;
   const float swing = Plane().GetBody().AngularVelocity().y * RadToDeg;
-  const float roll = Clamp((BearingTo(aim) - swing * 0.2f) / 22, -stick, stick);
-  const float pitch = Clamp(
-      (Abs(roll) * Plane().TURN_DECROCHE - wanted - (wanted - actual) * 0.9f) / Plane().PITCH_EZ_MAX, -stick, stick);
+  float roll = Clamp((BearingTo(aim) - swing * 0.2f) / 22, -stick, stick);
+  float pitch = -(wanted + (wanted - actual) * 0.9f) / Plane().PITCH_EZ_MAX;
+  if (!Plane().EasyPitch && Plane().Status == Status::Fly) {
+    // In the hard model the stick gives rates, not attitudes; a stick that is let go would level the wings.
+    const Vec3 angles = OwnVehicle().Angles();
+    roll = (roll * HardBank + DeltaAngle(0, angles.z)) / 90 + 0.002f;
+    pitch = -(wanted + DeltaAngle(0, angles.x)) / 35;
+  }
+  pitch = Clamp(pitch, -stick, stick);
   Hold({StickFor(settings.AIRPLANE_ROLL_INPUT, roll), StickFor(settings.AIRPLANE_PITCH_INPUT, pitch), throttle});
 }
 
@@ -47,8 +57,27 @@ void HoldDown(Play& play, Ref<Node> widget, std::string_view what, const Conditi
 
 void StartEngine(Play& play) {
   if (Plane().GetEngineOn()) return;
-  HoldDown(play, Config::MyControl->myEngineTool->goBTStart, "the engine to start",
-           [] { return Plane().GetEngineOn(); });
+  HoldDown(play, Config::MyControl->myEngineTool->goBTStart, "the engine to catch",
+           [] { return Plane().MyEngine->currentStarting > Plane().MyEngine->seuilRatioToStart; });
+  play.Until(
+      "the engine to run", [] { return Plane().GetEngineOn() || !Config::IsPlayingOrReady(); }, 1);
+}
+
+void TaxiAlong(Play& play, const Path& line, const FlyOptions& options) {
+  StartEngine(play);
+  const ControlSettings& settings = *Config::MyControlSetting;
+  driving::RouteFollower route(OwnVehicle().Position(), line.Points());
+  Pilot(play, "taxiing", options.Seconds, options.StopWhen, [&] {
+    route.Update(OwnVehicle().Position());
+    const float throttle = Clamp(0.25f + (TaxiSpeed - Plane().Speed) / 6, -1, 0.7f);
+    Hold({StickFor(settings.AIRPLANE_ROLL_INPUT, BearingTo(route.PointAhead(16)) / 25), 0, throttle});
+    return route.IsDone();
+  });
+}
+
+void LineUp(Play& play, const Anchor& runway, const FlyOptions& options) {
+  const float abeam = Dot(OwnVehicle().Position() - runway.Position, runway.Forward());
+  TaxiAlong(play, Path({runway.Local(0, 0, abeam), runway.Local(0, 0, abeam + 70)}), options);
 }
 
 void TakeOff(Play& play, float height, const FlyOptions& options) {

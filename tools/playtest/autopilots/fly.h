@@ -2,7 +2,7 @@
 
 #include "playtest/autopilots/hands.h"
 
-// The aircraft, flown with the axes in its easy model.
+// The aircraft, flown with the axes, in either flight model.
 namespace playtest {
 
 struct FlyOptions {
@@ -16,6 +16,10 @@ struct FlyOptions {
 
 /// Holds the start button until the engine runs.
 void StartEngine(Play& play);
+/// On the ground or the water. It is still rolling at the end.
+void TaxiAlong(Play& play, const Path& line, const FlyOptions& options = {});
+/// Taxis straight across to the runway's middle line, and turns down it.
+void LineUp(Play& play, const Anchor& runway, const FlyOptions& options = {});
 /// Straight ahead, from land or water, until it is `height` metres up.
 void TakeOff(Play& play, float height = 20, const FlyOptions& options = {});
 void FlyTo(Play& play, Vec3 point, const FlyOptions& options = {});

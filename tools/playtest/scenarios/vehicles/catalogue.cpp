@@ -1,0 +1,108 @@
+// Every vehicle of the catalogue is boarded, started, taken round a circuit, stopped and left.
+#include "content/vehicles/catalogue.h"
+
+#include "engine/physics/body.h"
+#include "engine/storage/preferences.h"
+#include "game/player/control_manager.h"
+#include "game/player/input/buttons.h"
+#include "game/player/officer/character.h"
+#include "game/vehicles/aircraft/aircraft_physics.h"
+#include "game/vehicles/spawn_one.h"
+#include "playtest/autopilots/board.h"
+#include "playtest/autopilots/drive.h"
+#include "playtest/autopilots/fly.h"
+#include "playtest/autopilots/hover.h"
+
+namespace playtest {
+namespace {
+
+using content::At;
+using content::Place;
+using content::SpotRow;
+
+/// Runs `circuit` in the vehicle `id`, taken at the first spot of `row`. It must reach `leastSpeed`, in m/s.
+void TakeOut(Play& play, int id, SpotRow row, float leastSpeed, const std::function<void(const Anchor&)>& circuit) {
+  Preferences::SetInt(Format("vehicle-{}", id), 1);
+  EnterWorld(play);
+  const Anchor home = At(row, 0);
+  SpawnOne& spot = SpotAt(home.Position);
+  PlaceOfficer(play, *spot.SpawnCharacter);
+  play.Shot("parked");
+  Board(play, spot, false, id);
+  const Ref<VehiclePhysics> vehicle = Config::MyControl->MyVehicle;
+  play.Expect(vehicle->Id == id, "the chosen vehicle");
+  float fastest = 0;
+  const auto watch = play.EachFrame([&] {
+    if (fastest < leastSpeed && vehicle->Speed >= leastSpeed) play.Shot("under-way");
+    fastest = Max(fastest, vehicle->Speed);
+  });
+  play.Wait(1.5f);
+  play.Shot("aboard");
+  circuit(home);
+  play.Expect(fastest >= leastSpeed, Format("{:.0f} m/s, not {:.0f}", leastSpeed, fastest));
+  play.Expect(!vehicle->IsCrashed && vehicle->Object().Up().y > 0.95f, "the vehicle to stand whole and upright");
+  GetOut(play);
+  play.Wait(2.6f);
+  play.Shot("left");
+  play.Expect(Config::IsPlayingOrReady() && Config::MyCharacter->canControl, "the officer to be on his feet");
+  play.Expect(vehicle->GetBody().IsKinematic(), "the vehicle to have been parked");
+}
+
+void Drive(Play& play, const content::CarRow& row) {
+  TakeOut(play, static_cast<int>(row.Id), SpotRow::HeadquartersParking, 20, [&](const Anchor& home) {
+    DriveTo(play, At(Place::BankStreet).Position);
+    DriveTo(play, home.Position);
+  });
+}
+
+void Hover(Play& play, const content::HelicopterRow& row) {
+  TakeOut(play, static_cast<int>(row.Id), SpotRow::CityHelipads, row.TopSpeed * 0.75f, [&](const Anchor& home) {
+    HoverTo(play, home.Local(450, 130, 0), {.Within = 30, .Settle = false});
+    LandHelicopter(play, At(Place::TowerHelipad).Position);
+    play.Wait(1);
+  });
+}
+
+void Fly(Play& play, const content::AircraftRow& row) {
+  const bool afloat = row.Design.IsAfloat();
+  const SpotRow stands =
+      afloat ? SpotRow::SeaplaneBerths : (row.Design.Span > 20 ? SpotRow::AirlinerStands : SpotRow::AirportStands);
+  TakeOut(play, static_cast<int>(row.Id), stands, row.TopSpeed * 0.95f, [&](const Anchor& home) {
+    const Anchor runway = afloat ? At(Place::WestSea) : At(Place::Runway14L);
+    if (!afloat) LineUp(play, runway);
+    TakeOff(play, 40);
+    const AircraftPhysics& aircraft = *Config::MyControl->MyAircraft;
+    if (aircraft.hasAnimGear) {
+      play.Tap(Config::MyControl->ctrlGears->Object());
+      play.Wait(2.2f);
+      play.Expect(!aircraft.GearON, "the gear to be up");
+    }
+    play.Shot("flying");
+    LandAircraft(play, afloat ? home.Moved(0, 900) : runway);
+  });
+}
+
+void Sail(Play& play, const content::BoatRow& row) {
+  TakeOut(play, static_cast<int>(row.Id), SpotRow::CityBerths, row.TopSpeed * 0.9f, [&](const Anchor& home) {
+    const Path course({home.Local(0, 0, 20), home.Local(0, 0, 320), home.Local(150, 0, 320), home.Local(150, 0, 120)});
+    DriveAlong(play, course.Rounded(60), {.Speed = row.TopSpeed});
+  });
+}
+
+template <class Row>
+void Register(const char* kind, std::span<const Row> rows, void (*script)(Play&, const Row&)) {
+  for (const Row& row : rows)
+    Scenario(Format("vehicle/{}/{}", kind, static_cast<int>(row.Id)), 600,
+             [&row, script](Play& play) { script(play, row); });
+}
+
+const bool registered = [] {
+  Register("car", content::Cars(), Drive);
+  Register("helicopter", content::Helicopters(), Hover);
+  Register("aircraft", content::Aircraft(), Fly);
+  Register("boat", content::Boats(), Sail);
+  return true;
+}();
+
+}  // namespace
+}  // namespace playtest
