@@ -13,6 +13,11 @@ struct DeviceFacts {
   int MemoryMb = 8192;
   int VideoMemoryMb = 2048;
   int ProcessorCount = 8;
+  int ProcessorMhz = 0;  // 0 when it is not known
+  std::string GraphicsName;
+  int GraphicsTier = 3;  // 1 is the weakest
+  bool SupportsInstancing = true;
+  float RefreshRate = 60;  // Hz
   float Dpi = 160;
   std::string Name = "Desktop";
   std::string Model = "Desktop";

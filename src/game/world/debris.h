@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/engine_types.h"
+#include "engine/audio/sound.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -14,7 +14,7 @@ class DestroyedObjectManager : public Component {
   int NbPart = 4;  // a crash throws fewer than this, and at least one
   std::vector<Template> AllPart;
   Template DestructEffect;
-  std::vector<std::shared_ptr<const SoundClip>> crashClips;
+  std::vector<Sound> crashClips;
   Ref<SoundSource> audioImpact;
   Ref<Node> DebugT;
 

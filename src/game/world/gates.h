@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/engine_types.h"
+#include "engine/audio/sound.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -23,7 +23,7 @@ class DoorsAutomatic : public Component {
   int Step = Unset;
   int InTrigger = 0;
   bool IsChangingScene = false;  // just enabled: nobody opens it
-  std::shared_ptr<const SoundClip> doorOpen, doorClose;
+  Sound doorOpen, doorClose;
   bool IsSecurity = false;  // an airlock, which makes the officer wait
   std::vector<Ref<Node>> IsSecurityRed;
   Ref<Node> SecurityColisionWait;
@@ -39,7 +39,7 @@ class DoorsAutomatic : public Component {
   void OnTriggerExit(const Collider& other) override;
   void OpenDoor(Vec3 contact);
   void CloseDoorDelay() { CloseDoor(true); }
-  void Play(const std::shared_ptr<const SoundClip>& clip);
+  void Play(const Sound& clip);
   void StartLeaves();
   Routine Settle();
   Routine SecurityDelay();

@@ -37,7 +37,7 @@ class ManageQuality : public Component {
       CameraCullingExtra_C, GrassDistance_C, FTSdistImposter_C, ObjectDistance_C, WeatherDome_C, Fps_C;
 
   // In force, in metres.
-  float CameraDistance = 0;
+  float CameraDistance = 4200;
   float CameraCullingSmall = 0, CameraCullingMedium = 0, CameraCullingLarge = 0, CameraCullingExtra = 0;
   float GrassDistance = 0;
 

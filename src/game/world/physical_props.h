@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/engine_types.h"
+#include "engine/audio/sound.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ class IncreaseGravity : public Component {
 class BreakableGlass : public Component {
  public:
   std::vector<Template> Replacements;  // the first is the broken pane
-  std::vector<std::shared_ptr<const SoundClip>> ShatterSoundClips;
+  std::vector<Sound> ShatterSoundClips;
   float DestroyTime = 3;  // seconds
   bool isBroken = false;
   Ref<SoundSource> AttachedAudioSource;
