@@ -41,9 +41,9 @@ class OffscreenContext {
 
 void GatherScene(DrawQueue& queue) {
   constexpr float SmallestRadius = 0.6f, SmallestCasterRadius = 3;  // pixels
-  const bool shadows = queue.IsShadowPass();
+  const bool shadows = queue.IsShadowPass(), isDay = Atmosphere::Current().Night <= 0;
   for (View* view : World<RenderScene>().Views) {
-    if (shadows && !view->CastsShadow) continue;
+    if ((shadows && !view->CastsShadow) || (view->AfterDark && isDay)) continue;
     const BoundingSphere sphere = view->WorldSphere();
     if (!queue.Seen().Holds(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
@@ -117,7 +117,8 @@ struct Renderer::Backend {
 void Renderer::Backend::DrawCameras() {
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
-  scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples), true);
+  scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples),
+               true);
   std::vector<Camera*> cameras = World<RenderScene>().Cameras;
   std::ranges::stable_sort(cameras, {}, &Camera::Depth);
   glBindFramebuffer(GL_FRAMEBUFFER, scene.Id);
@@ -156,7 +157,8 @@ void Renderer::Backend::DrawInterface(const DrawList& list) {
   for (const GLuint input : {gl::PositionIn, gl::UvIn, gl::ColorIn}) glEnableVertexAttribArray(input);
   glVertexAttribPointer(gl::PositionIn, 2, GL_FLOAT, false, sizeof(Corner), nullptr);
   glVertexAttribPointer(gl::UvIn, 2, GL_FLOAT, false, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, Uv)));
-  glVertexAttribPointer(gl::ColorIn, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, Color)));
+  glVertexAttribPointer(gl::ColorIn, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner),
+                        reinterpret_cast<void*>(offsetof(Corner, Color)));
   int first = 0;
   for (const DrawList::Batch& batch : list.Batches) {
     device.Bind(gl::ImageUnit, batch.Image ? *batch.Image : white);

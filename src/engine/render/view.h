@@ -22,6 +22,7 @@ class View : public EngineComponent {
   /// One per section of the mesh; the last serves the remaining sections. None: plain lit vertex colours.
   std::vector<MaterialPtr> Materials;
   bool CastsShadow = true;
+  bool AfterDark = false;  // it is left out by day
 
   /// The first material. Changing it changes every view that shares it.
   MaterialPtr SharedMaterial() const { return Materials.empty() ? nullptr : Materials.front(); }
