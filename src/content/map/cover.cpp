@@ -1,0 +1,234 @@
+#include "content/map/cover.h"
+
+#include "content/map/land.h"
+#include "content/map/plan.h"
+#include "content/map/scenery/scenery.h"
+#include "content/map/trees.h"
+#include "engine/scene/background.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+
+constexpr int CoverCount = static_cast<int>(Cover::Count);
+constexpr float TreeLine = 270, SnowLine = 385;
+
+/// What is the same for a good way round: how wooded the land is, and how near to something built.
+struct Regions {
+  Field Woods{Land::Cells / 4}, ToBuilt{Land::Cells / 4};
+
+  Regions() {
+    const auto near = [](float x, float z, Vec2 center, Vec2 radii) { return Clamp01(2 - 2 * Vec2((x - center.x) / radii.x, (z - center.y) / radii.y).Length()); };
+    Background::ForEach(Woods.Cells + 1, [&](int iz) {
+      for (int ix = 0; ix <= Woods.Cells; ++ix) {
+        const float x = Woods.Coordinate(ix), z = Woods.Coordinate(iz);
+        const float forest = Max(Max(near(x, z, {250, 1930}, {1250, 480}), near(x, z, {2260, -300}, {430, 520})), near(x, z, {-1950, -1130}, {380, 420}));
+        Woods(ix, iz) = Noise(x / 330 + 80, z / 330 + 20) + forest * 0.62f + near(x, z, {}, {1500, 1500}) * 0.17f - 0.72f;
+        ToBuilt(ix, iz) = Infinity;
+        for (const plan::Site& site : plan::Sites()) ToBuilt(ix, iz) = Min(ToBuilt(ix, iz), site.DistanceTo(x, z));
+      }
+    });
+  }
+};
+
+const Regions& TheRegions() {
+  static const Regions regions;
+  return regions;
+}
+
+/// The patchwork of the farmland.
+struct Patch {
+  int Crop = -1;  // none
+  float ToHedge = 0;
+};
+
+Patch PatchAt(float x, float z) {
+  constexpr Vec2 Size{150, 105};
+  const Vec2 grid{(x * 0.97f + z * 0.24f) / Size.x, (z * 0.97f - x * 0.24f) / Size.y};
+  const Vec2 cell{std::floor(grid.x), std::floor(grid.y)}, middle = Scaled(cell + Vec2{0.5f, 0.5f}, Size);
+  const float mx = middle.x * 0.97f - middle.y * 0.24f, mz = middle.x * 0.24f + middle.y * 0.97f;
+  const Land& land = TheLand();
+  const Regions& regions = TheRegions();
+  Dice luck(static_cast<int>(cell.x) * 7919 + static_cast<int>(cell.y) * 31 + 5);
+  const bool farmed = land.Height.At(mx, mz) < 34 && land.ToSea.At(mx, mz) > 170 && land.ToFreshWater.At(mx, mz) > 100 &&
+                      regions.Woods.At(mx, mz) < -0.04f && regions.ToBuilt.At(mx, mz) > 45 && luck.Chance(mx > 1300 && mz > -700 ? 0.92f : 0.55f);
+  if (!farmed) return {};
+  return {luck.Int(0, 6), Min((0.5f - Abs(grid.x - cell.x - 0.5f)) * Size.x, (0.5f - Abs(grid.y - cell.y - 0.5f)) * Size.y)};
+}
+
+struct Soil {
+  std::array<float, CoverCount> Shares{1};
+  int Crop = 0;
+
+  float operator[](Cover cover) const { return Shares[static_cast<size_t>(cover)]; }
+  /// Lays a cover over those before it.
+  void Spread(Cover cover, float share) {
+    if (share <= 0) return;
+    for (float& other : Shares) other *= 1 - share;
+    Shares[static_cast<size_t>(cover)] += share;
+  }
+};
+
+Soil SoilAt(float x, float z) {
+  const Land& land = TheLand();
+  const float height = land.Height.At(x, z);
+  Soil soil;
+  if (height < -0.5f) {
+    soil.Spread(Cover::Sand, 1);
+    return soil;
+  }
+  const float ragged = Noise(x / 28, z / 28) - 0.5f;
+  const float open = Min(TheRegions().ToBuilt.At(x, z), land.ToRoad.At(x, z));
+  soil.Spread(Cover::Forest, Ease(TheRegions().Woods.At(x, z) * 14 + ragged) * Ease((TreeLine - height) / 40) * Ease((open - 6) / 14));
+  if (const Patch patch = PatchAt(x, z); patch.Crop >= 0) {
+    soil.Crop = patch.Crop;
+    soil.Spread(Cover::Field, Ease((patch.ToHedge - 2) / 3) * Ease((open - 7) / 4));
+  }
+  const float slope = Vec2(land.Height.At(x + 6, z) - land.Height.At(x - 6, z), land.Height.At(x, z + 6) - land.Height.At(x, z - 6)).Length() / 12;
+  soil.Spread(Cover::Rock, Ease((slope + ragged * 0.25f + Max(height - 230, 0) / 330 - 0.6f) * 6));
+  soil.Spread(Cover::Snow, Ease((height + ragged * 50 - slope * 22 - SnowLine) / 14));
+  const float shore = Min(land.ToSea.At(x, z), land.ToFreshWater.At(x, z) * 4 + 15);
+  soil.Spread(Cover::Sand, Ease((58 + ragged * 22 - shore) / 10) * Ease((4 - height) * 1.5f));
+  return soil;
+}
+
+Color GroundColor(float x, float z) {
+  constexpr Color Crops[] = {Color::Hex(0xDCC263), Color::Hex(0x9CC24E), Color::Hex(0xA57F55), Color::Hex(0xE0D24E), Color::Hex(0x5F9E48), Color::Hex(0xC9B572)};
+  const float height = TheLand().Height.At(x, z);
+  if (height < -2.5f) return Lerp(Shallows, Sea, -height / 10).WithAlpha(0);
+  const Soil soil = SoilAt(x, z);
+  const float patchy = Noise(x / 140 + 9, z / 140) * 0.7f + Noise(x / 17, z / 17 + 5) * 0.3f;
+  const float furrow = 1 + 0.045f * std::sin((soil.Crop % 2 ? x * 0.97f + z * 0.24f : z * 0.97f - x * 0.24f) * 0.62f);
+  const Color covers[] = {Lerp(Lerp(Color::Hex(0x5F9C45), Color::Hex(0x93B855), patchy), Color::Hex(0x9AA55E), (height - 120) / 260),
+                          Lerp(Sand.Shaded(0.8f), Sand, height * 1.6f),
+                          Rock.Shaded(0.8f + patchy * 0.25f + Noise(height / 7, x / 300) * 0.16f),
+                          Snow,
+                          Color::Hex(0x467C3C).Shaded(0.9f + patchy * 0.2f),
+                          Crops[soil.Crop].Shaded(furrow * (0.95f + patchy * 0.1f))};
+  Color mixed{0, 0, 0, 0};
+  for (int i = 0; i < CoverCount; ++i) {
+    mixed.r += covers[i].r * soil.Shares[i], mixed.g += covers[i].g * soil.Shares[i], mixed.b += covers[i].b * soil.Shares[i];
+  }
+  const bool grassy = soil[Cover::Grass] + soil[Cover::Forest] > 0.8f && TheLand().ToRoad.At(x, z) > 4 && TheRegions().ToBuilt.At(x, z) > 16;
+  return mixed.WithAlpha(grassy);
+}
+
+/// Paints every pixel of an image of the terrain's square.
+template <class Rule>
+void PaintLand(Texture& image, Rule rule) {
+  const std::span<Rgba> pixels = image.Pixels();
+  const int size = image.Width();
+  const auto coordinate = [&](int pixel) { return ((pixel + 0.5f) / size - 0.5f) * Field::Size; };
+  Background::ForEach(size, [&](int y) {
+    for (int x = 0; x < size; ++x) pixels[y * size + x] = Rgba::From(rule(coordinate(x), -coordinate(y)));
+  });
+}
+
+/// A soft round dab of colour.
+void Dab(Texture& image, const Vec3& at, float radius, const Color& color) {
+  const float scale = image.Width() / Field::Size;
+  const Vec2 center = Vec2{at.x + Field::Size / 2, Field::Size / 2 - at.z} * scale;
+  const int reach = CeilToInt(radius * scale) + 1;
+  for (int y = FloorToInt(center.y) - reach; y <= center.y + reach; ++y) {
+    for (int x = FloorToInt(center.x) - reach; x <= center.x + reach; ++x) {
+      Rgba& pixel = image.At(x, y);
+      const float share = Clamp01(radius * scale + 0.5f - Distance(center, Vec2(x + 0.5f, y + 0.5f))) * color.a;
+      if (share > 0) pixel = Rgba::From(Lerp(pixel.ToColor(), color, share).WithAlpha(pixel.a / 255.f));
+    }
+  }
+}
+
+/// The roads are painted too, for when they are too far to be drawn; and each tree has a shadow at any distance.
+void PaintGround(Texture& image, const std::vector<TerrainData::Tree>& trees) {
+  PaintLand(image, GroundColor);
+  for (const TerrainData::Tree& tree : trees) Dab(image, tree.Position + Vec3{0, 0, 1.5f}, 3.6f * tree.Scale, {0.1f, 0.22f, 0.16f, 0.3f});
+  for (const bool verge : {true, false}) {
+    for (const traffic::Road& road : Roads().Roads) {
+      const Color color = verge || road.Kind == traffic::RoadKind::Track ? Color::Hex(0xA89B74) : Asphalt;
+      for (float at = 0; at < road.Line.Length(); at += 3) {
+        const Vec3 point = road.Line.PointAt(at);
+        if (!TheLand().IsBridged(point)) Dab(image, point, road.HalfWidth() + (verge ? 0.8f : -3), color);
+      }
+    }
+  }
+}
+
+TreeKind WildKind(Dice& luck, const Vec3& at, const Soil& soil) {
+  if (soil[Cover::Sand] > 0.2f) return TreeKind::Palm;
+  if (luck.Chance(0.08f + (at.y - 25) / 110 + (at.z > 1500 ? 0.5f : 0))) return TreeKind::Pine;
+  const float draw = luck.Value();
+  return draw < 0.58f ? TreeKind::Oak : draw < 0.84f ? TreeKind::Birch : draw < 0.9f || soil[Cover::Forest] > 0.5f ? TreeKind::Maple : TreeKind::Bush;
+}
+
+/// Nothing tall stands under the ends of a runway.
+bool IsUnderApproach(const Vec3& at) {
+  static const plan::Site approaches[] = {{plan::Airport, {70, 1150}}, {plan::PortAirfield, {60, 900}}, {plan::MountainStrip, {50, 480}}};
+  return std::ranges::any_of(approaches, [&](const plan::Site& site) { return site.DistanceTo(at.x, at.z) <= 0; });
+}
+
+void GrowWildTrees(std::vector<TerrainData::Tree>& trees) {
+  constexpr float Spacing = 15, RoadClearance = 11;
+  const Land& land = TheLand();
+  std::vector<std::vector<TerrainData::Tree>> rows(static_cast<size_t>(Field::Size / Spacing));
+  Background::ForEach(static_cast<int>(rows.size()), [&](int row) {
+    Dice luck(row + 100);
+    for (float x = 0; x < Field::Size - Spacing; x += Spacing) {
+      Vec3 at{x + luck.Value() * Spacing - Field::Size / 2, 0, (row + luck.Value()) * Spacing - Field::Size / 2};
+      at.y = land.Height.At(at.x, at.z);
+      if (at.y < 2 || at.y > TreeLine + 30 || land.ToRoad.At(at.x, at.z) < RoadClearance) continue;
+      const Soil soil = SoilAt(at.x, at.z);
+      const Patch patch = PatchAt(at.x, at.z);
+      const float hedge = patch.Crop >= 0 && patch.ToHedge < 3.5f ? 0.45f : 0;
+      const float odds = soil[Cover::Forest] * 0.8f + soil[Cover::Grass] * (0.022f + hedge) + soil[Cover::Sand] * 0.16f;
+      if (!luck.Chance(odds) || plan::IsBuiltOn(at.x, at.z, 6) || IsUnderApproach(at)) continue;
+      const float scale = luck.Range(0.8f, 1.25f) + soil[Cover::Forest] * 0.3f;
+      rows[row].push_back({at, scale, static_cast<int>(WildKind(luck, at, soil))});
+    }
+  });
+  for (const auto& row : rows) trees.insert(trees.end(), row.begin(), row.end());
+}
+
+}  // namespace
+
+std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> planted) {
+  constexpr int ColorPixels = 2048;
+  auto data = std::make_shared<TerrainData>();
+  const Field& height = TheLand().Height;
+  data->Origin = Vec3{-1, 0, -1} * (Field::Size / 2);
+  data->Cells = height.Cells;
+  data->CellSize = height.Step();
+  data->Heights = height.Values;
+  data->HiddenBelow = -2;
+  data->TreeKinds = TreeModels();
+  data->Grass = GrassTuft();
+  data->Trees = std::move(planted);
+  TheRegions();
+  GrowWildTrees(data->Trees);
+
+  data->LayerCount = CoverCount;
+  data->LayerWeights.resize(static_cast<size_t>(height.Cells) * height.Cells * CoverCount);
+  Background::ForEach(height.Cells, [&](int z) {
+    for (int x = 0; x < height.Cells; ++x) {
+      const Soil soil = SoilAt(height.Coordinate(x) + height.Step() / 2, height.Coordinate(z) + height.Step() / 2);
+      std::ranges::transform(soil.Shares, data->LayerWeights.begin() + (z * height.Cells + x) * CoverCount, Rgba::Byte);
+    }
+  });
+  data->Colors = Texture::Lazy(ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); });
+  data->Colors->Mipmaps = true;
+  return data;
+}
+
+const TexturePtr& WaterColors() {
+  constexpr int Pixels = 1024;
+  static const TexturePtr colors = Texture::Lazy(Pixels, Pixels, [](Texture& image) {
+    PaintLand(image, [](float x, float z) {
+      const float depth = -TheLand().Height.At(x, z), fresh = Ease(1 - TheLand().ToFreshWater.At(x, z) / 40) * Ease(TheLand().ToSea.At(x, z) / 100);
+      const Color clear = Lerp(Lerp(Color::Hex(0x8FD8C6), Shallows, depth / 2), Sea, Ease((depth - 1.5f) / 15));
+      return Lerp(clear, Color::Hex(0x2C86A4), fresh * Ease(depth / 3)).WithAlpha(Clamp01(1 - depth / 1.1f) * (1 - fresh * 0.7f));
+    });
+  });
+  return colors;
+}
+
+}  // namespace content

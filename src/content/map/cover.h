@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/terrain.h"
+
+// What covers the land and the water, and what grows there.
+namespace content {
+
+/// The terrain's layers.
+enum class Cover { Grass, Sand, Rock, Snow, Forest, Field, Count };
+
+/// The terrain, with the wild trees and the `planted` ones.
+std::shared_ptr<const engine::TerrainData> MakeTerrain(std::vector<engine::TerrainData::Tree> planted);
+
+/// The water's colour by depth, over the terrain's square; alpha is surf.
+const engine::TexturePtr& WaterColors();
+
+}  // namespace content

@@ -1,0 +1,229 @@
+#include "content/map/environment.h"
+
+#include "content/kit/effects.h"
+#include "content/map/ambience.h"
+#include "content/map/cover.h"
+#include "content/map/island.h"
+#include "content/map/land.h"
+#include "content/scenes/world_parts.h"
+#include "content/sounds/common_sounds.h"
+#include "engine/physics/collider.h"
+#include "engine/render/draw_queue.h"
+#include "game/core/airplane_maps.h"
+#include "game/core/layers.h"
+#include "game/world/clouds.h"
+#include "game/world/debris.h"
+#include "game/world/distance_culling.h"
+#include "game/world/lifetimes.h"
+#include "game/world/manage_quality.h"
+#include "game/world/physical_props.h"
+#include "game/world/terrain_texture.h"
+#include "game/world/water.h"
+#include "game/world/weather_change.h"
+#include "packages/weather/sky.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+
+constexpr float WaterTile = 500, WaterReach = 4000, WaterDepthOfTiles = 30;
+
+const MaterialPtr& WaterMaterial(bool detailed) {
+  const auto make = [](float gloss) {
+    return std::make_shared<Material>(Material{.MainTexture = WaterColors(), .Shade = Shading::Water, .Gloss = gloss, .Ripples = gloss > 0 ? 1.f : 1.3f, .TwoSided = true});
+  };
+  static const MaterialPtr materials[] = {make(0), make(1)};
+  return materials[detailed];
+}
+
+MeshPtr SeaMesh() {
+  static const MeshPtr sea = [] {
+    constexpr uint32_t Side = 13;
+    constexpr float Step = 1500;
+    auto mesh = std::make_shared<Mesh>();
+    for (uint32_t i = 0; i < Side * Side; ++i) {
+      const Vec3 at = (Vec3(i % Side, 0, i / Side) - Vec3(Side / 2, 0, Side / 2)) * Step;
+      mesh->Vertices.push_back({at, Vec3::Up, at.XZ() / Field::Size + Vec2{0.5f, 0.5f}});
+      if (i % Side && i / Side) mesh->Indices.insert(mesh->Indices.end(), {i, i - Side, i - Side - 1, i, i - Side - 1, i - 1});
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+  }();
+  return sea;
+}
+
+bool HoldsWater(const Vec3& middle) {
+  constexpr float Step = 20;
+  for (float z = -WaterTile / 2; z <= WaterTile / 2; z += Step) {
+    for (float x = -WaterTile / 2; x <= WaterTile / 2; x += Step) {
+      if (TheLand().Height.At(middle.x + x, middle.z + z) < 1) return true;
+    }
+  }
+  return false;
+}
+
+/// Boxes, which the world controller makes triggers or solids, and in them a sheet that is always solid. The sheet is
+/// no box, as the controller takes every box here for its own.
+void AddWaterVolumes(Node& container) {
+  Node& sheet = container.AddChild("WaterRiver").SetLayer(WaterLayer);
+  sheet.Add<WaterRiverTrigger>();
+  const Vec3 size{WaterTile, WaterDepthOfTiles, WaterTile};
+  std::vector<Vec3> corners;
+  for (int i = 0; i < 8; ++i) corners.push_back(Scaled(size, Vec3(i % 2 - 0.5f, -(i / 4), i / 2 % 2 - 0.5f)));
+  for (float z = WaterTile / 2 - WaterReach; z < WaterReach; z += WaterTile) {
+    for (float x = WaterTile / 2 - WaterReach; x < WaterReach; x += WaterTile) {
+      if (!HoldsWater({x, 0, z})) continue;
+      container.AddChild("Sea", {x, SeaLevel, z}).SetLayer(WaterLayer).Add<BoxCollider>(size, Vec3::Down * (size.y / 2)).SetTrigger();
+      sheet.AddChild("Sheet", {x, SeaLevel, z}).Add<ConvexCollider>(corners);
+    }
+  }
+}
+
+void AddEdges(Node& parent) {
+  constexpr float Thickness = 2500, Height = 6000;
+  for (const Vec2 out : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const Vec3 direction{out.x, 0, out.y};
+    Node& edge = parent.AddChild("Edge", direction * (MapSize / 2 + Thickness / 2), Quat::Look(direction));
+    edge.Add<BoxCollider>(Vec3{MapSize + 2 * Thickness, Height, Thickness}, Vec3::Up * (Height / 2 - 100)).SetTrigger();
+    auto& limit = edge.Add<RepousseLimite>();
+    limit.X = -static_cast<int>(out.x);
+    limit.Z = -static_cast<int>(out.y);
+    limit.force = 30;
+  }
+}
+
+ParticleEmitter& AddFall(Node& parent, const char* name, float height, float width, float speed) {
+  auto& fall = parent.AddChild(name, Vec3::Up * height, Quat::Look(Vec3::Down, Vec3::Forward)).Add<ParticleEmitter>();
+  fall.Shape = ParticleEmitter::Form::Box;
+  fall.BoxSize = {width, width, height * 1.6f};
+  fall.StartSpeed = {speed, speed * 1.3f};
+  fall.MaxParticles = 1500;
+  fall.FadeOut = 0.15f;
+  fall.SetMaterial(materials::SoftDot());
+  return fall;
+}
+
+void AddPrecipitation(Node& parent, weather::Sky& sky) {
+  Node& follower = parent.AddChild("Precipitation");
+  follower.Add<WeatherFollowCamera>();
+  sky.Rain = AddFall(follower, "Rain", 9, 44, 17);
+  sky.Rain->Rate = 1500;
+  sky.Rain->StartLifetime = 0.7f;
+  sky.Rain->StartSize = 0.04f;
+  sky.Rain->Stretch = 0.05f;
+  sky.Rain->StartColorMin = sky.Rain->StartColorMax = {0.9f, 0.95f, 1, 0.6f};
+  sky.Snow = AddFall(follower, "Snow", 6, 44, 1.8f);
+  sky.Snow->Rate = 480;
+  sky.Snow->StartLifetime = 3;
+  sky.Snow->StartSize = {0.1f, 0.2f};
+  sky.Snow->Acceleration = {0.5f, 0, 0.2f};
+}
+
+void AddClouds(Node& parent, WeatherChange& weather) {
+  constexpr int Clouds = 6;
+  // The manager's colours are greys about half as bright as a cloud.
+  static const auto vapour = std::make_shared<Material>(Material{
+      .Tint = {1.75f, 1.75f, 1.8f, 0.8f}, .MainTexture = materials::Smoke()->MainTexture, .Shade = Shading::Unlit, .Blend = Blending::Alpha});
+  auto& manager = parent.Add<CloudManager>();
+  manager.myWeather = weather;
+  manager.myWeatherSky = weather.mySky;
+  manager.baseDistance = 1100;
+  manager.cloudAngleXZ = 60;
+  manager.cloudHeight = 150;
+  manager.minmaxHeight = {520, 1500};
+  manager.baseSizeMin = 110;
+  manager.baseShapeSize = 150;
+  manager.cloudRotationX = 8;
+  for (const float depth : {0.5f, 0.9f}) {
+    manager.cloudShape.push_back(CachedMesh(Format("map/cloud {}", depth), [&](MeshBuilder& m) { m.Ellipsoid({}, {1, 0.16f, depth}, 7); }));
+  }
+  weather.CloudsContainer = parent.AddChild("Clouds");
+  for (int i = 0; i < Clouds; ++i) {
+    auto& cloud = weather.CloudsContainer->AddChild("Cloud").Add<ParticleEmitter>();
+    cloud.SetMaterial(vapour);
+    cloud.Shape = ParticleEmitter::Form::Mesh;
+    cloud.PlayOnEnable = cloud.Loop = false;
+    cloud.Rate = 0;
+    cloud.Burst = 9;
+    cloud.StartSpeed = 0.3f;
+    cloud.FadeOut = 0.2f;
+    manager.allCloud.push_back(cloud);
+  }
+}
+
+Template DebrisPart(const std::string& name, const std::function<void(MeshBuilder&)>& model) {
+  return {name, [mesh = CachedMesh("map/debris " + name, model)](Node& node) { Show(node.SetLayer(SmallLayer), mesh); }};
+}
+
+void AddDebris(Node& parent) {
+  Node& node = parent.AddChild("Debris");
+  auto& debris = node.Add<DestroyedObjectManager>();
+  debris.AllPart = {
+      DebrisPart("Hubcap", [](MeshBuilder& m) { m.Paint(Chrome, finish::Gloss).Cone({}, {0, 0.07f, 0}, 0.24f, 0.1f); }),
+      DebrisPart("Bumper", [](MeshBuilder& m) { m.Paint(Charcoal).BevelBox({}, {0.9f, 0.14f, 0.14f}, 0.04f); }),
+      DebrisPart("Panel", [](MeshBuilder& m) { m.Paint(Silver, finish::Gloss).ExtrudeY({{-0.3f, -0.2f}, {-0.2f, 0.25f}, {0.1f, 0.1f}, {0.35f, 0.2f}, {0.25f, -0.25f}}, 0, 0.05f); }),
+  };
+  debris.DestructEffect = {"CrashEffect", [](Node& effect) {
+                             effects::Puff(effect, 2.5f);
+                             effects::Chips(effect.AddChild("Glass", {}, Quat::Euler(-50, 0, 0)), 1.6f, Sky);
+                             effect.Add<DestroyParticles>();
+                           }};
+  debris.crashClips = {sounds::Crash(0), sounds::Crash(1), sounds::Crash(2)};
+  debris.audioImpact = AddSound(node, {});
+}
+
+}  // namespace
+
+Terrain& AddLand(Node& parent) {
+  const Island& island = TheIsland();
+  Node& ground = parent.AddChild("Terrain", island.Ground->Origin).SetLayer(GroundLayer);
+  ground.Tag = Tag::Terrain;
+  ground.Add<HeightFieldCollider>(island.Heights);
+  auto& terrain = ground.Add<Terrain>();
+  terrain.Data = island.Ground;
+  // The solids are there from the first step, for whatever starts on them before the map's parts have loaded.
+  Node& solids = parent.AddChild("Solids").SetLayer(LargeLayer);
+  for (const auto& district : island.Districts) district.Contents.AddSolids(solids);
+  solids.AddChild("Trunks").SetLayer(SmallLayer).Add<MeshCollider>(island.Trunks);
+  return terrain;
+}
+
+void AddSea(Node& parent) { Show(parent.AddChild("Surface").SetLayer(WaterLayer), SeaMesh(), WaterMaterial(true)).CastsShadow = false; }
+
+WeatherChange& AddWeather(Node& parent) {
+  Node& node = parent.AddChild("Weather");
+  auto& sky = node.Add<weather::Sky>();
+  sky.RainSound = AddSound(node, sounds::Rain(), {.Volume = 0.45f, .Loop = true});
+  sky.WindSound = AddSound(node, sounds::Wind(), {.Volume = 0.25f, .Loop = true});
+  sky.DaySound = AddSound(node, sounds::Birds(), {.Volume = 0.07f, .Loop = true});
+  sky.NightSound = AddSound(node, sounds::Crickets(), {.Volume = 0.05f, .Loop = true});
+  AddPrecipitation(node, sky);
+  auto& weather = node.Add<WeatherChange>();
+  weather.mySky = sky;
+  weather.initWeather = Config::WeatherEnum::PartlyCloudy;
+  AddClouds(node, weather);
+  return weather;
+}
+
+void BuildEnvironment(Node& scene, AirplaneMaps& maps) {
+  constexpr int MemoryForProps = 1500;  // megabytes
+  Node& node = scene.AddChild("Environment");
+  auto& quality = node.Add<ManageQuality>();
+  node.Add<ManageObject>();
+  quality.mainTerrain = AddLand(node);
+  node.Add<TerrainTexture>();
+  quality.myWeather = maps.myWeather = AddWeather(node);
+  quality.WaterHD = WaterMaterial(true);
+  quality.WaterSD = WaterMaterial(false);
+  quality.TrafficCars = scene.AddChild("TrafficContainerCar");
+  quality.TrafficPedestrian = scene.AddChild("TrafficContainerPesdestrian");
+  AddSea(*maps.WaterContainer);
+  AddWaterVolumes(*maps.WaterContainer);
+  AddEdges(node);
+  AddDebris(maps.Object());
+  for (const std::string& resource : DistrictResources()) maps.mapObjects.push_back({resource});
+  maps.mapObjects.push_back({PropsResource, MemoryForProps});
+}
+
+}  // namespace content

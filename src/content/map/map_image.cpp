@@ -1,0 +1,96 @@
+#include "content/map/map_image.h"
+
+#include "content/map/cover.h"
+#include "content/map/island.h"
+#include "content/map/land.h"
+#include "engine/scene/background.h"
+
+namespace content {
+namespace {
+
+constexpr int Pixels = 2048;
+constexpr float PixelSize = MapSize / Pixels;
+constexpr Vec3 MapLight{-0.5f, 0.7f, 0.5f};
+
+Vec2 PixelOf(const Vec3& world) { return Vec2{world.x + MapSize / 2, MapSize / 2 - world.z} / PixelSize; }
+
+Color Sample(const Texture& texture, float x, float z) {
+  const auto index = [&](float v) { return ClampInt(FloorToInt((v / Field::Size + 0.5f) * texture.Width()), 0, texture.Width() - 1); };
+  return texture.At(index(x), index(-z)).ToColor().WithAlpha(1);
+}
+
+void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
+  ground.Colors->Pixels();
+  WaterColors()->Pixels();
+  Background::ForEach(Pixels, [&](int row) {
+    for (int column = 0; column < Pixels; ++column) {
+      const float x = (column + 0.5f) * PixelSize - MapSize / 2, z = MapSize / 2 - (row + 0.5f) * PixelSize;
+      const float dry = Clamp01(ground.HeightAt(x, z) * 4 + 0.5f);
+      Color color = Sample(*WaterColors(), x, z);
+      if (dry > 0) color = Lerp(color, Sample(*ground.Colors, x, z).Shaded(0.58f + 0.55f * Dot(ground.NormalAt(x, z), MapLight)), dry);
+      pixels[row * Pixels + column] = Rgba::From(color);
+    }
+  });
+}
+
+/// Draws the faces that look up, the highest on top.
+void PaintFromAbove(std::span<Rgba> pixels, std::vector<float>& heights, const Mesh& mesh) {
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const Vertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]], &c = mesh.Vertices[mesh.Indices[i + 2]];
+    if (a.Normal.y < 0.3f) continue;
+    const Vec2 pa = PixelOf(a.Position), pb = PixelOf(b.Position), pc = PixelOf(c.Position);
+    const Rgba color = Rgba::From(a.Tint.ToColor().Shaded(0.65f + 0.5f * Dot(a.Normal, MapLight)));
+    const float height = Max(a.Position.y, Max(b.Position.y, c.Position.y));
+    for (int y = RoundToInt(Min(pa.y, Min(pb.y, pc.y))); y < RoundToInt(Max(pa.y, Max(pb.y, pc.y))); ++y) {
+      for (int x = RoundToInt(Min(pa.x, Min(pb.x, pc.x))); x < RoundToInt(Max(pa.x, Max(pb.x, pc.x))); ++x) {
+        const auto inside = [&](Vec2 p, Vec2 q) { return (q.x - p.x) * (y + 0.5f - p.y) >= (q.y - p.y) * (x + 0.5f - p.x); };
+        const size_t index = y * Pixels + x;
+        if (height < heights[index] || !inside(pa, pb) || !inside(pb, pc) || !inside(pc, pa)) continue;
+        heights[index] = height;
+        pixels[index] = color;
+      }
+    }
+  }
+}
+
+/// Roads are drawn as a map draws them: light, with a dark edge.
+void PaintRoads(std::span<Rgba> pixels) {
+  constexpr Color Colors[] = {palette::White, palette::White, palette::Yellow, palette::Sand};
+  for (const bool edge : {true, false}) {
+    for (const traffic::Road& road : Roads().Roads) {
+      const float radius = road.HalfWidth() / PixelSize + (edge ? 0.9f : -0.2f);
+      const Color color = edge ? palette::Steel : Colors[static_cast<size_t>(road.Kind)];
+      for (float at = 0; at <= road.Line.Length(); at += PixelSize) {
+        const Vec2 center = PixelOf(road.Line.PointAt(at));
+        for (int y = FloorToInt(center.y - radius); y <= center.y + radius; ++y) {
+          for (int x = FloorToInt(center.x - radius); x <= center.x + radius; ++x) {
+            Rgba& pixel = pixels[y * Pixels + x];
+            pixel = Rgba::From(Lerp(pixel.ToColor(), color, radius + 0.3f - Distance(center, Vec2(x + 0.5f, y + 0.5f))));
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+const TexturePtr& MapImage() {
+  static const TexturePtr map = [] {
+    TexturePtr image = Texture::Lazy(Pixels, Pixels, [](Texture& blank) {
+      PaintRelief(blank.Pixels(), *TheIsland().Ground);
+      std::vector<float> heights(Pixels * Pixels);
+      for (const auto& district : TheIsland().Districts) {
+        for (const Scenery::Piece& piece : district.Contents.Pieces) {
+          if (piece.Kind != Batch::Glow) PaintFromAbove(blank.Pixels(), heights, *piece.Shape);
+        }
+      }
+      PaintRoads(blank.Pixels());
+    });
+    image->Mipmaps = true;
+    return image;
+  }();
+  return map;
+}
+
+}  // namespace content

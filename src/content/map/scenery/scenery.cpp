@@ -1,0 +1,104 @@
+#include "content/map/scenery/scenery.h"
+
+#include "content/map/plan.h"
+#include "engine/physics/collider.h"
+#include "engine/render/marks.h"
+#include "game/core/layers.h"
+
+namespace content {
+namespace {
+
+struct BatchRules {
+  int Layer;
+  float SquareSize;  // metres; whole city blocks
+};
+
+constexpr BatchRules Rules[] = {{ExtraLayer, 330}, {LargeLayer, 330}, {MediumLayer, 110}, {ExtraLayer, 660},
+                                {LargeLayer, 660}, {MediumLayer, 220}, {LargeLayer, 440}};
+
+const MaterialPtr& LightPools() {
+  static const auto material = std::make_shared<Material>(*materials::Spark());
+  return material;
+}
+
+const MaterialPtr& MaterialOf(Batch kind) {
+  if (kind <= Batch::Detail) return materials::Standard();
+  return kind == Batch::Glow ? LightPools() : materials::Overlay(kind == Batch::Paving ? 1 : 2);
+}
+
+void SpawnAll(const std::vector<Scenery::Fixture>& fixtures, Node& parent) {
+  for (const Scenery::Fixture& fixture : fixtures) Spawn(fixture.Recipe, fixture.Where.Position, fixture.Where.Rotation, parent);
+}
+
+}  // namespace
+
+MeshBuilder& Scenery::Square(Batch kind, const Vec3& point) {
+  const Vec3 square = (point - plan::BigCity.Corner) / Rules[static_cast<size_t>(kind)].SquareSize;
+  return squares[{kind, FloorToInt(square.x), FloorToInt(square.z)}];
+}
+
+void Scenery::Finish() {
+  for (auto& [key, builder] : squares) Pieces.push_back({std::get<Batch>(key), builder.Build()});
+  squares.clear();
+}
+
+void Scenery::AddSolids(Node& parent) const {
+  for (const Solid& solid : Solids) parent.AddChild("Solid", solid.Middle.Position, solid.Middle.Rotation).Add<BoxCollider>(solid.Size);
+}
+
+void Scenery::AddSights(Node& parent) const {
+  for (const Piece& piece : Pieces) {
+    Node& node = parent.AddChild("Scenery").SetLayer(Rules[static_cast<size_t>(piece.Kind)].Layer);
+    MeshView& view = Show(node, piece.Shape, MaterialOf(piece.Kind));
+    view.CastsShadow = piece.Kind <= Batch::Detail;
+    view.AfterDark = piece.Kind == Batch::Glow;
+  }
+  SpawnAll(Fixtures, parent);
+}
+
+void Scenery::AddProps(Node& parent) const { SpawnAll(Props, parent); }
+
+Lot::Lot(Scenery& scenery, const Anchor& anchor)
+    : Where(anchor), Luck(RoundToInt(anchor.Position.x * 3) * 92821LL + RoundToInt(anchor.Position.z * 3)), scenery(scenery) {}
+
+Lot::~Lot() {
+  for (size_t kind = 0; kind < meshes.size(); ++kind) {
+    if (meshes[kind].Empty()) continue;
+    scenery.Square(static_cast<Batch>(kind), Where.Position).Push().Move(Where.Position).Turn(Where.Rotation()).Append(*meshes[kind].Build()).Pop();
+  }
+}
+
+Lot Lot::At(float right, float ahead, float turn, float up) const { return {scenery, {Where.Local(right, up, ahead), Where.Heading + turn}}; }
+
+void Lot::Solid(const Vec3& base, const Vec3& size) { scenery.Solids.push_back({PoseOf(base + Vec3::Up * (size.y / 2), 0), size}); }
+
+void Lot::Slope(const Vec3& from, const Vec3& to, float width, float thickness) {
+  const Quat along = Quat::Look(to - from);
+  const Pose local{(from + to) / 2 + along * Vec3::Down * (thickness / 2), along};
+  scenery.Solids.push_back({PoseOf({}, 0) * local, {width, thickness, Distance(from, to)}});
+}
+
+void Lot::Pave(const Vec2& center, const Vec2& size, const Color& color, Pattern pattern, int level) {
+  Mesh(level == 0 ? Batch::Paving : Batch::Marking).Paint(color, pattern).Floor({center.x, PavingLift * (1 + level), center.y}, size);
+}
+
+void Lot::Tree(float right, float ahead, TreeKind kind, float scale) {
+  scenery.Trees.push_back({OnSurface(Where.Local(right, 0, ahead)), scale * Luck.Range(0.85f, 1.15f), static_cast<int>(kind)});
+}
+
+void Lot::Sign(const Vec3& center, const std::string& text, float height, const Color& color) {
+  Fix({"Sign",
+       [=](Node& node) {
+         auto& letters = node.SetLayer(MediumLayer).Add<WorldText>();
+         letters.Text = text;
+         letters.Size = height;
+         letters.Tint = color;
+         letters.Outline = false;
+       }},
+      center, 180);
+}
+
+void Lot::Fix(const Template& recipe, const Vec3& at, float turn) { scenery.Fixtures.push_back({PoseOf(at, turn), recipe}); }
+void Lot::Prop(const Template& recipe, const Vec3& at, float turn) { scenery.Props.push_back({PoseOf(at, turn), recipe}); }
+
+}  // namespace content
