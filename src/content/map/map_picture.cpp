@@ -1,4 +1,4 @@
-#include "content/map/map_image.h"
+#include "content/map/map_picture.h"
 
 #include "content/map/cover.h"
 #include "content/map/island.h"
@@ -15,7 +15,9 @@ constexpr Vec3 MapLight{-0.5f, 0.7f, 0.5f};
 Vec2 PixelOf(const Vec3& world) { return Vec2{world.x + MapSize / 2, MapSize / 2 - world.z} / PixelSize; }
 
 Color Sample(const Texture& texture, float x, float z) {
-  const auto index = [&](float v) { return ClampInt(FloorToInt((v / Field::Size + 0.5f) * texture.Width()), 0, texture.Width() - 1); };
+  const auto index = [&](float v) {
+    return ClampInt(FloorToInt((v / Field::Size + 0.5f) * texture.Width()), 0, texture.Width() - 1);
+  };
   return texture.At(index(x), index(-z)).ToColor().WithAlpha(1);
 }
 
@@ -27,7 +29,9 @@ void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
       const float x = (column + 0.5f) * PixelSize - MapSize / 2, z = MapSize / 2 - (row + 0.5f) * PixelSize;
       const float dry = Clamp01(ground.HeightAt(x, z) * 4 + 0.5f);
       Color color = Sample(*WaterColors(), x, z);
-      if (dry > 0) color = Lerp(color, Sample(*ground.Colors, x, z).Shaded(0.58f + 0.55f * Dot(ground.NormalAt(x, z), MapLight)), dry);
+      if (dry > 0)
+        color =
+            Lerp(color, Sample(*ground.Colors, x, z).Shaded(0.58f + 0.55f * Dot(ground.NormalAt(x, z), MapLight)), dry);
       pixels[row * Pixels + column] = Rgba::From(color);
     }
   });
@@ -36,14 +40,17 @@ void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
 /// Draws the faces that look up, the highest on top.
 void PaintFromAbove(std::span<Rgba> pixels, std::vector<float>& heights, const Mesh& mesh) {
   for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-    const Vertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]], &c = mesh.Vertices[mesh.Indices[i + 2]];
+    const Vertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
+                 &c = mesh.Vertices[mesh.Indices[i + 2]];
     if (a.Normal.y < 0.3f) continue;
     const Vec2 pa = PixelOf(a.Position), pb = PixelOf(b.Position), pc = PixelOf(c.Position);
     const Rgba color = Rgba::From(a.Tint.ToColor().Shaded(0.65f + 0.5f * Dot(a.Normal, MapLight)));
     const float height = Max(a.Position.y, Max(b.Position.y, c.Position.y));
     for (int y = RoundToInt(Min(pa.y, Min(pb.y, pc.y))); y < RoundToInt(Max(pa.y, Max(pb.y, pc.y))); ++y) {
       for (int x = RoundToInt(Min(pa.x, Min(pb.x, pc.x))); x < RoundToInt(Max(pa.x, Max(pb.x, pc.x))); ++x) {
-        const auto inside = [&](Vec2 p, Vec2 q) { return (q.x - p.x) * (y + 0.5f - p.y) >= (q.y - p.y) * (x + 0.5f - p.x); };
+        const auto inside = [&](Vec2 p, Vec2 q) {
+          return (q.x - p.x) * (y + 0.5f - p.y) >= (q.y - p.y) * (x + 0.5f - p.x);
+        };
         const size_t index = y * Pixels + x;
         if (height < heights[index] || !inside(pa, pb) || !inside(pb, pc) || !inside(pc, pa)) continue;
         heights[index] = height;
@@ -65,7 +72,8 @@ void PaintRoads(std::span<Rgba> pixels) {
         for (int y = FloorToInt(center.y - radius); y <= center.y + radius; ++y) {
           for (int x = FloorToInt(center.x - radius); x <= center.x + radius; ++x) {
             Rgba& pixel = pixels[y * Pixels + x];
-            pixel = Rgba::From(Lerp(pixel.ToColor(), color, radius + 0.3f - Distance(center, Vec2(x + 0.5f, y + 0.5f))));
+            pixel =
+                Rgba::From(Lerp(pixel.ToColor(), color, radius + 0.3f - Distance(center, Vec2(x + 0.5f, y + 0.5f))));
           }
         }
       }
@@ -75,7 +83,7 @@ void PaintRoads(std::span<Rgba> pixels) {
 
 }  // namespace
 
-const TexturePtr& MapImage() {
+const TexturePtr& MapPicture() {
   static const TexturePtr map = [] {
     TexturePtr image = Texture::Lazy(Pixels, Pixels, [](Texture& blank) {
       PaintRelief(blank.Pixels(), *TheIsland().Ground);

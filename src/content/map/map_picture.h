@@ -5,6 +5,6 @@
 namespace content {
 
 /// The island from above, north at the top, over exactly the square of `MapSize`. It is painted when first shown.
-const engine::TexturePtr& MapImage();
+const engine::TexturePtr& MapPicture();
 
 }  // namespace content
