@@ -9,6 +9,7 @@
 #include "engine/render/marks.h"
 #include "game/player/officer/interactive_object.h"
 #include "game/vehicles/boat/boat_physics.h"
+#include "game/vehicles/lights.h"
 
 namespace content {
 
@@ -58,7 +59,8 @@ void AddWaterEffects(Node& node, const BoatDesign& d) {
   AddSound(wave.Object(), sounds::Splash(), {.Volume = 0.6f, .Range = 120});
   for (int i = 0; i < 4; ++i) {
     const Vec3 corner{d.Beam * (i % 2 - 0.5f), 0, d.Length * (i / 2 - 0.5f) * 0.6f};
-    effects::Splash(water.AddChild(Format("WaterSplashEject{}", i + 1), corner, Quat::Euler(-90, 0, 0)), size).PlayOnEnable = false;
+    effects::Splash(water.AddChild(Format("WaterSplashEject{}", i + 1), corner, Quat::Euler(-90, 0, 0)), size)
+        .PlayOnEnable = false;
   }
 
   Trail& wake = water.AddChild("Wake", {0, 0.12f, -d.Length * 0.4f}).Add<Trail>();
@@ -68,6 +70,22 @@ void AddWaterEffects(Node& node, const BoatDesign& d) {
   wake.StartColor = Color::White.WithAlpha(0.5f);
   wake.MinDistance = 1.5f;
   wake.Flat = true;
+}
+
+void AddHarbourBeacon(Node& model, Vec3 base) {
+  Node& node = model.AddChild("Beacon", base + Vec3::Up * 0.14f);
+  const auto lamp = [&](float x, const Color& tint) -> Light& {
+    Light& light = node.AddChild("Lamp", Vec3::Right * x).Add<Light>();
+    light.Tint = tint;
+    light.Range = 4;
+    light.Halo = true;
+    return light;
+  };
+  GyrophareLight& beacon = node.Add<GyrophareLight>();
+  beacon.red = lamp(-0.3f, {1, 0.12f, 0.08f});
+  beacon.blue = lamp(0.3f, {0.12f, 0.35f, 1});
+  beacon.MaxBright = 1.5f;
+  beacon.isActive = true;
 }
 
 /// Returns the boat, and in `model` the node below the hull in whose space the design is measured.
@@ -107,10 +125,16 @@ void BuildBoat(Node& root, const BoatRow& row) {
   BoatPhysics& boat = AddBoat(root.AddChild("Boat").SetLayer(PlayerLayer), d, row.Model(), 150, model);
   boat.maxVelocity = row.TopSpeed;
   boat.steerPower *= row.TurnRate;
+  if (d.Extras & BoatDesign::Beacons) AddHarbourBeacon(*model, d.BeaconBase());
   // One zone for all boats, wide enough to reach the pontoon whichever is chosen.
-  AddCockpit<InteractionBoat>(boat, *model, {.Hips = d.PilotHips(), .Exit = {0, d.Freeboard + 0.15f, -d.Length * 0.34f}, .Doorway = {{-7.5f, 0.1f, -7}, {7.5f, 5, 7}},
-                                             .Reach = 0, .Straddled = d.Family == BoatDesign::Hull::JetSki});
-  AddViews(boat, Vec3::Up * (d.PilotHips().y + 0.6f), *model, {{d.PilotHips() + Vec3{0, 0.75f, 0.25f}}, {{0, d.Freeboard + 1.2f, d.Length * 0.42f}}});
+  AddCockpit<InteractionBoat>(boat, *model,
+                              {.Hips = d.PilotHips(),
+                               .Exit = {0, d.Freeboard + 0.15f, -d.Length * 0.34f},
+                               .Doorway = {{-7.5f, 0.1f, -7}, {7.5f, 5, 7}},
+                               .Reach = 0,
+                               .Straddled = d.Family == BoatDesign::Hull::JetSki});
+  AddViews(boat, Vec3::Up * (d.PilotHips().y + 0.6f), *model,
+           {{d.PilotHips() + Vec3{0, 0.75f, 0.25f}}, {{0, d.Freeboard + 1.2f, d.Length * 0.42f}}});
   boat.CAMERA_DistanceDefault = 4.5f + d.Length * 0.95f;
   boat.CAMERA_AngleDefault = 14;
   boat.CAMERA_VectorUP = 0.5f;
@@ -123,7 +147,9 @@ BoatAI& AddAiBoat(Node& node, Config::BoatEnum id, Color paint, Node& waypoints)
   BoatPhysics& boat = AddBoat(node.SetLayer(LooseLayer), d, CivilianModel(id, paint), 150, model);
   boat.maxVelocity = 24;
   const Stance stance = d.Family == BoatDesign::Hull::JetSki ? Stance::Straddling : Stance::Driving;
-  Show(model->AddChild("Pilot", d.PilotHips() + Vec3::Down * SeatedHipHeight), StillPerson(CivilianLook(static_cast<int>(id)), stance)).Farther = {{120}};
+  Show(model->AddChild("Pilot", d.PilotHips() + Vec3::Down * SeatedHipHeight),
+       StillPerson(CivilianLook(static_cast<int>(id)), stance))
+      .Farther = {{120}};
   BoatAI& pilot = node.Add<BoatAI>();
   pilot.waypointsContainer = waypoints;
   return pilot;

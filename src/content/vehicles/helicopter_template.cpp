@@ -1,6 +1,7 @@
 #include "content/kit/effects.h"
 #include "content/vehicles/rigging.h"
 #include "content/vehicles/templates.h"
+#include "content/vehicles/tools.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "engine/physics/physics.h"
 #include "game/player/officer/interactive_object.h"
@@ -32,18 +33,27 @@ Node& AddBody(Node& node, const HelicopterDesign& d) {
   body.AngularDrag = 3;
   body.SetInertia(Vec3{2.5f, 1.6f, 2} * Mass);
   const float nose = d.Nose();
-  AddPart(node, Tag::Landing).Add<BoxCollider>(Vec3{d.Width + 0.6f, 0.4f, nose * 1.3f}, Vec3{0, 0.2f, nose * 0.1f}).Friction = 1.5f;
-  AddPart(node, Tag::Body).Add<BoxCollider>(Vec3{d.Width, d.Height - 0.3f, nose * 1.7f}, Vec3{0, d.Belly + 0.15f + d.Height / 2, 0}).Friction = 0.1f;
+  AddPart(node, Tag::Landing)
+      .Add<BoxCollider>(Vec3{d.Width + 0.6f, 0.4f, nose * 1.3f}, Vec3{0, 0.2f, nose * 0.1f})
+      .Friction = 1.5f;
+  AddPart(node, Tag::Body)
+      .Add<BoxCollider>(Vec3{d.Width, d.Height - 0.3f, nose * 1.7f}, Vec3{0, d.Belly + 0.15f + d.Height / 2, 0})
+      .Friction = 0.1f;
   const Vec3 boom = d.Hull().Middle(0.75f, 0.7f);
-  AddPart(node, Tag::Body).Add<BoxCollider>(Vec3{0.4f, 0.4f, d.Length * 0.45f}, boom.WithY(Max(boom.y, 1.8f))).Friction = 0.1f;
+  AddPart(node, Tag::Body)
+      .Add<BoxCollider>(Vec3{0.4f, 0.4f, d.Length * 0.45f}, boom.WithY(Max(boom.y, 1.8f)))
+      .Friction = 0.1f;
   std::vector<Vec3> disc;
-  for (int i = 0; i < 16; ++i) disc.push_back(DirectionOf(45.f * i) * (d.RotorRadius() * 0.8f) + Vec3::Up * (d.RotorHub().y + (i < 8 ? -0.1f : 0.1f)));
+  for (int i = 0; i < 16; ++i)
+    disc.push_back(DirectionOf(45.f * i) * (d.RotorRadius() * 0.8f) +
+                   Vec3::Up * (d.RotorHub().y + (i < 8 ? -0.1f : 0.1f)));
   Node& rotor = AddPart(node, Tag::Pale);
   rotor.Add<ConvexCollider>(disc).Friction = 0;
   return rotor;
 }
 
-Ref<HeliRotorController> Spin(Ref<Node> rotor, HelicopterPhysics& helicopter, HeliRotorController::Axis axis, float rate) {
+Ref<HeliRotorController> Spin(Ref<Node> rotor, HelicopterPhysics& helicopter, HeliRotorController::Axis axis,
+                              float rate) {
   if (!rotor) return {};
   auto& controller = rotor->Add<HeliRotorController>();
   controller.RotateAxis = axis;
@@ -79,7 +89,9 @@ void AddEffects(HelicopterPhysics& helicopter, const HelicopterDesign& d) {
   helicopter.SparksEffects = sparks.Add<SparksEffect>();
   helicopter.WatterSplash = AddWaterSplash(node, 5);
 
-  ParticleEmitter& exhaust = effects::Smoke(node.AddChild("Exhaust", {0, d.Belly + d.Height + 0.2f, -d.Length * 0.22f}, Quat::Yaw(180)), 0.35f, palette::Grey.WithAlpha(0.22f));
+  ParticleEmitter& exhaust =
+      effects::Smoke(node.AddChild("Exhaust", {0, d.Belly + d.Height + 0.2f, -d.Length * 0.22f}, Quat::Yaw(180)), 0.35f,
+                     palette::Grey.WithAlpha(0.22f));
   exhaust.StartLifetime = {0.4f, 0.7f};
   exhaust.StartSpeed = {2, 3};
   exhaust.PlayOnEnable = false;
@@ -101,7 +113,9 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   Node& model = node.AddChild("Model");
   const Assembly pieces(model, row.Model(), 110);
   Node& rotorCollider = AddBody(node, d);
-  LightsManager& lights = AddFlightLights(node, model, hull.Surface(0.3f, 0.3f) + Vec3::Right * 0.1f, hull.Middle(0.02f, 0) + Vec3::Forward * 0.2f, hull.Middle(1, 1) + Vec3::Up * 1.2f);
+  LightsManager& lights =
+      AddFlightLights(node, model, hull.Surface(0.3f, 0.3f) + Vec3::Right * 0.1f,
+                      hull.Middle(0.02f, 0) + Vec3::Forward * 0.2f, hull.Middle(1, 1) + Vec3::Up * 1.2f);
 
   auto& helicopter = node.Add<HelicopterPhysics>();
   helicopter.FORWARD_MAXSPEED = row.TopSpeed;
@@ -115,7 +129,8 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   helicopter.forceUp_turbulance = 0.3f;
   helicopter.CenterMass = node.AddChild("CentreOfMass", {0, 0.7f, 0});
   helicopter.CameraPos = node.AddChild("PhotoMount", {0, 0.1f, d.Nose() + 0.3f});
-  node.AddChild("PlayerLadder", {0, 0.55f, 0});
+  Node& hook = node.AddChild("PlayerLadder", {0, 0.55f, 0});
+  if (d.Extras & HelicopterDesign::Winch) AddLadder(root, hook);
   helicopter.thisLights = lights;
   AddGroundSensor(node, {d.Width * 1.4f, d.Length * 0.6f}, true);
   AddRotors(helicopter, d, pieces);
@@ -128,8 +143,14 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   helicopter.ExplodeAircraft = breakUp;
 
   const float side = d.Width / 2 + 1;
-  AddCockpit<InteractionHelicopter>(helicopter, model, {.Hips = d.PilotHips(), .Exit = {-side - 0.3f, 0.05f, d.Nose() * 0.4f}, .Doorway = {{-side, 0.2f, -2.5f}, {side, 2.2f, d.Nose() + 0.8f}}, .Reach = 3});
-  AddViews(helicopter, Vec3::Up * (d.Height + 0.6f), model, {{d.PilotHips() + Vec3{0, 0.7f, 0.22f}, Quat::Euler(6, 0, 0)}, {{0, 0.2f, d.Nose() + 0.2f}, Quat::Euler(35, 0, 0)}});
+  AddCockpit<InteractionHelicopter>(helicopter, model,
+                                    {.Hips = d.PilotHips(),
+                                     .Exit = {-side - 0.3f, 0.05f, d.Nose() * 0.4f},
+                                     .Doorway = {{-side, 0.2f, -2.5f}, {side, 2.2f, d.Nose() + 0.8f}},
+                                     .Reach = 3});
+  AddViews(helicopter, Vec3::Up * (d.Height + 0.6f), model,
+           {{d.PilotHips() + Vec3{0, 0.7f, 0.22f}, Quat::Euler(6, 0, 0)},
+            {{0, 0.2f, d.Nose() + 0.2f}, Quat::Euler(35, 0, 0)}});
   helicopter.CAMERA_DistanceDefault = 5 + d.Length;
   helicopter.CAMERA_AngleDefault = 15;
   helicopter.CAMERA_VectorUP = 0.3f;

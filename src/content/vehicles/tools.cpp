@@ -16,7 +16,7 @@ using namespace rigging;
 namespace {
 
 constexpr int Links = 3;
-constexpr float ToolHeight = 1.3f;  // metres from its hook to its underside
+constexpr float ToolHeight = 1.3f;      // metres from its hook to its underside
 constexpr float TopLinkHeight = 1.05f;  // above the skids
 constexpr float LinkLength = (ToolDrop + TopLinkHeight - ToolHeight) / Links;
 
@@ -40,7 +40,10 @@ Tool& AddChain(Node& parent, std::string name) {
   Body* above = &top.Add<Body>().SetKinematic(true);
   above->SetInertia(Vec3::One);
   const MeshPtr cable = CachedMesh("cable", [](MeshBuilder& m) {
-    m.Paint(palette::Charcoal, finish::Satin).Cylinder({}, Vec3::Right * LinkLength, 0.035f, 5).Paint(palette::Yellow).Sphere(Vec3::Right * LinkLength, 0.08f, 6);
+    m.Paint(palette::Charcoal, finish::Satin)
+        .Cylinder({}, Vec3::Right * LinkLength, 0.035f, 5)
+        .Paint(palette::Yellow)
+        .Sphere(Vec3::Right * LinkLength, 0.08f, 6);
   });
   for (int i = 0; i < Links; ++i) {
     Node& link = root.AddChild("Link", start + Vec3::Right * (LinkLength * i));
@@ -48,7 +51,8 @@ Tool& AddChain(Node& parent, std::string name) {
     above = &AddSwingingBody(link, 5, *above);
     above->SetCentreOfMass(Vec3::Right * (LinkLength / 2));
   }
-  Node& node = root.AddChild(std::move(name), start + Vec3::Right * (LinkLength * Links) + Vec3::Up * (ToolHeight - TopLinkHeight));
+  Node& node = root.AddChild(std::move(name),
+                             start + Vec3::Right * (LinkLength * Links) + Vec3::Up * (ToolHeight - TopLinkHeight));
   AddSwingingBody(node, 10, *above).SetCentreOfMass(Vec3::Down * (ToolHeight * 0.75f));
   Tool& tool = node.Add<Tool>();
   tool.firstJoin = top;
@@ -71,7 +75,10 @@ void AddPouring(Node& node, WaterLoad& load, Vec3 outlet, float size) {
 
 MeshPtr RocketMesh() {
   return CachedMesh("helicopter rocket", [](MeshBuilder& m) {
-    m.Paint(palette::White, finish::Gloss).Cylinder({0, 0, -0.7f}, {0, 0, 0.5f}, 0.1f, 8).Paint(palette::Red, finish::Gloss).Cone({0, 0, 0.5f}, {0, 0, 0.85f}, 0.1f, 0.01f, 8);
+    m.Paint(palette::White, finish::Gloss)
+        .Cylinder({0, 0, -0.7f}, {0, 0, 0.5f}, 0.1f, 8)
+        .Paint(palette::Red, finish::Gloss)
+        .Cone({0, 0, 0.5f}, {0, 0, 0.85f}, 0.1f, 0.01f, 8);
     m.Box({0, 0, -0.6f}, {0.44f, 0.02f, 0.22f}).Box({0, 0, -0.6f}, {0.02f, 0.44f, 0.22f});
   });
 }
@@ -83,8 +90,13 @@ Aimant& AddMagnet(Node& parent) {
   Node& node = magnet.Object();
   Show(node, CachedMesh("magnet", [](MeshBuilder& m) {
          Bridle(m, 0.6f, 0.9f);
-         m.Lathe({{0, -0.82f}, {0.55f, -0.85f}, {0.85f, -1}, {0.85f, -1.18f}, {0.85f, -ToolHeight}, {0, -ToolHeight}}, 14,
-                 [&](int segment, int side) { m.Paint(segment < 2 ? palette::Red : (segment == 2 ? (side % 2 ? palette::Yellow : palette::Black) : palette::Steel), finish::Satin); });
+         m.Lathe({{0, -0.82f}, {0.55f, -0.85f}, {0.85f, -1}, {0.85f, -1.18f}, {0.85f, -ToolHeight}, {0, -ToolHeight}},
+                 14, [&](int segment, int side) {
+                   m.Paint(segment < 2
+                               ? palette::Red
+                               : (segment == 2 ? (side % 2 ? palette::Yellow : palette::Black) : palette::Steel),
+                           finish::Satin);
+                 });
        }));
   node.Add<BoxCollider>(Vec3{1.5f, 0.5f, 1.5f}, Vec3::Down * (ToolHeight - 0.25f)).Friction = 0.2f;
   node.AddChild("Reach").Add<SphereCollider>(3.f, Vec3::Down * ToolHeight).SetTrigger();
@@ -97,8 +109,8 @@ Bucket& AddBucket(Node& parent) {
   Node& node = bucket.Object();
   Show(node, CachedMesh("bucket", [](MeshBuilder& m) {
          Bridle(m, 0.65f, 0.5f);
-         m.Lathe({{0, -0.6f}, {0.62f, -0.6f}, {0.7f, -0.45f}, {0.72f, -0.8f}, {0.45f, -ToolHeight}, {0, -ToolHeight}}, 12,
-                 [&](int segment, int) { m.Paint(segment == 0 ? palette::Sea : palette::Orange, finish::Satin); });
+         m.Lathe({{0, -0.6f}, {0.62f, -0.6f}, {0.7f, -0.45f}, {0.72f, -0.8f}, {0.45f, -ToolHeight}, {0, -ToolHeight}},
+                 12, [&](int segment, int) { m.Paint(segment == 0 ? palette::Sea : palette::Orange, finish::Satin); });
        }));
   node.Add<BoxCollider>(Vec3{1.1f, 0.8f, 1.1f}, Vec3::Down * (ToolHeight - 0.4f)).Friction = 0.2f;
   // It reaches below the bucket, which therefore also fills while it rests on solid water.
@@ -119,9 +131,13 @@ BucketAircraft& AddWaterTank(Node& parent) {
 
 WeaponSystem& AddRocketPod(Node& parent) {
   Node& node = parent.AddChild("RocketPod").SetLayer(HeliToolLayer);
-  Show(node, CachedMesh("rocket rack", [](MeshBuilder& m) { m.Paint(palette::Charcoal, finish::Satin).BevelBox({0, 0.66f, 0.9f}, {4.1f, 0.1f, 0.5f}, 0.03f); }));
+  Show(node, CachedMesh("rocket rack", [](MeshBuilder& m) {
+         m.Paint(palette::Charcoal, finish::Satin).BevelBox({0, 0.66f, 0.9f}, {4.1f, 0.1f, 0.5f}, 0.03f);
+       }));
   WeaponSystem& pod = node.Add<WeaponSystem>();
-  const auto hang = [&](float x) -> Node& { return Show(node.AddChild("Rocket", {x, 0.5f, 1}), RocketMesh()).Object(); };
+  const auto hang = [&](float x) -> Node& {
+    return Show(node.AddChild("Rocket", {x, 0.5f, 1}), RocketMesh()).Object();
+  };
   pod.m1 = hang(-1.9f);
   pod.m2 = hang(1.9f);
   pod.m3 = hang(-1.45f);
@@ -139,6 +155,30 @@ WeaponSystem& AddRocketPod(Node& parent) {
   }();
   Show(*pod.ViseurPos, sight, throughEverything).CastsShadow = false;
   return pod;
+}
+
+Ladder& AddLadder(Node& parent, Node& attach) {
+  Node& node = parent.AddChild("Ladder");
+  AddSound(node, {});
+  Ladder& ladder = node.Add<Ladder>();
+  ladder.Target = attach;
+  ladder.treuilDebut = sounds::Motor();
+  ladder.treuilFin = sounds::Latch();
+  ladder.LadderRigged = {
+      "Rung", [length = ladder.HeightLadder](Node& segment) {
+        Body& body = segment.SetLayer(HeliToolLayer).Add<Body>().SetKinematic(true);
+        body.Mass = 2;
+        body.Drag = 0.6f;
+        body.AngularDrag = 3;
+        body.SetInertia(Vec3::One * 2);
+        segment.Add<SphereCollider>(0.06f, Vec3::Down * (length * 0.8f));
+        segment.Add<HingeJoint>();
+        Show(segment, CachedMesh("ladder rung", [=](MeshBuilder& m) {
+               m.Paint(palette::Orange).Box(Vec3::Down * (length * 0.8f), {0.46f, 0.04f, 0.05f});
+               m.Paint(palette::Cream).Mirrored([&] { m.Beam({0.22f, 0, 0}, {0.22f, -length, 0}, 0.025f); });
+             }));
+      }};
+  return ladder;
 }
 
 CanMagnet& AddMagnetLoad(Node& node, MeshPtr shape) {

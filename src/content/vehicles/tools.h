@@ -3,6 +3,7 @@
 #include "content/kit/mesh_builder.h"
 #include "game/vehicles/tools/aimant.h"
 #include "game/vehicles/tools/bucket.h"
+#include "game/vehicles/tools/ladder.h"
 #include "game/vehicles/tools/weapon_system.h"
 
 // The tools of missions. Each is built under `parent`, which is not turned, and finds the player's vehicle by itself.
@@ -15,6 +16,9 @@ Aimant& AddMagnet(Node& parent);
 Bucket& AddBucket(Node& parent);
 BucketAircraft& AddWaterTank(Node& parent);
 WeaponSystem& AddRocketPod(Node& parent);
+
+/// A winch with a rope ladder that hangs from `attach`.
+Ladder& AddLadder(Node& parent, Node& attach);
 
 /// Makes `node` a load that shows `shape`, with a body and a box round it. It lies still until the magnet takes it.
 CanMagnet& AddMagnetLoad(Node& node, MeshPtr shape);

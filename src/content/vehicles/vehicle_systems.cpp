@@ -20,7 +20,7 @@ Node& AddRecords(Node& catalogue, std::string name, std::span<const Row> rows, v
     record.Name = row.Name;
     record.PrefabGO = {row.Name, [&row, build](Node& root) { build(root, row); }};
     TexturePtr& picture = pictures[&row - rows.data()];
-    if (!picture) picture = ModelPicture([&row] { return row.Model().Whole; }, {.Yaw = -50, .Pitch = 16});
+    if (!picture) picture = ModelPicture([&row] { return row.Model().Whole; }, {.Yaw = 52, .Pitch = 16});
     record.Screenshot = picture;
     if constexpr (std::is_same_v<Row, AircraftRow>) record.isWater = row.Design.IsAfloat();
   }
@@ -39,13 +39,16 @@ void AddCatalogue(Node& scene) {
 void AddFreeSpots(Node& container) {
   using enum SpotRow;
   const auto node = [&](const char* name) -> Node& { return container.AddChild(name); };
-  for (const SpotRow row : {HeadquartersParking, PortParking, TownParking, AirportParking, MarinaParking}) AddCarSpot(node("Car"), At(row, 0));
-  for (const SpotRow row : {HeadquartersHelipads, CityHelipads, AirportHelipads, PortHelipads, TownHelipads}) AddHelicopterSpot(node("Helicopter"), At(row, 0));
+  for (const SpotRow row : {HeadquartersParking, PortParking, TownParking, AirportParking, MarinaParking})
+    AddCarSpot(node("Car"), At(row, 0));
+  for (const SpotRow row : {HeadquartersHelipads, CityHelipads, AirportHelipads, PortHelipads, TownHelipads})
+    AddHelicopterSpot(node("Helicopter"), At(row, 0));
   for (const SpotRow row : {AirportStands, PortStands}) AddAirplaneSpot(node("Aircraft"), At(row, 0));
   using enum Config::AircraftEnum;
   AddAirplaneSpot(node("Airliner"), At(AirlinerStands, 0)).RecommendedAircraft = {B777, B747, A380};
   AddSeaplaneSpot(node("Seaplane"), At(SeaplaneBerths, 0)).DontCareRespawnChoice = true;
-  for (const SpotRow row : {CityBerths, MarinaBerths, LakeBerths}) AddBoatSpot(node("Boat"), At(row, 0)).DontCareRespawnChoice = row == LakeBerths;
+  for (const SpotRow row : {CityBerths, MarinaBerths, LakeBerths})
+    AddBoatSpot(node("Boat"), At(row, 0)).DontCareRespawnChoice = row == LakeBerths;
 }
 
 }  // namespace

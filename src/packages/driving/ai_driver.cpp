@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float Braking = 7;     // m/s² that the driver plans with
-constexpr float Swerve = 2.8f;   // metres aside to pass something
+constexpr float Swerve = 3;      // metres aside to pass something
 constexpr float StuckAfter = 2;  // seconds
 constexpr float BackingFor = 1.6f;
 constexpr int RecoveriesBeforeLift = 3;
@@ -54,12 +54,12 @@ void AiDriver::Advance() {
 
 // Looks along the route and along a line on either side of it, and returns the offset of the clearest.
 float AiDriver::Avoid(float speed, float& wantedSpeed) {
-  const float reach = 9 + Abs(speed) * 1.1f;
-  const Vec3 eye = Object().Position() + Vec3::Up * 0.9f;
+  const float reach = 12 + Abs(speed) * 1.4f;
+  const Vec3 eye = follower.PointAhead(0).WithY(Object().Position().y + 0.9f);
   const Vec3 ahead = (follower.PointAhead(reach) - follower.PointAhead(0)).Normalized(), right = Cross(Vec3::Up, ahead);
   const Filter filter{ObstacleLayers, false, Object().Get<Body>().Get()};
   const auto roomAt = [&](float offset) {
-    const auto hit = Physics::SphereCast(eye + right * (offset - swerve), 0.7f, ahead, reach, filter);
+    const auto hit = Physics::SphereCast(eye + right * offset, 1.2f, ahead, reach, filter);
     return hit ? hit->Distance : reach;
   };
   float best = 0, room = roomAt(0);

@@ -195,7 +195,7 @@ class AircraftMaker {
     for (const float side : {-1.f, 1.f}) {
       const char* name = side < 0 ? "GearLeft" : "GearRight";
       const Vec3 foot = d.MainWheel().WithX(d.MainWheel().x * side);
-      const bool underWing = d.Legs == Retracting && d.Family != FlyingBoat;
+      const bool underWing = d.Legs == Retracting && d.Family != FlyingBoat && d.Family != Cabin;
       const Vec3 root{underWing ? foot.x : side * d.Girth * 0.35f, underWing ? wing.Root.y + 0.1f : top, foot.z};
       if (d.Legs == Floats) {
         model.Add(name, {root}, [&](MeshBuilder& m) { Float(m, root, foot); });

@@ -104,9 +104,14 @@ class BoatMaker {
     const Vec3 hips = d.PilotHips(), bar = hips + Vec3{0, 0.36f, 0.5f};
     m.Paint(paint.Second, finish::Gloss).Taper({0, d.Freeboard, hips.z - 0.2f}, {0.5f, 1.5f}, {0.36f, 1.25f}, 0.28f);
     m.Paint(Trim, finish::Satin).BevelBox(hips + Vec3{0, -0.15f, -0.2f}, {0.38f, 0.16f, 1.25f}, 0.05f);
-    m.Paint(paint.Main, finish::Gloss)
-        .Taper({0, d.Freeboard, Z(0.66f)}, {d.Beam * 0.62f, d.Length * 0.42f}, {0.3f, 0.4f}, 0.58f,
-               {0, -d.Length * 0.11f});
+    std::vector<Ring> cowl;
+    for (const Vec2 key : Outline{{0.47f, 0.36f}, {0.56f, 0.62f}, {0.68f, 0.52f}, {0.84f, 0.24f}, {0.96f, 0.04f}}) {
+      cowl.push_back(BevelRing({0, SheerAt(key.x) + key.y / 2 - 0.03f, Z(key.x)}, Width(key.x) * 1.45f, key.y + 0.04f,
+                               Min(0.1f, key.y * 0.3f), 0.5f));
+    }
+    m.Smooth()
+        .Loft(cowl, true, [&](int segment, int) { m.Paint(segment == 0 ? paint.Second : paint.Main, finish::Gloss); })
+        .Smooth(false);
     m.Paint(palette::Glass, finish::Glass)
         .Taper(bar + Vec3{0, -0.28f, 0.25f}, {0.36f, 0.3f}, {0.26f, 0.04f}, 0.24f, {0, -0.1f});
     m.Paint(Trim).Beam(bar + Vec3{0, -0.35f, 0.15f}, bar, 0.07f).Box(bar, {0.68f, 0.04f, 0.04f});
@@ -171,7 +176,7 @@ class BoatMaker {
 
   void Cabins(MeshBuilder& m) const {
     if (d.Family == Launch) return Cabin(m, 0.32f, 0.64f, d.Freeboard, half * 0.68f, Has(Mast) ? 0.15f : 0.9f);
-    Cabin(m, 0.24f, 0.7f, d.Freeboard, half * 0.74f, 1.6f);
+    Cabin(m, 0.24f, 0.66f, d.Freeboard, half * 0.72f, 1.3f);
     Cabin(m, 0.3f, 0.54f, d.Freeboard + CabinHeight + 0.1f, half * 0.54f, 1);
     m.Paint(palette::Wood).Box({0, 0.25f, Z(0) - 0.4f}, {d.Beam * 0.8f, 0.1f, 0.9f});
   }

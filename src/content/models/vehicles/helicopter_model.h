@@ -15,7 +15,8 @@ struct HelicopterDesign {
     Sponsons = 16,
     MastDome = 32,
     TwinFins = 64,
-    TallMast = 128
+    TallMast = 128,
+    Winch = 256
   };
 
   Body Family;

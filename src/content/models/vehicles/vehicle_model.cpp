@@ -122,8 +122,15 @@ void Wheel(MeshBuilder& m, Detail detail, Vec3 centre, float radius, float width
   const float half = width / 2, hub = radius * 0.64f;
   m.Push().Move(centre).Smooth().Paint(palette::Tyre);
   if (detail == Detail::Plain) {
-    m.Cylinder({-half, 0, 0}, {half, 0, 0}, radius, 10);
-    m.Mirrored([&] { m.Paint(rim, finish::Satin).Disc({half + 0.01f, 0, 0}, Vec3::Right, hub, 8); });
+    m.Cylinder({-half, 0, 0}, {half, 0, 0}, radius, 12);
+    m.Mirrored([&] {
+      // Wedges in two shades pass for spokes.
+      for (int i = 0; i < 10; ++i) {
+        const auto edge = [&](int k) { return Vec3{half + 0.01f, hub * SinDeg(36.f * k), hub * CosDeg(36.f * k)}; };
+        m.Paint(i % 2 ? rim : rim.Shaded(0.55f), finish::Satin)
+            .Face({{half + 0.01f, 0, 0}, edge(i), edge(i + 1)}, Vec3::Right);
+      }
+    });
     m.Smooth(false).Pop();
     return;
   }

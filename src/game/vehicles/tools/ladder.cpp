@@ -2,6 +2,8 @@
 
 #include "engine/audio/sound.h"
 #include "engine/physics/joint.h"
+#include "game/player/control_manager.h"
+#include "game/vehicles/helicopter/helicopter_physics.h"
 
 namespace game {
 
@@ -62,6 +64,20 @@ void Ladder::RemoveSegment() {
   ladderRoot = allLadder.back();
   ladderRoot->Get<Body>()->SetKinematic(true);
   ladderOneLength = HeightLadder;
+}
+
+void LadderButtons::OnFrame() {
+  const Ref<Node> current = Config::MyControl->MyHeli ? Config::MyControl->MyHeli->Object().Parent() : nullptr;
+  if (std::exchange(helicopter, current) != current) ladder = current ? current->GetInChildren<Ladder>() : nullptr;
+  Buttons->SetActive(static_cast<bool>(ladder));
+}
+
+void LadderButtons::OnHoldDown(bool held) {
+  if (ladder) held ? ladder->ExtandRope() : ladder->StopRope();
+}
+
+void LadderButtons::OnHoldUp(bool held) {
+  if (ladder) held ? ladder->RetractRope() : ladder->StopRope();
 }
 
 }  // namespace game

@@ -40,4 +40,19 @@ class Ladder : public Component {
   float ladderOneLength = 0, ladderSpeed = 0, targetSpeed = 0;
 };
 
+/// The winch's two buttons, which show in a helicopter that has a ladder and work it while they are held.
+class LadderButtons : public Component {
+ public:
+  Ref<Node> Buttons;
+
+  void OnHoldDown(bool held);
+  void OnHoldUp(bool held);
+
+ private:
+  void OnFrame() override;
+
+  Ref<Node> helicopter;
+  Ref<Ladder> ladder;
+};
+
 }  // namespace game

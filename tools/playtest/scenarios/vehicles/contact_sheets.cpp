@@ -32,11 +32,11 @@ void WriteSheet(Play& play, const char* name, std::span<const Row> rows, float y
 }
 
 const Scenario sheets("shots/vehicles", 10, [](Play& play) {
-  WriteSheet(play, "models-cars-front", content::Cars(), -50);
+  WriteSheet(play, "models-cars-front", content::Cars(), 52);
   WriteSheet(play, "models-cars-rear", content::Cars(), 140);
-  WriteSheet(play, "models-helicopters", content::Helicopters(), -55);
-  WriteSheet(play, "models-aircraft", content::Aircraft(), -45);
-  WriteSheet(play, "models-boats", content::Boats(), -60);
+  WriteSheet(play, "models-helicopters", content::Helicopters(), 55);
+  WriteSheet(play, "models-aircraft", content::Aircraft(), 45);
+  WriteSheet(play, "models-boats", content::Boats(), 60);
 });
 
 }  // namespace
