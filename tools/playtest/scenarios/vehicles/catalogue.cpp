@@ -2,16 +2,15 @@
 #include "content/vehicles/catalogue.h"
 
 #include "engine/physics/body.h"
-#include "engine/storage/preferences.h"
 #include "game/player/control_manager.h"
 #include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
-#include "game/vehicles/spawn_one.h"
 #include "playtest/autopilots/board.h"
 #include "playtest/autopilots/drive.h"
 #include "playtest/autopilots/fly.h"
 #include "playtest/autopilots/hover.h"
+#include "playtest/scenarios/vehicles/start.h"
 
 namespace playtest {
 namespace {
@@ -22,15 +21,7 @@ using content::SpotRow;
 
 /// Runs `circuit` in the vehicle `id`, taken at the first spot of `row`. It must reach `leastSpeed`, in m/s.
 void TakeOut(Play& play, int id, SpotRow row, float leastSpeed, const std::function<void(const Anchor&)>& circuit) {
-  Preferences::SetInt(Format("vehicle-{}", id), 1);
-  EnterWorld(play);
-  const Anchor home = At(row, 0);
-  SpawnOne& spot = SpotAt(home.Position);
-  PlaceOfficer(play, *spot.SpawnCharacter);
-  play.Shot("parked");
-  Board(play, spot, false, id);
-  const Ref<VehiclePhysics> vehicle = Config::MyControl->MyVehicle;
-  play.Expect(vehicle->Id == id, "the chosen vehicle");
+  const Ref<VehiclePhysics> vehicle = StartAboard(play, row, id);
   float fastest = 0;
   const auto watch = play.EachFrame([&] {
     if (fastest < leastSpeed && vehicle->Speed >= leastSpeed) play.Shot("under-way");
@@ -38,7 +29,7 @@ void TakeOut(Play& play, int id, SpotRow row, float leastSpeed, const std::funct
   });
   play.Wait(1.5f);
   play.Shot("aboard");
-  circuit(home);
+  circuit(At(row, 0));
   play.Expect(fastest >= leastSpeed, Format("{:.0f} m/s, not {:.0f}", leastSpeed, fastest));
   play.Expect(!vehicle->IsCrashed && vehicle->Object().Up().y > 0.95f, "the vehicle to stand whole and upright");
   GetOut(play);
