@@ -2,6 +2,10 @@
 
 #include "content/prelude.h"
 
+namespace engine {
+struct Material;
+}
+
 namespace game {
 class Debrief;
 class Instructor;
@@ -31,6 +35,8 @@ RadarSystem& AddRadar(Node& canvas);
 /// 3, 2, 1, GO, on a canvas of its own.
 Template CountDownTemplate();
 
+/// Of a star that is won, or not yet.
+std::shared_ptr<Material> StarMaterial(bool lit);
 /// A golden star, `size` metres across, that turns above `parent`'s origin.
 Node& AddStarModel(Node& parent, float size);
 

@@ -5,13 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr float LayoutSize = 24;  // a <size> tag counts against this
+constexpr float LayoutSize = 100;  // a <size> tag counts against this
 constexpr float OutlineEms = 0.07f;
 
 const Material& LetteringOf(const TexturePtr& atlas, bool onTop) {
   static std::map<std::pair<const Texture*, bool>, Material> materials;
-  const Material material{
-      .MainTexture = atlas, .Shade = Shading::Unlit, .Blend = Blending::Alpha, .DepthBias = 1, .OnTop = onTop, .Fogged = !onTop};
+  const Material material{.MainTexture = atlas,
+                          .Shade = Shading::Unlit,
+                          .Blend = Blending::Alpha,
+                          .DepthBias = 1,
+                          .OnTop = onTop,
+                          .Fogged = !onTop};
   return materials.try_emplace({atlas.get(), onTop}, material).first->second;
 }
 

@@ -97,6 +97,23 @@ void Achievement::ActiveF2() { Restart(*Firework2); }
 
 void Achievement::ActiveF3() { Restart(*Firework3); }
 
+void Appear::OnEnable() {
+  share = 0;
+  Apply();
+}
+
+void Appear::OnLateFrame() {
+  if (share >= 1) return;
+  share = Clamp01(share + Clock::RealDelta() / Seconds);
+  Apply();
+}
+
+void Appear::Apply() {
+  const float eased = 1 - Square(1 - share);
+  Object().Get<Frame>()->Opacity = eased;
+  Object().SetLocalScale(Vec3::One * Lerp(FromScale, 1, eased));
+}
+
 void BuyWarning::PlayAnim() {
   Animator& animator = *Object().Get<Animator>();
   animator.Speed = 1.5f;

@@ -58,6 +58,20 @@ class Achievement : public Component {
   void ActiveF3();
 };
 
+/// Fades and grows its frame into place each time it is shown, in real time.
+class Appear : public Component {
+ public:
+  float Seconds = 0.18f;
+  float FromScale = 0.92f;
+
+ private:
+  void OnEnable() override;
+  void OnLateFrame() override;
+  void Apply();
+
+  float share = 1;
+};
+
 class RotateLoading : public Component {
  public:
   float Speed = 0;  // degrees a second
