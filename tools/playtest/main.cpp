@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
-#include "playtest/play.h"
+#include "playtest/bench.h"
+#include "playtest/monkey.h"
 
 using namespace playtest;
 
@@ -45,6 +46,7 @@ bool TakeAllShots(const PlayOptions& options) {
 int main(int argc, char** argv) {
   PlayOptions options;
   std::string name;
+  float minutes = 30;
   std::pair size{options.Width, options.Height};
   CLI::App app("Plays Bluelight without a window, on a virtual clock.");
   app.require_subcommand(1)->fallthrough();
@@ -57,12 +59,18 @@ int main(int argc, char** argv) {
   play->add_option("--shots", options.ShotsFolder, "Write its pictures here")->type_name("DIR");
   auto* shots = app.add_subcommand("shots", "Picture every screen, district and model");
   shots->add_option("dir", options.ShotsFolder)->required();
+  auto* monkey = app.add_subcommand("monkey", "Play at random");
+  monkey->add_option("--minutes", minutes, "Of play")->check(CLI::PositiveNumber);
+  monkey->add_option("--shots", options.ShotsFolder, "Write a failure's picture here")->type_name("DIR");
+  const auto* bench = app.add_subcommand("bench", "Measure loading, simulating and drawing");
   CLI11_PARSE(app, argc, argv);
   std::tie(options.Width, options.Height) = size;
 
   try {
     if (*play) return !RunNamed(name, options);
     if (*shots) return !TakeAllShots(options);
+    if (*monkey) return !RunScenario([&](Play& game) { PlayAtRandom(game, minutes); }, minutes * 60 + 100, options);
+    if (*bench) fmt::print("{}\n", RunBenchmark(options));
     if (*list) {
       for (const auto& [known, scenario] : Scenario::All()) fmt::print("{}\n", known);
     }

@@ -1,6 +1,7 @@
 #include "playtest/play.h"
 
 #include <bit>
+#include <chrono>
 #include <filesystem>
 
 #include "content/content.h"
@@ -100,7 +101,9 @@ void Play::Restart() {
 }
 
 void Play::Frame() {
+  const auto began = std::chrono::steady_clock::now();
   run->game->Frame(FrameLength());
+  lastFrameCost = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
   seconds += FrameLength();
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));

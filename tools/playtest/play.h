@@ -75,6 +75,8 @@ class Play {
   const PlayOptions& Options() const { return options; }
   float Seconds() const { return static_cast<float>(seconds); }
   float FrameLength() const { return 1 / options.FramesPerSecond; }
+  /// Wall-clock seconds that the game spent on the last frame.
+  float LastFrameCost() const { return lastFrameCost; }
   /// A digest of where everything is.
   std::uint64_t StateHash() const;
 
@@ -85,6 +87,7 @@ class Play {
   PlayOptions options;
   float timeLimit;
   double seconds = 0;
+  float lastFrameCost = 0;
   std::unique_ptr<Run> run;
 };
 

@@ -24,4 +24,7 @@ void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options
 /// Fires at whatever point `target` gives, until it gives none.
 void ShootAt(Play& play, const std::function<std::optional<Vec3>()>& target, float seconds = 60);
 
+/// Leaves the aim, if he is in it, by a tap on the stick.
+void LowerWeapon(Play& play);
+
 }  // namespace playtest

@@ -27,17 +27,20 @@ using Control = Config::PlayerControlEnum;
 
 ManageDialog& Dialogs() { return *Config::MyManageDialog; }
 
-/// Taps one of the buttons that the enter prompt shows: its first for free roaming, its last for a mission.
+Ref<Node> EnterButton(bool forMission) {
+  Ref<Node> chosen;
+  for (const auto& button : Dialogs().GetInCar->GetAllInChildren<Button>()) {
+    Node& node = button->Object();
+    if (node.IsActive() && (!chosen || (node.Name == "Mission") == forMission)) chosen = node;
+  }
+  return chosen;
+}
+
+Ref<Node> ChooserButton() { return Dialogs().mySelection->txtGoMission->Object().GetInParents<Button>()->Object(); }
+
 void TapEnter(Play& play, bool forMission) {
-  std::vector<Ref<Button>> buttons;
-  play.Until("the enter button", [&] {
-    buttons = Dialogs().GetInCar->GetAllInChildren<Button>(Search::ActiveOnly);
-    return Dialogs().GetInCar->IsActive() && !buttons.empty();
-  });
-  const auto mission =
-      std::ranges::find_if(buttons, [](const auto& button) { return button->Object().Name.ends_with("Mission"); });
-  const bool takeFirst = mission == buttons.end() || (!forMission && mission != buttons.begin());
-  play.Tap((takeFirst ? buttons.front() : (forMission ? *mission : buttons.back()))->Object());
+  play.Until("the enter button", [&] { return static_cast<bool>(EnterButton(forMission)); });
+  play.Tap(EnterButton(forMission));
 }
 
 void Choose(Play& play, int model) {
@@ -48,7 +51,7 @@ void Choose(Play& play, int model) {
   }
   play.Wait(0.3f);
   play.Shot("chooser");
-  play.Tap(chooser.txtGoMission->Object().GetInParents<Button>()->Object());
+  play.Tap(ChooserButton());
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void SkipFirstLaunch() {
 
 void PressPlay(Play& play) {
   play.Tap("Play", 30);
-  play.Tap("Start", 30);
+  play.Tap("Loading/Go", 30);
   play.Until(
       "the world", [] { return Config::MyAirplaneMaps && Config::MyAirplaneMaps->hasSpawnedMapObjects(); }, 60);
   play.Wait(1);
@@ -81,6 +84,14 @@ void PlaceOfficer(Play& play, Node& at) {
 SpawnOne& SpotAt(Vec3 position) {
   return *std::ranges::min(Config::MyAirplaneMaps->AllSpawn, {},
                            [&](const auto& spot) { return Distance(spot->Object().Position(), position); });
+}
+
+Ref<Node> WayIn(bool forMission) {
+  if (!Config::MyManageDialog) return {};
+  for (const Ref<Node>& button : {Dialogs().myLoadingGui->BtGo, ChooserButton()}) {
+    if (button->IsActive()) return button;
+  }
+  return EnterButton(forMission);
 }
 
 void Board(Play& play, SpawnOne& spot, bool forMission, int model) {

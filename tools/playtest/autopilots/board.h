@@ -23,6 +23,8 @@ void PlaceOfficer(Play& play, Node& at);
 
 /// The parking spot nearest to a position.
 SpawnOne& SpotAt(Vec3 position);
+/// The button now showing that leads on into a vehicle or a mission, if there is one.
+Ref<Node> WayIn(bool forMission);
 /// Walks up to a spot's vehicle and gets in, by way of the chooser. `model` is an id of the catalogue, or 0 for the one
 /// that the chooser offers.
 void Board(Play& play, SpawnOne& spot, bool forMission = false, int model = 0);

@@ -17,6 +17,12 @@ struct WalkOptions {
   std::function<bool()> StopWhen{};  // ends the walk early, and well
 };
 
+Vec3 OfficerPosition();
+/// Degrees that he has to turn to the right to face a point.
+float OfficerBearingTo(Vec3 point);
+/// Sets the axes for this frame.
+void StepTowards(Vec3 point);
+
 /// Finds a way round what is solid, up kerbs and stairs, over some hundred metres at most.
 void WalkTo(Play& play, Vec3 goal, const WalkOptions& options = {});
 /// Until the object is the one within his reach, so that its button shows.

@@ -34,6 +34,8 @@ std::vector<Solution> JobSolutions();
 
 /// Launches the game with the story won up to that mission, and starts it.
 MissionScript& ArriveAt(Play& play, int missionId);
+/// Wins the running mission, and checks that it is paid once and that the world is whole again.
+void WinMission(Play& play, const Solution& solution, MissionScript& script);
 
 /// Sits through the intro until the controls are back.
 void WatchIntro(Play& play);

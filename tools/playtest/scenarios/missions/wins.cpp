@@ -16,8 +16,20 @@ std::string ScoreLines() {
   return ReplaceAll(Typewriter::WithoutColours(hud.scoreTexte->Text + " " + hud.scoreTexte2->Text), "\n", " ");
 }
 
-/// Wins the running mission, and checks that it is paid once and that the world is whole again.
-void Win(Play& play, const Solution& solution, MissionScript& script) {
+const std::vector<Scenario> wins = [] {
+  std::vector<Scenario> all;
+  for (const auto& list : {StorySolutions(), JobSolutions()}) {
+    for (const Solution& solution : list) {
+      all.emplace_back("win/" + solution.Name, 700,
+                       [solution](Play& play) { WinMission(play, solution, ArriveAt(play, solution.Id)); });
+    }
+  }
+  return all;
+}();
+
+}  // namespace
+
+void WinMission(Play& play, const Solution& solution, MissionScript& script) {
   const MissionOne& record = *Config::MyAirplaneMaps->CurrentMission;
   const int coins = Config::COINS, stars = Config::STARS;
   const float began = play.Seconds();
@@ -33,16 +45,4 @@ void Win(Play& play, const Solution& solution, MissionScript& script) {
   play.Until("the controls", [] { return Config::MyControl->CanvasAllControl->IsActive(); });
 }
 
-const std::vector<Scenario> wins = [] {
-  std::vector<Scenario> all;
-  for (const auto& list : {StorySolutions(), JobSolutions()}) {
-    for (const Solution& solution : list) {
-      all.emplace_back("win/" + solution.Name, 700,
-                       [solution](Play& play) { Win(play, solution, ArriveAt(play, solution.Id)); });
-    }
-  }
-  return all;
-}();
-
-}  // namespace
 }  // namespace playtest
