@@ -19,12 +19,16 @@ struct Regions {
   Field Woods{Land::Cells / 4}, ToBuilt{Land::Cells / 4};
 
   Regions() {
-    const auto near = [](float x, float z, Vec2 center, Vec2 radii) { return Clamp01(2 - 2 * Vec2((x - center.x) / radii.x, (z - center.y) / radii.y).Length()); };
+    const auto near = [](float x, float z, Vec2 center, Vec2 radii) {
+      return Clamp01(2 - 2 * Vec2((x - center.x) / radii.x, (z - center.y) / radii.y).Length());
+    };
     Background::ForEach(Woods.Cells + 1, [&](int iz) {
       for (int ix = 0; ix <= Woods.Cells; ++ix) {
         const float x = Woods.Coordinate(ix), z = Woods.Coordinate(iz);
-        const float forest = Max(Max(near(x, z, {250, 1930}, {1250, 480}), near(x, z, {2260, -300}, {430, 520})), near(x, z, {-1950, -1130}, {380, 420}));
-        Woods(ix, iz) = Noise(x / 330 + 80, z / 330 + 20) + forest * 0.62f + near(x, z, {}, {1500, 1500}) * 0.17f - 0.72f;
+        const float forest = Max(Max(near(x, z, {250, 1930}, {1250, 480}), near(x, z, {2260, -300}, {430, 520})),
+                                 near(x, z, {-1950, -1130}, {380, 420}));
+        Woods(ix, iz) =
+            Noise(x / 330 + 80, z / 330 + 20) + forest * 0.62f + near(x, z, {}, {1500, 1500}) * 0.17f - 0.72f;
         ToBuilt(ix, iz) = Infinity;
         for (const plan::Site& site : plan::Sites()) ToBuilt(ix, iz) = Min(ToBuilt(ix, iz), site.DistanceTo(x, z));
       }
@@ -51,10 +55,12 @@ Patch PatchAt(float x, float z) {
   const Land& land = TheLand();
   const Regions& regions = TheRegions();
   Dice luck(static_cast<int>(cell.x) * 7919 + static_cast<int>(cell.y) * 31 + 5);
-  const bool farmed = land.Height.At(mx, mz) < 34 && land.ToSea.At(mx, mz) > 170 && land.ToFreshWater.At(mx, mz) > 100 &&
-                      regions.Woods.At(mx, mz) < -0.04f && regions.ToBuilt.At(mx, mz) > 45 && luck.Chance(mx > 1300 && mz > -700 ? 0.92f : 0.55f);
+  const bool farmed = land.Height.At(mx, mz) < 34 && land.ToSea.At(mx, mz) > 170 &&
+                      land.ToFreshWater.At(mx, mz) > 100 && regions.Woods.At(mx, mz) < -0.04f &&
+                      regions.ToBuilt.At(mx, mz) > 45 && luck.Chance(mx > 1300 && mz > -700 ? 0.92f : 0.55f);
   if (!farmed) return {};
-  return {luck.Int(0, 6), Min((0.5f - Abs(grid.x - cell.x - 0.5f)) * Size.x, (0.5f - Abs(grid.y - cell.y - 0.5f)) * Size.y)};
+  return {luck.Int(0, 6),
+          Min((0.5f - Abs(grid.x - cell.x - 0.5f)) * Size.x, (0.5f - Abs(grid.y - cell.y - 0.5f)) * Size.y)};
 }
 
 struct Soil {
@@ -80,12 +86,16 @@ Soil SoilAt(float x, float z) {
   }
   const float ragged = Noise(x / 28, z / 28) - 0.5f;
   const float open = Min(TheRegions().ToBuilt.At(x, z), land.ToRoad.At(x, z));
-  soil.Spread(Cover::Forest, Ease(TheRegions().Woods.At(x, z) * 14 + ragged) * Ease((TreeLine - height) / 40) * Ease((open - 6) / 14));
+  soil.Spread(Cover::Forest,
+              Ease(TheRegions().Woods.At(x, z) * 14 + ragged) * Ease((TreeLine - height) / 40) * Ease((open - 6) / 14));
   if (const Patch patch = PatchAt(x, z); patch.Crop >= 0) {
     soil.Crop = patch.Crop;
     soil.Spread(Cover::Field, Ease((patch.ToHedge - 2) / 3) * Ease((open - 7) / 4));
   }
-  const float slope = Vec2(land.Height.At(x + 6, z) - land.Height.At(x - 6, z), land.Height.At(x, z + 6) - land.Height.At(x, z - 6)).Length() / 12;
+  const float slope =
+      Vec2(land.Height.At(x + 6, z) - land.Height.At(x - 6, z), land.Height.At(x, z + 6) - land.Height.At(x, z - 6))
+          .Length() /
+      12;
   soil.Spread(Cover::Rock, Ease((slope + ragged * 0.25f + Max(height - 230, 0) / 330 - 0.6f) * 6));
   soil.Spread(Cover::Snow, Ease((height + ragged * 50 - slope * 22 - SnowLine) / 14));
   const float shore = Min(land.ToSea.At(x, z), land.ToFreshWater.At(x, z) * 4 + 15);
@@ -94,23 +104,27 @@ Soil SoilAt(float x, float z) {
 }
 
 Color GroundColor(float x, float z) {
-  constexpr Color Crops[] = {Color::Hex(0xDCC263), Color::Hex(0x9CC24E), Color::Hex(0xA57F55), Color::Hex(0xE0D24E), Color::Hex(0x5F9E48), Color::Hex(0xC9B572)};
+  constexpr Color Crops[] = {Color::Hex(0xDCC263), Color::Hex(0x9CC24E), Color::Hex(0xA57F55),
+                             Color::Hex(0xE0D24E), Color::Hex(0x5F9E48), Color::Hex(0xC9B572)};
   const float height = TheLand().Height.At(x, z);
   if (height < -2.5f) return Lerp(Shallows, Sea, -height / 10).WithAlpha(0);
   const Soil soil = SoilAt(x, z);
   const float patchy = Noise(x / 140 + 9, z / 140) * 0.7f + Noise(x / 17, z / 17 + 5) * 0.3f;
   const float furrow = 1 + 0.045f * std::sin((soil.Crop % 2 ? x * 0.97f + z * 0.24f : z * 0.97f - x * 0.24f) * 0.62f);
-  const Color covers[] = {Lerp(Lerp(Color::Hex(0x5F9C45), Color::Hex(0x93B855), patchy), Color::Hex(0x9AA55E), (height - 120) / 260),
-                          Lerp(Sand.Shaded(0.8f), Sand, height * 1.6f),
-                          Rock.Shaded(0.8f + patchy * 0.25f + Noise(height / 7, x / 300) * 0.16f),
-                          Snow,
-                          Color::Hex(0x467C3C).Shaded(0.9f + patchy * 0.2f),
-                          Crops[soil.Crop].Shaded(furrow * (0.95f + patchy * 0.1f))};
+  const Color covers[] = {
+      Lerp(Lerp(Color::Hex(0x5F9C45), Color::Hex(0x93B855), patchy), Color::Hex(0x9AA55E), (height - 120) / 260),
+      Lerp(Sand.Shaded(0.8f), Sand, height * 1.6f),
+      Rock.Shaded(0.8f + patchy * 0.25f + Noise(height / 7, x / 300) * 0.16f),
+      Snow,
+      Color::Hex(0x467C3C).Shaded(0.9f + patchy * 0.2f),
+      Crops[soil.Crop].Shaded(furrow * (0.95f + patchy * 0.1f))};
   Color mixed{0, 0, 0, 0};
   for (int i = 0; i < CoverCount; ++i) {
-    mixed.r += covers[i].r * soil.Shares[i], mixed.g += covers[i].g * soil.Shares[i], mixed.b += covers[i].b * soil.Shares[i];
+    mixed.r += covers[i].r * soil.Shares[i], mixed.g += covers[i].g * soil.Shares[i],
+        mixed.b += covers[i].b * soil.Shares[i];
   }
-  const bool grassy = soil[Cover::Grass] + soil[Cover::Forest] > 0.8f && TheLand().ToRoad.At(x, z) > 4 && TheRegions().ToBuilt.At(x, z) > 16;
+  const bool grassy = soil[Cover::Grass] + soil[Cover::Forest] > 0.8f && TheLand().ToRoad.At(x, z) > 4 &&
+                      TheRegions().ToBuilt.At(x, z) > 16;
   return mixed.WithAlpha(grassy);
 }
 
@@ -142,7 +156,8 @@ void Dab(Texture& image, const Vec3& at, float radius, const Color& color) {
 /// The roads are painted too, for when they are too far to be drawn; and each tree has a shadow at any distance.
 void PaintGround(Texture& image, const std::vector<TerrainData::Tree>& trees) {
   PaintLand(image, GroundColor);
-  for (const TerrainData::Tree& tree : trees) Dab(image, tree.Position + Vec3{0, 0, 1.5f}, 3.6f * tree.Scale, {0.1f, 0.22f, 0.16f, 0.3f});
+  for (const TerrainData::Tree& tree : trees)
+    Dab(image, tree.Position + Vec3{0, 0, 1.5f}, 3.6f * tree.Scale, {0.1f, 0.22f, 0.16f, 0.3f});
   for (const bool verge : {true, false}) {
     for (const traffic::Road& road : Roads().Roads) {
       const Color color = verge || road.Kind == traffic::RoadKind::Track ? Color::Hex(0xA89B74) : Asphalt;
@@ -158,17 +173,14 @@ TreeKind WildKind(Dice& luck, const Vec3& at, const Soil& soil) {
   if (soil[Cover::Sand] > 0.2f) return TreeKind::Palm;
   if (luck.Chance(0.08f + (at.y - 25) / 110 + (at.z > 1500 ? 0.5f : 0))) return TreeKind::Pine;
   const float draw = luck.Value();
-  return draw < 0.58f ? TreeKind::Oak : draw < 0.84f ? TreeKind::Birch : draw < 0.9f || soil[Cover::Forest] > 0.5f ? TreeKind::Maple : TreeKind::Bush;
+  return draw < 0.58f                                ? TreeKind::Oak
+         : draw < 0.84f                              ? TreeKind::Birch
+         : draw < 0.9f || soil[Cover::Forest] > 0.5f ? TreeKind::Maple
+                                                     : TreeKind::Bush;
 }
 
-/// Nothing tall stands under the ends of a runway.
-bool IsUnderApproach(const Vec3& at) {
-  static const plan::Site approaches[] = {{plan::Airport, {70, 1150}}, {plan::PortAirfield, {60, 900}}, {plan::MountainStrip, {50, 480}}};
-  return std::ranges::any_of(approaches, [&](const plan::Site& site) { return site.DistanceTo(at.x, at.z) <= 0; });
-}
-
-void GrowWildTrees(std::vector<TerrainData::Tree>& trees) {
-  constexpr float Spacing = 15, RoadClearance = 11;
+void GrowWildTrees(std::vector<TerrainData::Tree>& trees, std::span<const Vec3> buildings) {
+  constexpr float Spacing = 15, RoadClearance = 11, BuildingClearance = 14;
   const Land& land = TheLand();
   std::vector<std::vector<TerrainData::Tree>> rows(static_cast<size_t>(Field::Size / Spacing));
   Background::ForEach(static_cast<int>(rows.size()), [&](int row) {
@@ -180,8 +192,14 @@ void GrowWildTrees(std::vector<TerrainData::Tree>& trees) {
       const Soil soil = SoilAt(at.x, at.z);
       const Patch patch = PatchAt(at.x, at.z);
       const float hedge = patch.Crop >= 0 && patch.ToHedge < 3.5f ? 0.45f : 0;
-      const float odds = soil[Cover::Forest] * 0.8f + soil[Cover::Grass] * (0.022f + hedge) + soil[Cover::Sand] * 0.16f;
-      if (!luck.Chance(odds) || plan::IsBuiltOn(at.x, at.z, 6) || IsUnderApproach(at)) continue;
+      const float copse = Max(Noise(at.x / 90 + 3, at.z / 90 + 7) - 0.7f, 0) * 3;
+      const float odds =
+          soil[Cover::Forest] * 0.8f + soil[Cover::Grass] * (0.03f + hedge + copse) + soil[Cover::Sand] * 0.16f;
+      if (!luck.Chance(odds) || plan::IsBuiltOn(at.x, at.z, 6) || plan::DistanceToApproach(at.x, at.z) <= 0) continue;
+      if (std::ranges::any_of(buildings, [&](const Vec3& building) {
+            return (building - at).Flat().LengthSquared() < Square(BuildingClearance);
+          }))
+        continue;
       const float scale = luck.Range(0.8f, 1.25f) + soil[Cover::Forest] * 0.3f;
       rows[row].push_back({at, scale, static_cast<int>(WildKind(luck, at, soil))});
     }
@@ -191,7 +209,8 @@ void GrowWildTrees(std::vector<TerrainData::Tree>& trees) {
 
 }  // namespace
 
-std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> planted) {
+std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> planted,
+                                               std::span<const Vec3> buildings) {
   constexpr int ColorPixels = 2048;
   auto data = std::make_shared<TerrainData>();
   const Field& height = TheLand().Height;
@@ -204,7 +223,7 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
   data->Grass = GrassTuft();
   data->Trees = std::move(planted);
   TheRegions();
-  GrowWildTrees(data->Trees);
+  GrowWildTrees(data->Trees, buildings);
 
   data->LayerCount = CoverCount;
   data->LayerWeights.resize(static_cast<size_t>(height.Cells) * height.Cells * CoverCount);
@@ -214,7 +233,8 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
       std::ranges::transform(soil.Shares, data->LayerWeights.begin() + (z * height.Cells + x) * CoverCount, Rgba::Byte);
     }
   });
-  data->Colors = Texture::Lazy(ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); });
+  data->Colors =
+      Texture::Lazy(ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); });
   data->Colors->Mipmaps = true;
   return data;
 }
@@ -223,9 +243,11 @@ const TexturePtr& WaterColors() {
   constexpr int Pixels = 1024;
   static const TexturePtr colors = Texture::Lazy(Pixels, Pixels, [](Texture& image) {
     PaintLand(image, [](float x, float z) {
-      const float depth = -TheLand().Height.At(x, z), fresh = Ease(1 - TheLand().ToFreshWater.At(x, z) / 40) * Ease(TheLand().ToSea.At(x, z) / 100);
+      const float depth = -TheLand().Height.At(x, z),
+                  fresh = Ease(1 - TheLand().ToFreshWater.At(x, z) / 40) * Ease(TheLand().ToSea.At(x, z) / 100);
       const Color clear = Lerp(Lerp(Color::Hex(0x8FD8C6), Shallows, depth / 2), Sea, Ease((depth - 1.5f) / 15));
-      return Lerp(clear, Color::Hex(0x2C86A4), fresh * Ease(depth / 3)).WithAlpha(Clamp01(1 - depth / 1.1f) * (1 - fresh * 0.7f));
+      return Lerp(clear, Color::Hex(0x2C86A4), fresh * Ease(depth / 3))
+          .WithAlpha(Clamp01(1 - depth / 1.1f) * (1 - fresh * 0.7f));
     });
   });
   return colors;

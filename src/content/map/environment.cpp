@@ -31,7 +31,12 @@ constexpr float WaterTile = 500, WaterReach = 4000, WaterDepthOfTiles = 30;
 
 const MaterialPtr& WaterMaterial(bool detailed) {
   const auto make = [](float gloss) {
-    return std::make_shared<Material>(Material{.MainTexture = WaterColors(), .Shade = Shading::Water, .Gloss = gloss, .Ripples = gloss > 0 ? 1.f : 1.3f, .TwoSided = true});
+    return std::make_shared<Material>(Material{.MainTexture = WaterColors(),
+                                               .Shade = Shading::Water,
+                                               .Gloss = gloss,
+                                               .Ripples = gloss > 0 ? 1.f : 1.3f,
+                                               .DepthBias = -3,
+                                               .TwoSided = true});
   };
   static const MaterialPtr materials[] = {make(0), make(1)};
   return materials[detailed];
@@ -45,7 +50,8 @@ MeshPtr SeaMesh() {
     for (uint32_t i = 0; i < Side * Side; ++i) {
       const Vec3 at = (Vec3(i % Side, 0, i / Side) - Vec3(Side / 2, 0, Side / 2)) * Step;
       mesh->Vertices.push_back({at, Vec3::Up, at.XZ() / Field::Size + Vec2{0.5f, 0.5f}});
-      if (i % Side && i / Side) mesh->Indices.insert(mesh->Indices.end(), {i, i - Side, i - Side - 1, i, i - Side - 1, i - 1});
+      if (i % Side && i / Side)
+        mesh->Indices.insert(mesh->Indices.end(), {i, i - Side, i - Side - 1, i, i - Side - 1, i - 1});
     }
     mesh->RecalculateBounds();
     return mesh;
@@ -74,7 +80,10 @@ void AddWaterVolumes(Node& container) {
   for (float z = WaterTile / 2 - WaterReach; z < WaterReach; z += WaterTile) {
     for (float x = WaterTile / 2 - WaterReach; x < WaterReach; x += WaterTile) {
       if (!HoldsWater({x, 0, z})) continue;
-      container.AddChild("Sea", {x, SeaLevel, z}).SetLayer(WaterLayer).Add<BoxCollider>(size, Vec3::Down * (size.y / 2)).SetTrigger();
+      container.AddChild("Sea", {x, SeaLevel, z})
+          .SetLayer(WaterLayer)
+          .Add<BoxCollider>(size, Vec3::Down * (size.y / 2))
+          .SetTrigger();
       sheet.AddChild("Sheet", {x, SeaLevel, z}).Add<ConvexCollider>(corners);
     }
   }
@@ -123,8 +132,10 @@ void AddPrecipitation(Node& parent, weather::Sky& sky) {
 void AddClouds(Node& parent, WeatherChange& weather) {
   constexpr int Clouds = 6;
   // The manager's colours are greys about half as bright as a cloud.
-  static const auto vapour = std::make_shared<Material>(Material{
-      .Tint = {1.75f, 1.75f, 1.8f, 0.8f}, .MainTexture = materials::Smoke()->MainTexture, .Shade = Shading::Unlit, .Blend = Blending::Alpha});
+  static const auto vapour = std::make_shared<Material>(Material{.Tint = {1.75f, 1.75f, 1.8f, 0.8f},
+                                                                 .MainTexture = materials::Smoke()->MainTexture,
+                                                                 .Shade = Shading::Unlit,
+                                                                 .Blend = Blending::Alpha});
   auto& manager = parent.Add<CloudManager>();
   manager.myWeather = weather;
   manager.myWeatherSky = weather.mySky;
@@ -136,7 +147,9 @@ void AddClouds(Node& parent, WeatherChange& weather) {
   manager.baseShapeSize = 150;
   manager.cloudRotationX = 8;
   for (const float depth : {0.5f, 0.9f}) {
-    manager.cloudShape.push_back(CachedMesh(Format("map/cloud {}", depth), [&](MeshBuilder& m) { m.Ellipsoid({}, {1, 0.16f, depth}, 7); }));
+    manager.cloudShape.push_back(CachedMesh(Format("map/cloud {}", depth), [&](MeshBuilder& m) {
+      m.Ellipsoid({}, {1, 0.16f, depth}, 7);
+    }));
   }
   weather.CloudsContainer = parent.AddChild("Clouds");
   for (int i = 0; i < Clouds; ++i) {
@@ -153,16 +166,28 @@ void AddClouds(Node& parent, WeatherChange& weather) {
 }
 
 Template DebrisPart(const std::string& name, const std::function<void(MeshBuilder&)>& model) {
-  return {name, [mesh = CachedMesh("map/debris " + name, model)](Node& node) { Show(node.SetLayer(SmallLayer), mesh); }};
+  return {name,
+          [mesh = CachedMesh("map/debris " + name, model)](Node& node) { Show(node.SetLayer(SmallLayer), mesh); }};
 }
 
 void AddDebris(Node& parent) {
   Node& node = parent.AddChild("Debris");
   auto& debris = node.Add<DestroyedObjectManager>();
   debris.AllPart = {
-      DebrisPart("Hubcap", [](MeshBuilder& m) { m.Paint(Chrome, finish::Gloss).Cone({}, {0, 0.07f, 0}, 0.24f, 0.1f); }),
-      DebrisPart("Bumper", [](MeshBuilder& m) { m.Paint(Charcoal).BevelBox({}, {0.9f, 0.14f, 0.14f}, 0.04f); }),
-      DebrisPart("Panel", [](MeshBuilder& m) { m.Paint(Silver, finish::Gloss).ExtrudeY({{-0.3f, -0.2f}, {-0.2f, 0.25f}, {0.1f, 0.1f}, {0.35f, 0.2f}, {0.25f, -0.25f}}, 0, 0.05f); }),
+      DebrisPart("Hubcap",
+                 [](MeshBuilder& m) {
+                   m.Paint(Chrome, finish::Gloss).Cone({}, {0, 0.07f, 0}, 0.24f, 0.1f);
+                 }),
+      DebrisPart("Bumper",
+                 [](MeshBuilder& m) {
+                   m.Paint(Charcoal).BevelBox({}, {0.9f, 0.14f, 0.14f}, 0.04f);
+                 }),
+      DebrisPart("Panel",
+                 [](MeshBuilder& m) {
+                   m.Paint(Silver, finish::Gloss)
+                       .ExtrudeY({{-0.3f, -0.2f}, {-0.2f, 0.25f}, {0.1f, 0.1f}, {0.35f, 0.2f}, {0.25f, -0.25f}}, 0,
+                                 0.05f);
+                 }),
   };
   debris.DestructEffect = {"CrashEffect", [](Node& effect) {
                              effects::Puff(effect, 2.5f);
@@ -189,7 +214,9 @@ Terrain& AddLand(Node& parent) {
   return terrain;
 }
 
-void AddSea(Node& parent) { Show(parent.AddChild("Surface").SetLayer(WaterLayer), SeaMesh(), WaterMaterial(true)).CastsShadow = false; }
+void AddSea(Node& parent) {
+  Show(parent.AddChild("Surface").SetLayer(WaterLayer), SeaMesh(), WaterMaterial(true)).CastsShadow = false;
+}
 
 WeatherChange& AddWeather(Node& parent) {
   Node& node = parent.AddChild("Weather");

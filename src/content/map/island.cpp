@@ -18,7 +18,8 @@ struct DistrictPlan {
 };
 
 constexpr DistrictPlan Plans[] = {
-    {"Map/Links", BuildLinks}, {"Map/BigCity", BuildBigCity},
+    {"Map/Links", BuildLinks}, {"Map/BigCity", BuildBigCity},       {"Map/Airport", BuildAirport},
+    {"Map/Port", BuildPort},   {"Map/NorthCoast", BuildNorthCoast}, {"Map/Country", BuildCountry},
 };
 
 /// Two crossed boards for each tree near a road.
@@ -32,7 +33,8 @@ std::shared_ptr<const TriangleList> MakeTrunks(const TerrainData& ground) {
     for (const Vec3 across : {Vec3::Right, Vec3::Forward}) {
       const auto first = static_cast<uint32_t>(trunks->Positions.size());
       const Vec3 half = across * (HalfWidth * tree.Scale), foot = tree.Position + Vec3::Down;
-      trunks->Positions.insert(trunks->Positions.end(), {foot - half, foot + half, foot + Vec3::Up * (2 * Height * tree.Scale)});
+      trunks->Positions.insert(trunks->Positions.end(),
+                               {foot - half, foot + half, foot + Vec3::Up * (2 * Height * tree.Scale)});
       trunks->Indices.insert(trunks->Indices.end(), {first, first + 1, first + 2});
     }
   }
@@ -49,10 +51,19 @@ Island MakeIsland() {
     island.Districts[i].Contents.Finish();
   });
   std::vector<TerrainData::Tree> planted;
-  for (const auto& district : island.Districts) planted.insert(planted.end(), district.Contents.Trees.begin(), district.Contents.Trees.end());
-  island.Ground = MakeTerrain(std::move(planted));
+  for (const auto& district : island.Districts)
+    planted.insert(planted.end(), district.Contents.Trees.begin(), district.Contents.Trees.end());
+  std::vector<Vec3> loneBuildings;
+  for (const auto& district : island.Districts) {
+    for (const Scenery::Solid& solid : district.Contents.Solids) {
+      const Vec3 at = solid.Middle.Position;
+      if (!plan::IsBuiltOn(at.x, at.z, 0)) loneBuildings.push_back(at);
+    }
+  }
+  island.Ground = MakeTerrain(std::move(planted), loneBuildings);
   const TerrainData& ground = *island.Ground;
-  island.Heights = std::make_shared<HeightField>(HeightField{ground.Cells + 1, ground.Cells + 1, ground.CellSize, ground.Heights});
+  island.Heights =
+      std::make_shared<HeightField>(HeightField{ground.Cells + 1, ground.Cells + 1, ground.CellSize, ground.Heights});
   island.Trunks = MakeTrunks(ground);
   return island;
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float GradingReach = 125;  // metres from a road over which the land is eased towards it
 constexpr float SeaBed = -22;
+constexpr Vec2 Beach{830, 2450};
 
 template <class Rule>
 void Fill(Field& field, Rule rule) {
@@ -19,7 +20,9 @@ void Fill(Field& field, Rule rule) {
 /// Calls `visit(x, z)` for the grid points in a square about a position.
 template <class Visit>
 void Around(const Field& field, const Vec3& center, float reach, Visit visit) {
-  const auto index = [&](float v) { return ClampInt(RoundToInt((v + Field::Size / 2) / field.Step()), 0, field.Cells); };
+  const auto index = [&](float v) {
+    return ClampInt(RoundToInt((v + Field::Size / 2) / field.Step()), 0, field.Cells);
+  };
   for (int z = index(center.z - reach), lastZ = index(center.z + reach); z <= lastZ; ++z) {
     for (int x = index(center.x - reach), lastX = index(center.x + reach); x <= lastX; ++x) visit(x, z);
   }
@@ -32,15 +35,17 @@ float DistanceToSea(float x, float z) {
   const float distance = offset.Length() * -Sign(Dot(offset, coast.PointAt(along, 1) - shore));
   if (Abs(distance) > 250) return distance;
   // Coves and spits, except where something is built on the shore.
-  float wild = Ease((Distance(Vec2{x, z}, {830, 2450}) - 200) / 150);
+  float wild = Ease((Distance(Vec2{x, z}, Beach) - 200) / 150);
   for (const plan::Site& site : plan::Sites()) wild = Min(wild, Ease((site.DistanceTo(x, z) - 90) / 160));
-  return distance + wild * Ease((250 - Abs(distance)) / 150) * ((Noise(x / 210 + 50, z / 210 + 50) - 0.45f) * 110 + (Noise(x / 70 + 90, z / 70) - 0.5f) * 24);
+  return distance + wild * Ease((250 - Abs(distance)) / 150) *
+                        ((Noise(x / 210 + 50, z / 210 + 50) - 0.45f) * 110 + (Noise(x / 70 + 90, z / 70) - 0.5f) * 24);
 }
 
 float DistanceToFreshWater(float x, float z) {
   constexpr float RiverHalfWidth = 30;
   const Vec3 point{x, 0, z}, offset = point - plan::LakeCenter;
-  const float lake = (Vec2(offset.x / plan::LakeRadii.x, offset.z / plan::LakeRadii.y).Length() - 1) * plan::LakeRadii.y;
+  const float lake =
+      (Vec2(offset.x / plan::LakeRadii.x, offset.z / plan::LakeRadii.y).Length() - 1) * plan::LakeRadii.y;
   const float bays = Ease((Distance(point, plan::LakeJetty.Shore.Position) - 80) / 150) * Noise(x / 130, z / 130) * 45;
   return Min(lake - bays, FlatDistance(River().PointAt(River().Nearest(point)), point) - RiverHalfWidth);
 }
@@ -50,13 +55,18 @@ float Ridges(float x, float z, float size) { return 1 - 2 * Abs(Noise(x / size +
 float Mountain(float x, float z) {
   const float rise = Clamp01((1170 - Vec2(x, z).Length()) / 1040);
   if (rise <= 0) return 0;
-  const float crags = (Ridges(x, z, 380) - 0.7f) * 110 + (Ridges(x, z, 140) - 0.7f) * 34 + (Noise(x / 45, z / 45) - 0.5f) * 9;
+  const float crags =
+      (Ridges(x, z, 380) - 0.7f) * 110 + (Ridges(x, z, 140) - 0.7f) * 34 + (Noise(x / 45, z / 45) - 0.5f) * 9;
   const float peak = 200 * Square(Clamp01(1 - Distance(Vec2{x, z}, {-190, 170}) / 420));
   return (rise * 335 + crags * Min(rise * 2.5f, 1)) * Ease(rise * 6) + peak;
 }
 
+/// They keep away from what is built, from the runways' ends and from the beach.
 float Hills(float x, float z) {
-  return 75 * Square(Max(Noise(x / 420 + 5, z / 420 + 60) * 1.6f - 0.6f, 0)) + 3 * Noise(x / 90, z / 90);
+  float room = Min(plan::DistanceToApproach(x, z), Distance(Vec2{x, z}, Beach) - 200);
+  for (const plan::Site& site : plan::Sites()) room = Min(room, site.DistanceTo(x, z));
+  return 75 * Square(Max(Noise(x / 420 + 5, z / 420 + 60) * 1.6f - 0.6f, 0)) * Ease(room / 260) +
+         3 * Noise(x / 90, z / 90);
 }
 
 /// Eases the land towards the height of the roads near it, and notes how near they are.
@@ -117,11 +127,14 @@ Land Shape() {
   Land land;
   Fill(land.ToSea, DistanceToSea);
   Fill(land.ToFreshWater, DistanceToFreshWater);
-  Field lowland(Land::Cells / 4);
-  Fill(lowland, plan::Lowland);
-  Fill(land.Height, [&](float x, float z) { return land.ToSea.At(x, z) < 0 ? 0 : lowland.At(x, z) + Hills(x, z) + Mountain(x, z); });
+  Field lowland(Land::Cells / 2);
+  Fill(lowland, [](float x, float z) { return plan::Lowland(x, z) + Hills(x, z); });
+  Fill(land.Height, [&](float x, float z) { return land.ToSea.At(x, z) < 0 ? 0 : lowland.At(x, z) + Mountain(x, z); });
   GradeForRoads(land);
-  const auto here = [&](float x, float z) { return land.Height(RoundToInt((x + Field::Size / 2) / land.Height.Step()), RoundToInt((z + Field::Size / 2) / land.Height.Step())); };
+  const auto here = [&](float x, float z) {
+    return land.Height(RoundToInt((x + Field::Size / 2) / land.Height.Step()),
+                       RoundToInt((z + Field::Size / 2) / land.Height.Step()));
+  };
   Fill(land.Height, [&](float x, float z) { return CutByWater(land, x, z, here(x, z)); });
   LevelSites(land);
   Fill(land.Height, [&](float x, float z) { return Dredged(x, z, CutByCliff(x, z, here(x, z))); });

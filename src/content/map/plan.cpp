@@ -58,8 +58,9 @@ class RoadLayer {
         if (column == grid.Columns || row == grid.Rows) continue;
         const Vec3 middle = grid.Block(column, row);
         const float r = (grid.BlockSize() - PavementWidth) / 2 - 0.5f;
-        Graph.Pavements.emplace_back(std::vector{middle + Vec3{-r, 0, -r}, middle + Vec3{-r, 0, r}, middle + Vec3{r, 0, r},
-                                                 middle + Vec3{r, 0, -r}, middle + Vec3{-r, 0, -r}});
+        Graph.Pavements.emplace_back(std::vector{middle + Vec3{-r, 0, -r}, middle + Vec3{-r, 0, r},
+                                                 middle + Vec3{r, 0, r}, middle + Vec3{r, 0, -r},
+                                                 middle + Vec3{-r, 0, -r}});
       }
     }
   }
@@ -133,14 +134,28 @@ void LayTracks(RoadLayer& roads) {
   roads.Spur(T, {{1845, 990}, {1850, 1225}});
   roads.Spur(T, {{1700, 260}, {1610, 260}});
   roads.Spur(T, {{2560, 900}, {2640, 900}});
-  roads.Climb({{200, -1420}, {200, -1130}, {-250, -960}, {-560, -760}, {-500, -600}, {0, -720}, {460, -600}, {420, -430},
-               {0, -480}, {-380, -360}, {-300, -200}, {0, -290}, {230, -150}, {150, -10}, {70, 50}});
+  roads.Climb({{200, -1420},
+               {200, -1130},
+               {-250, -960},
+               {-560, -760},
+               {-500, -600},
+               {0, -720},
+               {460, -600},
+               {420, -430},
+               {0, -480},
+               {-380, -360},
+               {-300, -200},
+               {0, -290},
+               {230, -150},
+               {150, -10},
+               {70, 50}});
 }
 
 }  // namespace
 
 Anchor Mooring::Berth(int index) const {
-  Anchor berth = Shore.Moved((static_cast<float>(index) - static_cast<float>(Berths - 1) / 2) * Spacing, Reach + BerthAhead);
+  Anchor berth =
+      Shore.Moved((static_cast<float>(index) - static_cast<float>(Berths - 1) / 2) * Spacing, Reach + BerthAhead);
   berth.Position.y = SeaLevel;
   return berth;
 }
@@ -148,24 +163,25 @@ Anchor Mooring::Berth(int index) const {
 float Site::DistanceTo(float x, float z) const {
   const Vec3 offset{x - Middle.Position.x, 0, z - Middle.Position.z};
   const Vec3 ahead = Middle.Heading == 0 ? Vec3::Forward : Middle.Forward();
-  return Vec2(Max(Abs(offset.x * ahead.z - offset.z * ahead.x) - Half.x, 0), Max(Abs(Dot(offset, ahead)) - Half.y, 0)).Length();
+  return Vec2(Max(Abs(offset.x * ahead.z - offset.z * ahead.x) - Half.x, 0), Max(Abs(Dot(offset, ahead)) - Half.y, 0))
+      .Length();
 }
 
 std::span<const Site> Sites() {
   static const Site sites[] = {
-      {{{-1400, 10, -100}}, {20, 880}},         // the motorway's straight
-      {{{1930, 8, -1020}}, {30, 100}},          // the city's station
-      {{{2125, 2.5f, -1200}}, {42, 45}, 25},    // the city's marina
-      {{{1850, 2, 1235}}, {25, 25}, 20},        // the lake's jetty
-      {{{1400, 5, 2340}}, {62, 80}, 25},        // the villa
-      {{{350, 12, 2665}}, {30, 35}, 35},        // the lighthouse
-      {{{1580, 13, 260}}, {52, 52}},            // the farms
+      {{{-1400, 10, -100}}, {20, 880}},       // the motorway's straight
+      {{{1930, 8, -1020}}, {30, 100}},        // the city's station
+      {{{2125, 2.5f, -1200}}, {42, 45}, 25},  // the city's marina
+      {{{1850, 2, 1235}}, {25, 25}, 20},      // the lake's jetty
+      {{{1400, 5, 2340}}, {62, 80}, 25},      // the villa
+      {{{350, 12, 2665}}, {30, 35}, 35},      // the lighthouse
+      {{{1580, 13, 260}}, {52, 52}},          // the farms
       {{{2670, 11, 900}}, {52, 52}},
-      {{{2250, 14, -360}}, {55, 55}},           // the hideouts
+      {{{2250, 14, -360}}, {55, 55}},  // the hideouts
       {{{-1960, 11, -1160}}, {55, 55}},
       {{{-350, 16, 1950}}, {55, 55}},
-      {{{150, 16, 1950}}, {65, 65}},            // the forest's clearing
-      {{{-1990, 9, -450}}, {160, 150}},         // the nuclear plant
+      {{{150, 16, 1950}}, {65, 65}},                 // the forest's clearing
+      {{{-1990, 9, -450}}, {160, 150}},              // the nuclear plant
       {{{-1980, QuayHeight, 1290}}, {205, 560}, 4},  // the harbour
       {PortAirfield.Moved(70, 0), {140, 520}},
       {Airport.Moved(-140, 0), {240, 720}},
@@ -183,14 +199,22 @@ bool IsBuiltOn(float x, float z, float margin) {
   return std::ranges::any_of(Sites(), [&](const Site& site) { return site.DistanceTo(x, z) <= margin; });
 }
 
+float DistanceToApproach(float x, float z) {
+  static const Site approaches[] = {{Airport, {70, 1250}}, {PortAirfield, {60, 1050}}, {MountainStrip, {50, 560}}};
+  float distance = Infinity;
+  for (const Site& approach : approaches) distance = Min(distance, approach.DistanceTo(x, z));
+  return distance;
+}
+
 const Path& Coast() {
   static const Path coast =
-      Line({{-2190, 1300}, {-2190, 680},  {-2400, 400},   {-2300, -100}, {-2400, -600}, {-2280, -1100}, {-2350, -1500},
-            {-2050, -1950}, {-1750, -2400}, {-1300, -2680}, {-700, -2950}, {-150, -2880}, {200, -2500},  {600, -2400},
-            {900, -2060},  {1350, -1930},  {1850, -2000},  {2200, -1700}, {2200, -950},  {2500, -750},  {2640, -300},
-            {2600, 100},   {2860, 500},    {2900, 1100},   {2760, 1700},  {2350, 2200},  {1950, 2330},  {1700, 2450},
-            {600, 2450},   {500, 2600},    {440, 2800},    {240, 2780},   {170, 2520},   {-200, 2420},  {-700, 2500},
-            {-1200, 2330}, {-1800, 2300},  {-2190, 2200},  {-2190, 1300}})
+      Line({{-2190, 1300},  {-2190, 680},   {-2400, 400},   {-2300, -100},  {-2400, -600}, {-2280, -1100},
+            {-2350, -1500}, {-2050, -1950}, {-1750, -2400}, {-1300, -2680}, {-700, -2950}, {-150, -2880},
+            {200, -2500},   {600, -2400},   {900, -2060},   {1350, -1930},  {1850, -2000}, {2200, -1700},
+            {2200, -950},   {2500, -750},   {2640, -300},   {2600, 100},    {2860, 500},   {2900, 1100},
+            {2760, 1700},   {2350, 2200},   {1950, 2330},   {1700, 2450},   {600, 2450},   {500, 2600},
+            {440, 2800},    {240, 2780},    {170, 2520},    {-200, 2420},   {-700, 2500},  {-1200, 2330},
+            {-1800, 2300},  {-2190, 2200},  {-2190, 1300}})
           .Rounded(130);
   return coast;
 }
@@ -230,7 +254,8 @@ namespace content {
 
 const Path& River() {
   static const Path river =
-      plan::Line({{2100, 1420}, {2300, 1200}, {2260, 900}, {2240, 680}, {2380, 440}, {2440, 230}, {2760, 130}}).Rounded(200);
+      plan::Line({{2100, 1420}, {2300, 1200}, {2260, 900}, {2240, 680}, {2380, 440}, {2440, 230}, {2760, 130}})
+          .Rounded(200);
   return river;
 }
 

@@ -18,7 +18,9 @@ struct Grid {
 
   constexpr Vec3 Crossing(int column, int row) const { return Corner + Vec3(column, 0, row) * Pitch; }
   /// The middle of a block, at pavement height.
-  constexpr Vec3 Block(int column, int row) const { return Crossing(column, row) + Vec3{Pitch / 2, KerbHeight, Pitch / 2}; }
+  constexpr Vec3 Block(int column, int row) const {
+    return Crossing(column, row) + Vec3{Pitch / 2, KerbHeight, Pitch / 2};
+  }
   /// From kerb to kerb, and inside the pavement.
   constexpr float BlockSize() const { return Pitch - 2 * StreetHalfWidth; }
   constexpr float PlotSize() const { return BlockSize() - 2 * PavementWidth; }
@@ -69,6 +71,9 @@ struct Site {
 std::span<const Site> Sites();
 /// Ground kept for building on: nothing grows wild within `margin` metres of it.
 bool IsBuiltOn(float x, float z, float margin);
+
+/// Metres from the ground that aircraft cross low, on their way to a runway.
+float DistanceToApproach(float x, float z);
 
 /// The shore, as a loop that has the sea on its right.
 const Path& Coast();

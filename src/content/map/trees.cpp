@@ -18,16 +18,18 @@ void Crown(MeshBuilder& m, const Vec3& center, const Vec3& radii, const Color& c
       ring.push_back(center + Scaled(out.WithY(level.y + level.x * luck.Range(-0.12f, 0.12f)), radii));
     }
   }
-  m.Loft(rings, false, [&](int band, int) { m.Paint(color.Shaded(0.86f + band * 0.1f + luck.Range(0, 0.06f))); });
+  m.Loft(rings, false, [&](int band, int) { m.Paint(color.Shaded(1.02f + band * 0.05f + luck.Range(0, 0.06f))); });
 }
 
 void Trunk(MeshBuilder& m, float height, float radius, const Color& bark) {
   m.Paint(bark).Cone({0, -1, 0}, {0, height, 0}, radius, radius * 0.55f, 5, false);
 }
 
-/// The few triangles that stand for a crown from afar.
+/// The few triangles that stand for a tree from afar.
 MeshPtr Diamond(float bottom, float waist, float top, float radius, const Color& color) {
-  return MeshBuilder().Paint(color).Lathe({{0, bottom}, {radius, waist}, {0, top}}, 4).Build();
+  MeshBuilder m;
+  m.Paint(Brown).Sheet({{-0.25f, 0, 0}, {0, waist, 0}, {0.25f, 0, 0}});
+  return m.Paint(color.Shaded(1.1f)).Lathe({{0, bottom}, {radius, waist}, {0, top}}, 4).Build();
 }
 
 TerrainData::TreeKind Broadleaf(const Color& leaves) {
@@ -63,7 +65,9 @@ TerrainData::TreeKind Palm() {
   m.Paint(Wood).Cone({0, -1, 0}, {0.2f, 4, 0}, 0.32f, 0.22f, 5, false).Cone({0.2f, 4, 0}, Top, 0.22f, 0.16f, 5, false);
   for (int frond = 0; frond < 7; ++frond) {
     m.At(Top, {frond % 2 * -14.f, frond * 51.4f, 0}, [&] {
-      m.Paint(Leaf.Shaded(frond % 2 ? 1.15f : 1)).Sheet({{}, {-0.75f, 0.6f, 2}, {0.75f, 0.6f, 2}}).Sheet({{-0.75f, 0.6f, 2}, {0, -0.9f, 4.2f}, {0.75f, 0.6f, 2}});
+      m.Paint(Leaf.Shaded(frond % 2 ? 1.15f : 1))
+          .Sheet({{}, {-0.75f, 0.6f, 2}, {0.75f, 0.6f, 2}})
+          .Sheet({{-0.75f, 0.6f, 2}, {0, -0.9f, 4.2f}, {0.75f, 0.6f, 2}});
     });
   }
   return {m.Build(), MeshBuilder().Move(Top).Paint(Leaf).Lathe({{0, -0.5f}, {1.3f, 0.1f}, {0, 0.3f}}, 3).Build()};

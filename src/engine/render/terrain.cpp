@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr int PatchCells = 10;       // quads along the side of a patch, whatever its size
-constexpr int GrovesAcross = 20;     // trees are merged in squares, this many to a side of the terrain
-constexpr float FullTreeRange = 170;  // metres
+constexpr int PatchCells = 10;        // quads along the side of a patch, whatever its size
+constexpr int GrovesAcross = 20;      // trees are merged in squares, this many to a side of the terrain
+constexpr float FullTreeRange = 340;  // metres
 constexpr float DenseTreeRange = 520;
-constexpr float MeadowSize = 32;     // metres: the side of a square of grass
+constexpr float MeadowSize = 32;  // metres: the side of a square of grass
 constexpr float TuftsPerSquareMetre = 0.6f;
 constexpr size_t MeadowsKept = 256;
 
@@ -30,7 +30,9 @@ Mat4 PlaceOf(const TerrainData::Tree& tree, float growth = 1) {
   return Mat4::Compose(tree.Position, Quat::Yaw(tree.Position.x * 37), Vec3::One * (tree.Scale * growth));
 }
 
-float DistanceToBox(const Bounds& box, const Vec3& point) { return Distance(point, Max(box.Low, Min(box.High, point))); }
+float DistanceToBox(const Bounds& box, const Vec3& point) {
+  return Distance(point, Max(box.Low, Min(box.High, point)));
+}
 BoundingSphere SphereOf(const Bounds& box) { return {box.Centre(), box.Size().Length() / 2}; }
 
 }  // namespace
@@ -123,7 +125,8 @@ struct Terrain::Cache {
     }
     // A skirt round the patch hides the cracks beside a neighbour of another size.
     const float drop = patch.Error * 2 + static_cast<float>(patch.Stride) * 1.5f;
-    const std::pair<int, int> borders[] = {{0, 1}, {Side - 1, Side}, {Side * Side - 1, -1}, {Side * (Side - 1), -int{Side}}};
+    const std::pair<int, int> borders[] = {
+        {0, 1}, {Side - 1, Side}, {Side * Side - 1, -1}, {Side * (Side - 1), -int{Side}}};
     for (const auto& [start, step] : borders) {
       for (int i = 0; i <= PatchCells; ++i) {
         const auto top = static_cast<uint32_t>(start + i * step), low = static_cast<uint32_t>(mesh.Vertices.size());
@@ -148,12 +151,14 @@ struct Terrain::Cache {
 
   void SubmitTrees(DrawQueue& queue, const Terrain& settings) {
     const float scale = RenderQuality::Current().DetailScale;
-    const float fullRange = Min(Max(FullTreeRange * scale, settings.TreeBillboardDistance), settings.TreeDistance);
+    const float fullRange =
+        Min(Max(FullTreeRange * scale * Min(scale, 1), settings.TreeBillboardDistance), settings.TreeDistance);
     for (Grove& grove : groves) {
       if (grove.Trees.empty() || !queue.Seen().Holds(SphereOf(grove.Box))) continue;
       const float distance = DistanceToBox(grove.Box, queue.Viewer().Eye.Position);
       if (distance >= settings.TreeDistance) continue;
-      if (!queue.IsShadowPass()) SubmitFarTrees(queue, grove, Square(Min(1, DenseTreeRange * scale / Max(distance, 1))));
+      if (!queue.IsShadowPass())
+        SubmitFarTrees(queue, grove, Square(Min(1, DenseTreeRange * scale / Max(distance, 1))));
       if (distance > fullRange) continue;
       for (const TerrainData::Tree& tree : grove.Trees) {
         const float growth = (fullRange - queue.DistanceTo(tree.Position)) / settings.TreeCrossFadeLength;
@@ -237,7 +242,9 @@ Ref<Terrain> Terrain::Active() {
   return {};
 }
 
-BoundingSphere Terrain::WorldSphere() const { return {Data->Origin + Vec3(1, 0, 1) * (Data->Size() / 2), Data->Size()}; }
+BoundingSphere Terrain::WorldSphere() const {
+  return {Data->Origin + Vec3(1, 0, 1) * (Data->Size() / 2), Data->Size()};
+}
 
 void Terrain::Submit(DrawQueue& queue) {
   if (!cache) cache = std::make_unique<Cache>(*Data);

@@ -25,10 +25,14 @@ void BuildTerraces(Lot& block, float plot, int fewestStoreys, int mostStoreys);
 void BuildSuburb(Lot& block, float plot);
 /// A station with its yard, on a block whose door is the given place.
 void BuildPoliceBlock(Lot& block, float plot, Place door, SpotRow bays, int storeys, const std::string& name);
-void BuildRunway(Scenery& scenery, const Anchor& middle, Vec2 size, const std::string& nearName, const std::string& farName);
+void BuildRunway(Scenery& scenery, const Anchor& middle, Vec2 size, const std::string& nearName,
+                 const std::string& farName);
+void BuildControlTower(Lot&& lot, float height);
 void BuildStands(Scenery& scenery, SpotRow row, float length);
 void BuildHelipads(Scenery& scenery, SpotRow row);
 void BuildMooring(Scenery& scenery, const plan::Mooring& mooring);
+/// A ship's hull along +Z, afloat at the lot's origin. `size.y` is the height of its deck.
+void BuildHull(Lot& lot, const Vec3& size, const Color& color);
 /// A plank walk on piles, whose top runs between two points of the lot.
 void BuildWalk(Lot& lot, const Vec3& from, const Vec3& to, float width);
 

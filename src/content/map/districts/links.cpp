@@ -45,18 +45,22 @@ void Lay(Scenery& scenery, const Path& line, float from, float to, const Stripe&
     if (a >= b) continue;
     scenery.Square(stripe.Kind, line.PointAt((a + b) / 2))
         .Paint(stripe.Tint, stripe.Surface)
-        .Quad(Beside(line, a, left, stripe.Lift), Beside(line, b, left, stripe.Lift), Beside(line, b, right, stripe.Lift), Beside(line, a, right, stripe.Lift));
+        .Quad(Beside(line, a, left, stripe.Lift), Beside(line, b, left, stripe.Lift),
+              Beside(line, b, right, stripe.Lift), Beside(line, a, right, stripe.Lift));
   }
 }
 
 void LayDashes(Scenery& scenery, const Path& line, float from, float to, float period, const Stripe& stripe) {
-  for (float at = from + period / 4; at + period * 0.35f < to; at += period) Lay(scenery, line, at, at + period * 0.35f, stripe);
+  for (float at = from + period / 4; at + period * 0.35f < to; at += period)
+    Lay(scenery, line, at, at + period * 0.35f, stripe);
 }
 
 void PaintStreet(Scenery& scenery, const Road& road) {
   constexpr float Crossing = 7.6f, CrossingLength = 3, StopLine = 12.2f;
   const Path& line = road.Line;
-  const auto stripe = [](float middle, float width, Color tint = RoadPaint) { return Stripe{Batch::Paint, tint, middle, width, PaintLift}; };
+  const auto stripe = [](float middle, float width, Color tint = RoadPaint) {
+    return Stripe{Batch::Paint, tint, middle, width, PaintLift};
+  };
   LayDashes(scenery, line, StopLine, line.Length() - StopLine, 9.5f, stripe(0, 0.2f, Yellow));
   for (const float start : {Crossing, line.Length() - Crossing - CrossingLength}) {
     for (float x = -5.6f; x < 6; x += 1.6f) Lay(scenery, line, start, start + CrossingLength, stripe(x, 0.8f));
@@ -68,7 +72,9 @@ void PaintStreet(Scenery& scenery, const Road& road) {
 void PaintOpenRoad(Scenery& scenery, const Road& road) {
   const Path& line = road.Line;
   const float from = Roads().Junctions[road.From].Radius, to = line.Length() - Roads().Junctions[road.To].Radius;
-  const auto stripe = [](float middle, Color tint = RoadPaint, float width = 0.22f) { return Stripe{Batch::Paint, tint, middle, width, CountryLift + PaintLift}; };
+  const auto stripe = [](float middle, Color tint = RoadPaint, float width = 0.22f) {
+    return Stripe{Batch::Paint, tint, middle, width, CountryLift + PaintLift};
+  };
   for (const float side : {-1.f, 1.f}) {
     if (road.Kind == RoadKind::Track) {
       Lay(scenery, line, from, to, stripe(side * 1.9f, Dirt.Shaded(0.88f), 1.3f));
@@ -87,7 +93,9 @@ void BuildBridge(Scenery& scenery, const Road& road, float from, float to) {
   const float edge = road.HalfWidth() + 0.4f;
   Lot lot(scenery, {span.PointAt(0)});
   MeshBuilder& m = lot.Mesh(Batch::Building);
-  const auto at = [&](size_t i, float right, float up) { return span.PointAt(span.DistanceOf(i), right) + Vec3::Up * up - lot.Where.Position; };
+  const auto at = [&](size_t i, float right, float up) {
+    return span.PointAt(span.DistanceOf(i), right) + Vec3::Up * up - lot.Where.Position;
+  };
   const size_t last = span.Points().size() - 1;
   const auto rise = [&](size_t i) { return ArchHeight * (1 - Square(2.f * i / last - 1)); };
   for (size_t i = 0; i < last; ++i) {
@@ -108,7 +116,8 @@ void BuildBridges(Scenery& scenery, const Road& road) {
   const auto bridged = [](const Vec3& point) { return TheLand().IsBridged(point); };
   const auto first = std::ranges::find_if(points, bridged), end = std::find_if_not(first, points.end(), bridged);
   if (first == points.begin() || end == points.end()) return;
-  BuildBridge(scenery, road, road.Line.DistanceOf(first - points.begin() - 1), road.Line.DistanceOf(end - points.begin()));
+  BuildBridge(scenery, road, road.Line.DistanceOf(first - points.begin() - 1),
+              road.Line.DistanceOf(end - points.begin()));
 }
 
 /// Lamps along the motorway, and marker posts along the other open roads.
@@ -122,7 +131,11 @@ void BuildRoadside(Scenery& scenery, const Road& road) {
     if (lit) {
       fixtures::Lamp(lot, {}, 0);
     } else {
-      lot.Mesh(Batch::Paint).Paint(White).Block({}, {0.14f, 0.8f, 0.14f}).Paint(Red, finish::NightLit).Block({0, 0.8f, 0}, {0.14f, 0.2f, 0.14f});
+      lot.Mesh(Batch::Paint)
+          .Paint(White)
+          .Block({}, {0.14f, 0.8f, 0.14f})
+          .Paint(Red, finish::NightLit)
+          .Block({0, 0.8f, 0}, {0.14f, 0.2f, 0.14f});
     }
   }
 }
@@ -134,19 +147,31 @@ void BuildRoad(Scenery& scenery, const Road& road) {
   const Vec3 over = road.Line.DirectionAt(0) * road.HalfWidth();
   const Path line = street ? Path({road.Line.Points().front() - over, road.Line.Points().back() + over}) : road.Line;
   const float from = track ? Roads().Junctions[road.From].Radius - 4.5f : 0;
-  Lay(scenery, line, from, line.Length(), {Batch::Paving, track ? Dirt : Asphalt, 0, road.HalfWidth() * 2, lift, Pattern::Grain});
+  Lay(scenery, line, from, line.Length(),
+      {Batch::Paving, track ? Dirt : Asphalt, 0, road.HalfWidth() * 2, lift, Pattern::Grain});
   if (street) return PaintStreet(scenery, road);
   PaintOpenRoad(scenery, road);
   BuildBridges(scenery, road);
   BuildRoadside(scenery, road);
 }
 
-/// Rounds the corners where open roads meet.
+/// Rounds the corners where roads meet.
 void BuildJunction(Scenery& scenery, const traffic::Junction& junction) {
-  const auto is = [&](RoadKind kind) { return std::ranges::count_if(junction.Roads, [&](int road) { return Roads().Roads[road].Kind == kind; }); };
-  if (is(RoadKind::Street) > 0 || is(RoadKind::Country) + is(RoadKind::Motorway) < 2) return;
+  const auto is = [&](RoadKind kind) {
+    return std::ranges::count_if(junction.Roads, [&](int road) { return Roads().Roads[road].Kind == kind; });
+  };
+  if (is(RoadKind::Street) > 0) {
+    const float side = junction.Radius * 1.6f;
+    scenery.Square(Batch::Paving, junction.Position)
+        .Paint(Asphalt, Pattern::Grain)
+        .Floor(junction.Position + Vec3::Up * PavingLift, {side, side});
+    return;
+  }
+  if (is(RoadKind::Country) + is(RoadKind::Motorway) < 2) return;
   constexpr int Sides = 12;
-  const auto rim = [&](int i) { return OnSurface(junction.Position + DirectionOf(360.f * i / Sides) * junction.Radius) + Vec3::Up * CountryLift; };
+  const auto rim = [&](int i) {
+    return OnSurface(junction.Position + DirectionOf(360.f * i / Sides) * junction.Radius) + Vec3::Up * CountryLift;
+  };
   MeshBuilder& m = scenery.Square(Batch::Paving, junction.Position).Paint(Asphalt, Pattern::Grain);
   for (int i = 0; i < Sides; ++i) m.Triangle(junction.Position + Vec3::Up * CountryLift, rim(i), rim(i + 1));
 }
@@ -154,7 +179,10 @@ void BuildJunction(Scenery& scenery, const traffic::Junction& junction) {
 void BuildGantry(Scenery& scenery, Place place, const std::string& ahead, const std::string& behind) {
   for (const float turn : {0.f, 180.f}) {
     Lot lot(scenery, At(place).Moved(0, 40, turn));
-    lot.Mesh(Batch::Building).Paint(Silver).Block({-12.5f, -1, 0}, {0.5f, 9.5f, 0.5f}).Box({-6.25f, 8.2f, 0}, {12.5f, 0.4f, 0.4f});
+    lot.Mesh(Batch::Building)
+        .Paint(Silver)
+        .Block({-12.5f, -1, 0}, {0.5f, 9.5f, 0.5f})
+        .Box({-6.25f, 8.2f, 0}, {12.5f, 0.4f, 0.4f});
     lot.Solid({-12.5f, 0, 0}, {0.5f, 8, 0.5f});
     buildings::Signboard(lot, {-6, 8.2f, 0.4f}, {10.5f, 1.8f}, Pine, turn > 0 ? ahead : behind);
   }
@@ -164,9 +192,14 @@ void AddCrossingSide(Node& crossing, PassageNiveau& gates, float turn) {
   constexpr float Arm = 7;
   Node& post = crossing.AddChild("Post", Quat::Yaw(turn) * Vec3{Arm + 0.6f, 0, -6}, Quat::Yaw(turn - 90));
   Show(post, CachedMesh("map/crossing post", [](MeshBuilder& m) {
-    m.Paint(White).Cylinder({}, {0, 4, 0}, 0.1f, 6).Paint(Charcoal).BevelBox({0, 0.6f, 0}, {0.5f, 1.2f, 0.5f}, 0.05f).Box({-0.1f, 2.5f, 0}, {0.15f, 0.45f, 1.2f});
-    for (const float tilt : {-0.45f, 0.45f}) m.Paint(Red).Beam({-0.12f, 3.5f - tilt, -0.7f}, {-0.12f, 3.5f + tilt, 0.7f}, 0.04f, 0.2f);
-  }));
+         m.Paint(White)
+             .Cylinder({}, {0, 4, 0}, 0.1f, 6)
+             .Paint(Charcoal)
+             .BevelBox({0, 0.6f, 0}, {0.5f, 1.2f, 0.5f}, 0.05f)
+             .Box({-0.1f, 2.5f, 0}, {0.15f, 0.45f, 1.2f});
+         for (const float tilt : {-0.45f, 0.45f})
+           m.Paint(Red).Beam({-0.12f, 3.5f - tilt, -0.7f}, {-0.12f, 3.5f + tilt, 0.7f}, 0.04f, 0.2f);
+       }));
   Node& arm = post.AddChild("Arm", {0.35f, 1, 0});
   Show(arm, fixtures::BarrierArm(Arm));
   arm.Tag = Tag::RigidKine;
@@ -187,7 +220,11 @@ void AddCrossingSide(Node& crossing, PassageNiveau& gates, float turn) {
 MeshPtr CarriageMesh(bool hasCab) {
   return CachedMesh(hasCab ? "map/train cab" : "map/carriage", [&](MeshBuilder& m) {
     const auto section = [](float z, float top, float width) {
-      return SymmetricRing(z, {{1.3f * width, 0.7f}, {1.5f * width, 1.3f}, {1.5f * width, Min(2.1f, top - 0.3f)}, {1.42f * width, Min(3, top - 0.2f)}, {1 * width, top}});
+      return SymmetricRing(z, {{1.3f * width, 0.7f},
+                               {1.5f * width, 1.3f},
+                               {1.5f * width, Min(2.1f, top - 0.3f)},
+                               {1.42f * width, Min(3, top - 0.2f)},
+                               {1 * width, top}});
     };
     std::vector<Ring> rings;
     for (int i = 0; i < 12; ++i) rings.push_back(section(-10.2f + i / 2 * 3.1f + i % 2 * 0.8f, 3.8f, 1));
@@ -247,8 +284,10 @@ void BuildStation(Lot&& lot, const std::string& name) {
 void BuildRailway(Scenery& scenery) {
   const Path& line = plan::Railway();
   Lay(scenery, line, 0, line.Length(), {Batch::Paving, Ballast, 0, 5, 0.02f, Pattern::Grain});
-  for (float at = 0; at < line.Length(); at += 1.4f) Lay(scenery, line, at, at + 0.4f, {Batch::Paint, Brown, 0, 2.6f, 0.06f});
-  for (const float rail : {-0.75f, 0.75f}) Lay(scenery, line, 0, line.Length(), {Batch::Paint, Silver, rail, 0.14f, 0.12f});
+  for (float at = 0; at < line.Length(); at += 1.4f)
+    Lay(scenery, line, at, at + 0.4f, {Batch::Paint, Brown, 0, 2.6f, 0.06f});
+  for (const float rail : {-0.75f, 0.75f})
+    Lay(scenery, line, 0, line.Length(), {Batch::Paint, Silver, rail, 0.14f, 0.12f});
   BuildStation(Lot(scenery, {line.PointAt(60), line.HeadingAt(60) + 90}), "大城站 Big City");
   BuildStation(Lot(scenery, {line.PointAt(line.Length() - 46), line.HeadingAt(line.Length()) + 90}), "小镇站 Town");
   Lot(scenery, {}).Fix({"Railway", BuildRailwayTraffic});

@@ -3,8 +3,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* FeatureNames[] = {"SKINNED", "TEXTURED", "PATTERNED", "UNLIT", "WATER",      "GROUND", "CUTOUT",
-                                        "SHADOWED", "LAMPS",   "SHINY",     "NIGHT", "DEPTH_ONLY", "SKY",    "INTERFACE"};
+constexpr const char* FeatureNames[] = {"SKINNED", "TEXTURED",   "PATTERNED", "UNLIT",    "WATER",
+                                        "GROUND",  "CUTOUT",     "SHADOWED",  "LAMPS",    "SHINY",
+                                        "NIGHT",   "DEPTH_ONLY", "SKY",       "INTERFACE"};
 
 // Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
 constexpr const char* Common = R"(
@@ -216,11 +217,11 @@ void main() {
   seed += dot(seed, seed.yzx + 33.33);
   color += max(fract((seed.x + seed.y) * seed.z) - 0.975, 0.0) * 130.0 * max(0.36 - length(fract(cell) - 0.5), 0.0) * sunColor.w * open;
 #endif
-  vec4 puff = textureLod(noise, ray.xz / (height + 0.16) * 0.13 + eye.w * vec2(0.0011, 0.0004) + eye.xz * 0.00003, 0.0);
-  float thickness = puff.x + cover * 0.75 - 0.81;
-  float shade = clamp(thickness * 1.3 - dot(puff.zw - 0.5, toSun.xz) * 0.12, 0.0, 0.5);
+  vec2 above = ray.xz / (height + 0.22) * 0.26 + eye.w * vec2(0.0016, 0.0006) + eye.xz * 0.00005;
+  float thickness = textureLod(noise, above, 0.0).x * 0.86 + textureLod(noise, above * 4.3, 0.0).x * 0.14 + cover * 0.7 - 0.83;
+  float shade = clamp(thickness * 1.5 - 0.06, 0.0, 0.5);
   vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb * 0.6, zenith.rgb, 0.25), shade * 1.5);
-  color = mix(color, cloud, smoothstep(0.0, 0.1, thickness) * min(height * 6.0, 0.96));
+  color = mix(color, cloud, smoothstep(0.0, 0.045, thickness) * min(height * 6.0, 0.96));
   result = vec4(mix(color, horizon.rgb, min(fog.y * 220.0, 0.85)), 1.0);
 }
 )";
@@ -266,7 +267,9 @@ std::string VertexSource(unsigned features) {
 
 std::string FragmentSource(unsigned features) {
   if (features & DepthOnly) return Preamble(features) + "void main() {}";
-  return Preamble(features) + (features & Sky ? SkyFragment : features & Interface ? InterfaceFragment : SurfaceFragment);
+  return Preamble(features) + (features & Sky         ? SkyFragment
+                               : features & Interface ? InterfaceFragment
+                                                      : SurfaceFragment);
 }
 
 }  // namespace engine::gl
