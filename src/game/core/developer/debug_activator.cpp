@@ -25,6 +25,8 @@ std::string Switched(bool on) { return on ? "enabled, it'll remain enabled on ap
 
 }  // namespace
 
+std::string_view DebugActivator::Password() { return BLUELIGHT_DEVELOPER_PASSWORD; }
+
 void DebugActivator::OnFrame() {
   if (Keyboard) {
     JudgePassword();
@@ -46,7 +48,7 @@ void DebugActivator::JudgePassword() {
   if (Keyboard->Status == TextPrompt::State::Open) return;
   const auto entry = std::move(Keyboard);
   if (entry->Status != TextPrompt::State::Done) return;
-  if (entry->Text == BLUELIGHT_DEVELOPER_PASSWORD) {
+  if (entry->Text == Password()) {
     myMenu->OnClickDebug();
   } else {
     ++PasswordAttempts;

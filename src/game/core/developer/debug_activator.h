@@ -19,6 +19,9 @@ class DebugActivator : public Component {
   int TapsToPrompt = 20;
   int PasswordAttemptsPerSession = 3;  // one more wrong password than this locks the prompt
 
+  /// A setting of the build.
+  static std::string_view Password();
+
   void OnClickMediationTest();
   void OnClickResetAll();
   void OnClickToggleDebugMode();

@@ -1,5 +1,6 @@
 // What the vehicles do beyond getting about: their wrecks, switches and spots.
 #include "engine/physics/body.h"
+#include "engine/ui/controls.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/manage_dialog.h"
 #include "game/player/input/buttons.h"

@@ -1,0 +1,149 @@
+#include "engine/audio/sound.h"
+#include "engine/scene/game.h"
+#include "engine/storage/device.h"
+#include "engine/ui/overlay.h"
+#include "game/core/developer/debug_activator.h"
+#include "platform/settings.h"
+#include "playtest/scenarios/screens/steps.h"
+
+namespace playtest {
+namespace {
+
+const Scenario menu("shots/menu", 120, [](Play& play) {
+  play.Launch();
+  See(play, "Welcome", "menu_welcome");
+  play.Press(Key::Escape);
+  play.Tap("Welcome/Continue");
+  play.TapOverlay("Accept");
+  See(play, "枪：<color=orange>2 / 20", "menu");
+  See(play, "<color=lime>2%");
+
+  play.Tap("Options");
+  play.Tap("GreenBlood");
+  play.Tap("Mute");
+  See(play, "Aim assist", "menu_options");
+  play.Expect(Listener::IsPaused(), "muting to silence the game");
+  play.Press(Key::Escape);
+  play.Tap("About");
+  See(play, "Patrol the island", "menu_about");
+  play.Tap("About/Close");
+  play.Tap("MoreGames");
+  See(play, "Our other games", "menu_more_games");
+  play.Tap("MoreGames/Back");
+
+  play.Tap("Play");
+  See(play, "加载中", "menu_loading");
+  play.Expect(!play.FindWidget("Loading/Go"), "GO to wait three seconds");
+  play.Press(Key::Escape);
+  play.Tap("Play");
+  See(play, "GO", "menu_ready");
+  play.Tap("Loading/Home");
+
+  play.Restart();
+  See(play, "Play");
+  play.Expect(Config::greenBlood && Config::muteAll && Config::AimHelper && Listener::IsPaused(),
+              "the options to be kept");
+  play.Press(Key::Escape);
+  See(play, "End your shift", "menu_quit");
+  play.Tap("Leave");
+  play.Expect(Game::Current().QuitRequested(), "the game to quit");
+});
+
+const Scenario officers("shots/officers", 120, [](Play& play) {
+  SkipFirstLaunch();
+  SetInt("coins", 3500);
+  SetInt("stars", 9);
+  SetInt("rank", 9000);
+  play.Launch();
+  play.Tap("Officers");
+  play.Tap("Officer1");
+  See(play, "职位：<color=orange>2 / 8", "officers");
+
+  play.Tap("Officer2");
+  See(play, "花费金币", "officers_locked");
+  play.Tap("Lock/Buy");
+  play.Tap("Officer6");
+  play.Tap("Lock/Buy");
+  See(play, "没有足够的", "officers_too_dear");
+  play.Expect(Config::COINS == 500 && GetInt("character-2") == 1 && GetInt("character-6") == 0,
+              "one officer to be bought");
+
+  play.Tap("Officer3");
+  WatchVideo(play, "Lock/Watch", false);
+  WatchVideo(play, "Lock/Watch");
+  See(play, "1 / 2");
+  WatchVideo(play, "Lock/Watch");
+  play.Expect(GetInt("character-3") == 1 && GetInt("ads-character-3") == 2, "two whole videos to unlock an officer");
+
+  play.Tap("Officer4");
+  See(play, "47h 59m", "officers_waiting");
+  Device().UnixTime = [later = Device().UnixTime() + 2 * 86400 + 1] { return later; };
+  play.Tap("Officer4");
+  See(play, "职位：<color=orange>5 / 8");
+});
+
+const Scenario shop("shots/shop", 120, [](Play& play) {
+  SkipFirstLaunch();
+  play.Launch();
+  platform::Settings().Facebook = "https://example.com/drovix";
+  std::int64_t now = Device().UnixTime();
+  Device().UnixTime = [&now] { return now; };
+  const auto visitPage = [&](int seconds) {
+    play.Tap("Follow");
+    Game::Current().SetFocused(false);
+    now += seconds;
+    Game::Current().SetFocused(true);
+    play.Wait(1.5f);
+  };
+
+  play.Tap("Shop");
+  See(play, "Watch a video", "shop");
+  WatchVideo(play, "Watch", false);
+  WatchVideo(play, "Watch");
+  play.Expect(Config::COINS == 1000, "only the finished video to pay");
+  play.Tap("FacebookTab");
+  visitPage(4);
+  See(play, "Reward not earned");
+  visitPage(5);
+  See(play, "ALREADY", "shop_followed");
+  visitPage(5);
+  play.Tap("EarnTab");
+  See(play, "earned on duty", "shop_earn");
+  play.Tap("Shop/Close");
+  See(play, "2 000");
+  play.Expect(GetInt("coins") == 2000, "a follow to pay once");
+  Device().UnixTime = [now] { return now; };
+});
+
+void EnterPassword(Play& play, std::string_view password) {
+  for (int tap = 0; tap < 20; ++tap) play.TapAt({10, 10});
+  InputFeed::Type(password);
+  play.Wait(0.1f);
+  play.Press(Key::Return);
+  play.Wait(0.1f);
+}
+
+const Scenario password("shots/developer_screen", 120, [](Play& play) {
+  SkipFirstLaunch();
+  play.Launch();
+  play.Tap("About");
+  for (int attempt = 0; attempt < 3; ++attempt) EnterPassword(play, "lemons");
+  play.Expect(!play.Shows("Debug mode"), "a wrong password to open nothing");
+  EnterPassword(play, DebugActivator::Password());
+  See(play, "Debug mode", "developer_screen");
+  play.Tap("Debug mode");
+  play.Expect(Config::DEBUG && GetInt("debug_mode") == 1, "developer mode to be stored");
+  play.Tap("Reset/Ask");
+  play.Tap("Confirm/Yes");
+  play.Expect(!Preferences::Has("debug_mode"), "the reset to erase everything");
+
+  play.Tap("Debug/Close");
+  play.Tap("About");
+  EnterPassword(play, "a fourth wrong one");
+  EnterPassword(play, DebugActivator::Password());
+  See(play, "Too many incorrect passwords");
+  play.Expect(!play.Shows("Debug mode"), "the prompt to be locked");
+});
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,41 @@
+#include "playtest/scenarios/screens/steps.h"
+
+#include "content/map/places.h"
+#include "engine/ui/overlay.h"
+#include "game/vehicles/spawn_one.h"
+
+namespace playtest {
+
+void See(Play& play, std::string_view text, std::string_view picture) {
+  play.Until(
+      Format("\"{}\" to show", text), [&] { return play.Shows(text); }, 12);
+  if (picture.empty()) return;
+  play.Wait(0.6f);
+  play.Shot(picture);
+}
+
+void WatchVideo(Play& play, std::string_view button, bool toTheEnd) {
+  play.Tap(button);
+  play.TapOverlay(toTheEnd ? "Close" : "Skip", 20);
+  play.Wait(0.3f);
+}
+
+void DismissAd(Play& play) {
+  if (play.Within(2, [] { return Overlay::FindButton("Close").has_value(); })) play.TapOverlay("Close");
+}
+
+void EnterHeadquarters(Play& play) {
+  play.Tap("Station");
+  See(play, "前往猎屋", "station_prompt");
+  play.Tap("GoToStation/Yes");
+  play.Until("the headquarters",
+             [] { return Config::MyAirplaneMaps->IsInHeadquarters() && !Config::MyAirplaneMaps->IsChangingScene(); });
+}
+
+SpawnOne& StandByTheFreeCar(Play& play) {
+  SpawnOne& spot = SpotAt(content::At(content::SpotRow::HeadquartersParking, 0).Position);
+  PlaceOfficer(play, *spot.SpawnCharacter);
+  return spot;
+}
+
+}  // namespace playtest

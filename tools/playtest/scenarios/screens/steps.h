@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/storage/preferences.h"
+#include "game/core/airplane_maps.h"
+#include "game/core/manage_dialog.h"
+#include "playtest/autopilots/board.h"
+
+// Steps that the scenarios of the screens share.
+namespace playtest {
+
+using Preferences::GetInt;
+using Preferences::SetInt;
+
+/// Lets the screen settle, checks that it shows `text`, and takes its picture.
+void See(Play& play, std::string_view text, std::string_view picture = {});
+/// Taps a button that asks for a rewarded video, and closes the video at its end or before.
+void WatchVideo(Play& play, std::string_view button, bool toTheEnd = true);
+/// Closes an interstitial if one comes up.
+void DismissAd(Play& play);
+void EnterHeadquarters(Play& play);
+/// The car that is free to take at the headquarters, with the officer beside it.
+SpawnOne& StandByTheFreeCar(Play& play);
+
+}  // namespace playtest

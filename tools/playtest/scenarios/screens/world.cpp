@@ -1,0 +1,326 @@
+#include "content/map/places.h"
+#include "engine/audio/sound.h"
+#include "engine/input/screen.h"
+#include "engine/scene/game.h"
+#include "engine/storage/device.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/overlay.h"
+#include "game/core/hud/map_gui.h"
+#include "game/core/hud/next_mission.h"
+#include "game/core/manage_mission.h"
+#include "game/core/mission_one.h"
+#include "game/core/police/police_mission_manager.h"
+#include "game/core/ranks/hidden_stars.h"
+#include "game/core/results/lost_gui.h"
+#include "game/player/officer/character.h"
+#include "game/vehicles/spawn_one.h"
+#include "playtest/autopilots/drive.h"
+#include "playtest/autopilots/walk.h"
+#include "playtest/scenarios/screens/steps.h"
+
+namespace playtest {
+namespace {
+
+AirplaneMaps& Maps() { return *Config::MyAirplaneMaps; }
+
+bool StandsAt(const Node& spot) { return Distance(Config::MyCharacter->Object().Position(), spot.Position()) < 2; }
+
+const Scenario smoke("smoke", 120, [](Play& play) {
+  play.Launch();
+  play.Tap("Welcome/Continue");
+  play.TapOverlay("Accept");
+  PressPlay(play);
+  play.Expect(Maps().IsInHeadquarters(), "a first launch to begin in the headquarters");
+  See(play, "欢迎", "first_launch");
+  play.Press(Key::Escape);
+  play.Tap("Pause/Home");
+  PressPlay(play);
+  play.Expect(!Maps().IsInHeadquarters() && StandsAt(*Maps().AllMissions[0]->mySpawn->SpawnCharacter),
+              "the second to begin at the first mission");
+  play.Expect(Config::IsPlayingOrReady() && Clock::Scale() == 1 && !Listener::IsPaused(), "the world to run");
+  play.Shot("world");
+});
+
+const Scenario hud("shots/hud", 120, [](Play& play) {
+  SetInt("rank", 4500);
+  SetInt("highrank", 8100);
+  SetInt("TutoClickMain", 3);
+  EnterWorld(play);
+  See(play, "#1.1", "hud");
+  play.Press(Key::M);
+  play.Wait(1);
+  play.Shot("full_map");
+  play.Expect(Config::MyManageDialog->myMap->isMaxMap && !play.FindWidget("Rank"),
+              "the full map in place of the badge");
+  play.Tap("Map");
+
+  for (const auto& [choice, line] : {std::pair("Nearest", "#"),
+                                     {"Car", "汽车 : "},
+                                     {"Helicopter", "直升机 : "},
+                                     {"Airplane", "机场 : "},
+                                     {"Boat", "船 : "},
+                                     {"Police", "猎屋 : "},
+                                     {"Stars", "0 / 90 : "}}) {
+    play.Tap("Compass");
+    if (choice == std::string_view("Car")) See(play, "Hidden stars", "search");
+    play.Tap(Format("Search/{}", choice));
+    See(play, line);
+  }
+
+  play.Tap("Rank");
+  play.Expect(Clock::Scale() == 0, "the rank screen to stop the game");
+  play.Until("the bar to arrive", [] { return GetInt("lastrankshow") == 4500; });
+  See(play, "Current", "ranks");
+  play.Expect(GetInt("vehicle-111") == 1 && GetInt("gun-Remington") == 1 && GetInt("vehicle-202") == 0,
+              "the gifts of the tiers passed");
+  play.Press(Key::Escape);
+  play.Tap("Shop");
+  WatchVideo(play, "Watch");
+  play.Tap("Shop/Close");
+  See(play, "1 000");
+  play.Expect(Config::IsPlayingOrReady() && Clock::Scale() == 1 && !Listener::IsPaused(), "the game to go on");
+});
+
+const Scenario pause("shots/pause", 120, [](Play& play) {
+  SetInt("rank", 2100);
+  EnterWorld(play);
+  Board(play, StandByTheFreeCar(play));
+  play.Tap("PauseButton");
+  See(play, "控制：按钮", "pause");
+  play.Tap("Pause/Wheel");
+  play.Tap("LeftHand");
+  const Ref<Frame> quality = play.FindWidget("Pause/Quality")->Get<Frame>();
+  play.Drag(quality->ScreenPoint(), quality->ScreenPoint({0.2f, 0.5f}));
+  See(play, "画质：低");
+  play.Expect(quality->Object().Get<Slider>()->Value() == 0, "the slider to snap");
+  play.Expect(GetInt("pad") == 2 && GetInt("lefthand_vehicle", 1) == 0 && GetInt("quality") == -1 &&
+                  !Preferences::Has("lefthand_character"),
+              "the settings to be stored");
+
+  play.Tap("Pause/Retry");
+  See(play, "-400", "lost");
+  play.Expect(play.Shows("您已决定重生") && GetInt("rank") == 1700, "giving up to cost rank");
+  play.Press(Key::Escape);
+  play.Tap("Lost/NextMission");
+  DismissAd(play);
+  play.Expect(StandsAt(*Maps().AllMissions[0]->mySpawn->SpawnCharacter) && !Listener::IsPaused(),
+              "a respawn at the next mission, with sound");
+});
+
+const Scenario abort("flow/abort_mission", 120, [](Play& play) {
+  EnterWorld(play);
+  MissionOne& first = *Maps().AllMissions[0];
+  for (const float after : {0.2f, 1.5f}) {
+    Board(play, *first.mySpawn, true);
+    play.Wait(after);
+    play.Press(Key::Escape);
+    play.Wait(2);
+    play.Expect(
+        !Maps().CurrentMission && !Maps().CurrentMissionPrefab && !play.Shows("任务 #") && play.FindWidget("Compass"),
+        "free roaming after an abort");
+  }
+  Board(play, *first.mySpawn, true);
+  See(play, "任务 #1.1");
+  See(play, "出发 GO", "mission_loading");
+  play.Tap("MissionLoading/Go");
+  InputFeed::SetKey(Key::W, true);
+  play.Wait(9);
+  play.Shot("mission_hud");
+  InputFeed::ReleaseAll();
+  play.Press(Key::Escape);
+  See(play, "重试任务");
+  play.Tap("Pause/Retry");
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtRetryMission);
+  play.Expect(StandsAt(*first.mySpawn->SpawnCharacter) && !Maps().CurrentMissionPrefab,
+              "a retry to lead back to the start");
+});
+
+void UseDeveloperPanel(Play& play, std::initializer_list<std::string_view> keys) {
+  play.Tap("Developer/Open");
+  for (const std::string_view key : keys) play.Tap(Format("Keys/{}", key));
+  play.Tap("Developer/Open");
+}
+
+const Scenario results("shots/results", 200, [](Play& play) {
+  SetInt("debug_mode", 1);
+  SetInt("rank", 1900);
+  SetInt("RateMissionCompleted", 1);
+  EnterWorld(play);
+  const MissionOne& first = *Maps().AllMissions[0];
+  BeginMission(play, *Maps().AllMissions[0]);
+  UseDeveloperPanel(play, {"Win", "Win"});
+  play.Expect(Config::COINS == first.CashPrice && Config::STARS == 3 && GetInt("rank") == 1900 + first.RankPrice,
+              "a win to pay once");
+  See(play, "Promoted");
+  WatchVideo(play, "Double", false);
+  See(play, "Next rank", "win");
+  WatchVideo(play, "Double");
+  play.Expect(GetInt("coins") == 2 * first.CashPrice && !play.FindWidget("Double"), "one video to double the coins");
+
+  play.Tap("Win/Continue");
+  See(play, "Are you enjoying", "rating_like");
+  play.Tap("Like/Yes");
+  See(play, "Here is a gift", "rating_gift");
+  play.Tap("Take");
+  play.Tap("Star3");
+  See(play, "Rate now", "rating_stars");
+  play.Tap("RateNow");
+  DismissAd(play);
+  play.Until("the officer to step out", [] { return Config::PlayerControl == Config::PlayerControlEnum::Character; });
+  play.Expect(GetInt("coins") == 2 * first.CashPrice + 5000, "the rating's gift");
+  See(play, "#1.2");
+});
+
+const Scenario developer("shots/developer_panel", 120, [](Play& play) {
+  SetInt("debug_mode", 1);
+  SetInt("DebugMission", 99);
+  EnterWorld(play);
+  play.Tap("Developer/Open");
+  See(play, "FPS: ", "developer_panel");
+  play.Tap("Developer/Open");
+  UseDeveloperPanel(play, {"Spawn", "+5000 coins"});
+  play.Expect(StandsAt(*Maps().AllMissions.back()->mySpawn->SpawnCharacter) && Config::COINS == 5000,
+              "a spawn at the last mission");
+  play.TapOverlay("任务 +");
+  play.TapOverlay("SPAWN");
+  play.Expect(StandsAt(*Maps().AllMissions[1]->mySpawn->SpawnCharacter), "a spawn at the second mission");
+
+  const auto activeNodes = [] {
+    std::size_t count = 0;
+    for (const Ref<Node>& part : Maps().FreeFlightScene)
+      count += part->GetAllInChildren<Component>(Search::ActiveOnly).size();
+    return count;
+  };
+  for (const char* part : {"Map", "Train", "Nature", "Roads", "Terrain"}) {
+    const std::size_t before = activeNodes();
+    UseDeveloperPanel(play, {part});
+    play.Expect(activeNodes() < before, Format("\"{}\" to hide something", part));
+    UseDeveloperPanel(play, {part});
+  }
+  UseDeveloperPanel(play, {"Grass cells", "Grass cells", "Notification", "Celebrate"});
+  See(play, "Congratulations", "celebration");
+  play.Tap("Celebration/Garage");
+  play.Until("the garage", [] { return Scenes::ActiveName() == "Garage"; });
+  See(play, "Garage", "garage");
+  play.Tap("Garage/Menu");
+  See(play, "5 000");
+});
+
+const Scenario phone("shots/call_out", 200, [](Play& play) {
+  EnterWorld(play);
+  Board(play, StandByTheFreeCar(play));
+  const PoliceMissionManager& police = *Config::MyMissionPolice;
+  play.Until(
+      "the radio to invite", [&] { return play.Shows("Tap for a call-out"); }, 25);
+  play.Shot("radio");
+  play.Press(Key::Tab);
+  See(play, "(11)", "phone");
+  play.Expect(police.CurrentMission->Type == Config::PoliceMissionType::StopGangster, "gangsters first");
+  play.Press(Key::Tab);
+  play.Expect(police.CurrentMission->Type == Config::PoliceMissionType::Arrest, "a second tap to replace the offer");
+  play.Until("the offer to lapse", [&] { return !police.CurrentMission; });
+  play.Press(Key::Tab);
+  play.Tap("Accept");
+  play.Wait(20);
+  play.Shot("call_out");
+  play.Press(Key::Tab);
+  See(play, "Already on a job");
+  play.Press(Key::Escape);
+  See(play, "中止任务");
+  play.Tap("Pause/Retry");
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtContinue);
+  play.Expect(!police.CurrentMission && Config::MissionStep == MissionStepEnum::None && play.FindWidget("Compass"),
+              "free roaming again");
+});
+
+const Scenario roaming("flow/roaming_pay", 200, [](Play& play) {
+  EnterWorld(play);
+  Board(play, StandByTheFreeCar(play));
+  DriveTo(play, content::At(content::Place::PetrolStation).Position,
+          {.Speed = 16, .StopWhen = [] { return Maps().FreeflightVehicleDistance > 1.1f; }});
+  Brake(play);
+  const int due = FloorToInt(Maps().FreeflightVehicleDistance * 100);
+  GetOut(play);
+  See(play, " km)", "roaming_coins");
+  play.Wait(3);
+  play.Expect(due >= 110 && Abs(GetInt("coins") - due) <= 1, "a hundred coins a kilometre");
+});
+
+const Scenario star("shots/hidden_star", 120, [](Play& play) {
+  SetInt("rank", 23900);
+  EnterWorld(play);
+  const auto& stars = Maps().HiddenStars->allStars;
+  play.Expect(stars.size() == Config::NbHiddenStars, "ninety hidden stars");
+  const Ref<StarsOne> found = std::ranges::min(stars, {}, [](Ref<StarsOne> each) {
+    return Distance(each->Object().Position(), Config::MyCharacter->Object().Position());
+  });
+  const int index = found->ID - 1;
+  WalkTo(play, found->Object().Position(), {.Within = 5, .Seconds = 100});
+  play.Shot("hidden_star");
+  WalkTo(play, found->Object().Position(), {.StopWhen = [&] { return !found->Available; }});
+  See(play, "1 / 90", "star_found");
+  play.Restart();
+  PressPlay(play);
+  play.Expect(Config::STARS == 1 && Config::RANK == 24200 && Config::HIGHESTRANK == 24200, "the star's pay to be kept");
+  play.Expect(!Maps().HiddenStars->allStars[index]->Object().IsActive(), "the star to stay found");
+});
+
+const Scenario slow("shots/low_frame_rate", 120, [](Play& play) {
+  SetInt("FirstLaunchQuality", 1);
+  EnterWorld(play);
+  play.Press(Key::W);
+  const auto playAt = [](float rate, float seconds) { Game::Current().Run(seconds, rate); };
+  playAt(20, 9);
+  playAt(40, 10);
+  playAt(20, 9);
+  play.Expect(Config::Step == GameStepEnum::Playing, "a good sample to restart the count");
+  playAt(20, 12);
+  See(play, "running slowly", "low_frame_rate");
+  play.Tap("LowFps/Yes");
+  play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && GetInt("checklowfps") == 1,
+              "low graphics and a running game");
+});
+
+const Scenario smallDevice("flow/low_memory", 120, [](Play& play) {
+  SetInt("debug_force_low_memory", 1);
+  EnterWorld(play);
+  play.Press(Key::Escape);
+  play.Wait(0.5f);
+  play.TapAt(play.FindWidget("Pause/Quality")->Get<Frame>()->ScreenPoint({0.95f, 0.5f}));
+  See(play, "run out of memory", "low_memory");
+  play.Tap("LowMemory/No");
+  See(play, "画质：低");
+  play.Tap("Resume");
+  Board(play, StandByTheFreeCar(play));
+  for (int call = 0; call < 2; ++call) {
+    play.Wait(5);
+    play.Press(Key::Tab);
+  }
+  See(play, "没有任务", "phone_no_mission");
+  play.Until("the phone to close", [&] { return static_cast<bool>(play.FindWidget("Compass")); });
+});
+
+const Scenario oddValues("flow/stored_nonsense", 120, [](Play& play) {
+  for (const char* key : {"rank", "stars", "highrank", "lastrankshow", "mission_11", "TutoRank"}) SetInt(key, -5);
+  for (const char* key : {"quality", "pad", "SearchMode", "equipment1", "equipment2", "color-gun-Glock", "mission_12"})
+    SetInt(key, 99);
+  SetInt("coins", INT32_MAX);
+  Preferences::SetString("secfirstlaunch", "nan");
+  Preferences::SetString("AvatarMale", R"({"HairModel":99,"BodyModel":-7,"FaceColor":99})");
+  EnterWorld(play);
+  for (const char* screen : {"Rank", "Shop", "PauseButton"}) {
+    play.Tap(screen);
+    play.Wait(1);
+    play.Press(Key::Escape);
+  }
+  EnterHeadquarters(play);
+  for (const char* screen : {"Weapons", "Outfit"}) {
+    play.Tap(screen);
+    play.Wait(1);
+    play.Press(Key::Return);
+  }
+  play.Expect(Config::COINS > 0 && Config::IsPlayingOrReady(), "the game to go on");
+});
+
+}  // namespace
+}  // namespace playtest
