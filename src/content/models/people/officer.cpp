@@ -1,5 +1,6 @@
 #include "content/models/people/officer.h"
 
+#include "content/catalogues/economy.h"
 #include "content/models/people/figure.h"
 #include "content/models/people/graphs.h"
 #include "content/models/people/person.h"
@@ -178,6 +179,7 @@ AvatarCharacter& AddOfficerModel(Node& node, bool male) {
   wardrobe.Male = male;
   AddColours(wardrobe);
   Dresser(node, wardrobe).AddAll();
+  PriceWardrobe(wardrobe);
   return wardrobe;
 }
 
