@@ -36,7 +36,7 @@ Ref<Node> EnterButton(bool forMission) {
   return chosen;
 }
 
-Ref<Node> ChooserButton() { return Dialogs().mySelection->txtGoMission->Object().GetInParents<Button>()->Object(); }
+Ref<Node> ChooserButton() { return Dialogs().CanvasSelection->Find("Go"); }
 
 void TapEnter(Play& play, bool forMission) {
   play.Until("the enter button", [&] { return static_cast<bool>(EnterButton(forMission)); });

@@ -197,7 +197,7 @@ Chapter DrivingJobs() {
        .By = Ride::Car,
        .Start = Roadside(Where(Place::StraightStart), Where(Place::StraightEnd)),
        .Build = BuildSpeedTest,
-       .MaxSpeed = 215,
+       .MaxSpeed = 240,
        .HideTraffic = true},
       {.Id = 75,
        .Name = "风暴过后 After the Storm",

@@ -39,7 +39,7 @@ void WinRace(Play& play, Race& script) {
 }
 
 void HoldSpeed(Play& play, ReachSpeed&) {
-  DriveTo(play, At(Place::MotorwayNorth).Position, {.Speed = 56, .StopAtEnd = false});
+  DriveTo(play, At(Place::MotorwayNorth).Position, {.Speed = 60, .StopAtEnd = false});
 }
 
 void ClearDebris(Play& play, DemolitionCarObject& script) {
