@@ -6,7 +6,7 @@
 #include "content/screens/furniture.h"
 #include "content/screens/screens.h"
 #include "content/sounds/common_sounds.h"
-#include "content/vehicles/actors.h"
+#include "content/vehicles/catalogue.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -44,7 +44,7 @@ void ModelSkyline(MeshBuilder& m) {
   for (int row = 0; row < 3; ++row) {
     for (int column = -8; column <= 8; ++column) {
       const Vec3 base(column * (26.f + row * 7) + dice.Range(-6, 6), -42, 120.f + row * 55 + dice.Range(-12, 12));
-      const Vec3 size(BayWidth * dice.Int(5, 8), StoreyHeight * (dice.Int(11, 19) + row * 4), BayWidth * 6);
+      const Vec3 size(BayWidth * dice.Int(5, 8), StoreyHeight * (dice.Int(10, 16) + row * 3), BayWidth * 6);
       m.Paint(Lerp(palette::Navy, palette::Slate, dice.Value()), dice.Pick(facades)).Block(base, size);
       m.Paint(palette::Navy).Block(base + Vec3::Up * size.y, {size.x * 0.5f, 2.5f, 8});
       if (!dice.Chance(0.35f)) continue;
@@ -102,6 +102,16 @@ Node& AddPatrolCar(Node& parent, Vec3 position, float heading) {
   return car;
 }
 
+void AddHoveringHelicopter(Node& node) {
+  for (const VehicleModel::Piece& piece : Helicopters().front().Model().Pieces) {
+    Show(node.AddChild(piece.Name).SetLocalPose(piece.Pivot), piece.Shape).SetMaterial(materials::Glass(), 1);
+  }
+  auto& rotors = node.Add<RotateHeliMenu>();
+  rotors.transform1 = node.Find("Rotor");
+  rotors.transform2 = node.Find("TailRotor");
+  rotors.CoefPale1 = rotors.CoefPale2 = 5;
+}
+
 Node& AddShimmer(Node& parent) {
   Node& shimmer = parent.AddChild("Shimmer", {0, 0.1f, 0}, Quat::Euler(-90, 0, 0));
   auto& sparks = shimmer.Add<ParticleEmitter>();
@@ -109,10 +119,10 @@ Node& AddShimmer(Node& parent) {
   sparks.Loop = false;
   sparks.Duration = 0.7f;
   sparks.Rate = 50;
-  sparks.Radius = 0.85f;
-  sparks.ConeAngle = 0;
+  sparks.Shape = ParticleEmitter::Form::Box;
+  sparks.BoxSize = {1.3f, 1.3f, 0};
   sparks.StartSpeed = {0.5f, 1.4f};
-  sparks.StartSize = {0.03f, 0.08f};
+  sparks.StartSize = {0.02f, 0.05f};
   sparks.StartLifetime = 1.5f;
   sparks.StartColorMin = sparks.StartColorMax = palette::Sky;
   return shimmer;
@@ -123,8 +133,8 @@ Node& AddStand(Node& parent) { return parent.AddChild("Stand", {0, PlinthHeight,
 
 /// A weapon floats beside the officer, farther out on a wider screen.
 Node& AddWeaponStand(Node& parent, float side) {
-  Node& place = parent.AddChild("Weapon", {side, 1.05f, 0});
-  place.Add<CanvasRatioGun>().Xpos = Vec2(0.66f, 1.1f) * side;
+  Node& place = parent.AddChild("Weapon", {side, 0.62f, 0});
+  place.Add<CanvasRatioGun>().Xpos = Vec2(0.56f, 0.85f) * side;
   Node& turning = place.AddChild("Turning");
   auto& spin = turning.Add<RotationWheel>();
   spin.direction = Vec3::Up;
@@ -182,8 +192,9 @@ void BuildMenuScene(Node& scene) {
   menu.my3DModel = stage;
   AddStage(stage, {0, 1.45f, -4.9f}, {0, 1.02f, 0});
   Show(stage.AddChild("Plinth"), CachedMesh("Menu/Plinth", ModelPlinth));
-  AddPatrolCar(stage, {-1.7f, 0, 7}, 142);
-  Show(stage.AddChild("Helicopter", {4.6f, 0, 14}, Quat::Yaw(235)), VehicleMesh(Config::HeliEnum::Default));
+  AddPatrolCar(stage, {-1.9f, 0, 8.5f}, 148);
+  AddPatrolCar(stage, {3.2f, 0, 12.5f}, 215);
+  AddHoveringHelicopter(stage.AddChild("Helicopter", {5.2f, 8.2f, 40}, Quat::Euler(7, 240, -6)));
   menu.mySelvarnMenu = AddOwnOfficer(stage);
   BuildMenuScreens(menu, AddOfficerCollection(stage, menu));
 }

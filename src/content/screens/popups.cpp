@@ -61,7 +61,7 @@ void BuildAchievement(Node& root) {
 
 void AddToasts(Node& scene) {
   auto& toasts = scene.AddChild("ToastManager").Add<ToastManager>();
-  toasts.ToastPrefab = ToastAt(At(Align::Top, {0, -84}, {600, 60}));
+  toasts.ToastPrefab = ToastAt(At(Align::Top, {0, -14}, {490, 62}));
   toasts.ToastBottomPrefab = ToastAt(At(Align::Bottom, {0, 100}, {560, 60}));
 }
 

@@ -1,8 +1,10 @@
+#include "content/catalogues/economy.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/game.h"
 #include "engine/storage/device.h"
 #include "engine/ui/overlay.h"
 #include "game/core/developer/debug_activator.h"
+#include "game/menus/unlocks/unlock_rule.h"
 #include "platform/settings.h"
 #include "playtest/scenarios/screens/steps.h"
 
@@ -113,6 +115,23 @@ const Scenario shop("shots/shop", 120, [](Play& play) {
   See(play, "2 000");
   play.Expect(GetInt("coins") == 2000, "a follow to pay once");
   Device().UnixTime = [now] { return now; };
+});
+
+const Scenario complete("flow/full_completion", 30, [](Play& play) {
+  SkipFirstLaunch();
+  SetInt("rank", 22000);
+  SetInt("stars", Config::NbStars);
+  for (int id = 0; id <= 310; ++id) {
+    SetInt(Format("mission_{}", id), 3);
+    SetInt(OfficerKey(id), 1);
+    if (id % 100 != 0) SetInt(VehicleKey(id), 1);
+    const auto weapon = static_cast<Config::WeaponEnum>(id);
+    if (std::ranges::count(content::IssuedWeapons, weapon) == 0) SetInt(WeaponKey(weapon), 1);
+  }
+  play.Launch();
+  for (const char* line : {"100%", "56 / 56", "8 / 8", "枪：<color=orange>20 / 20", "任务：<color=orange>20 / 20",
+                           "12 / 12", "highest rank"})
+    See(play, line);
 });
 
 void EnterPassword(Play& play, std::string_view password) {
