@@ -142,7 +142,10 @@ void LeaveResult(Play& play, Button& way) {
       play.Tap(way.Object());
     }
   }
-  play.Wait(2);
+  if (play.Within(2, [] { return Overlay::FindButton("Close").has_value(); })) {
+    play.TapOverlay("Close");
+    play.Wait(2);
+  }
 }
 
 void ContinueAfterWin(Play& play) {

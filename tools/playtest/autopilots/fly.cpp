@@ -46,7 +46,7 @@ void Steer(Vec3 aim, float slope, float throttle, float stick) {
 
 void HoldDown(Play& play, Ref<Node> widget, std::string_view what, const Condition& done) {
   play.Until(
-      "the button to show", [&] { return widget->IsActive(); }, 40);
+      "the button to be within reach", [&] { return static_cast<bool>(play.FindWidget(widget->Path())); }, 40);
   InputFeed::PointerDown(Finger, widget->Get<Frame>()->ScreenPoint());
   play.Until(
       what, [&] { return done() || !Config::IsPlayingOrReady(); }, 30);
