@@ -69,11 +69,11 @@ constexpr Priced Vehicles[] = {
 // The two weapons that the officer starts with are free, whatever stands here.
 constexpr Priced Weapons[] = {
     {Weapon::Glock, Coins(1000)},      {Weapon::Colt, Coins(2000)},      {Weapon::Magnum, Stars(21)},
-    {Weapon::Deagle, Score(10)},       {Weapon::Remington, Coins(3000)}, {Weapon::Sp12, Stars(48)},
+    {Weapon::Deagle, Score(60)},       {Weapon::Remington, Coins(3000)}, {Weapon::Sp12, Stars(48)},
     {Weapon::Mac10, Videos(1)},        {Weapon::Uzi, Stars(6)},          {Weapon::Mp5, Coins(4000)},
     {Weapon::Famas, Days(1)},          {Weapon::Aks, Stars(27)},         {Weapon::M4A1, Coins(7000)},
-    {Weapon::Ak47, Videos(2)},         {Weapon::Scar, Score(20)},        {Weapon::M24Snipe, Coins(6000)},
-    {Weapon::Dragunov, Stars(57)},     {Weapon::Awp, Score(30)},         {Weapon::Negev, Coins(15000)},
+    {Weapon::Ak47, Videos(2)},         {Weapon::Scar, Score(120)},        {Weapon::M24Snipe, Coins(6000)},
+    {Weapon::Dragunov, Stars(57)},     {Weapon::Awp, Score(200)},         {Weapon::Negev, Coins(15000)},
     {Weapon::M72, Coins(20000)},       {Weapon::CarlGustav, Stars(110)},
     {Weapon::ColorBlue, Coins(1000)},  {Weapon::ColorRed, Coins(2000)},  {Weapon::ColorWhite, Coins(3000)}};
 // clang-format on

@@ -9,10 +9,10 @@ namespace content {
 namespace theme {
 inline constexpr Color Accent = Color::Hex(0x2f8cff);
 inline constexpr Color Night = Color::Hex(0x0b1526);
-inline constexpr Color Panel = Color::Hex(0x14233c, 0.95f);
+inline constexpr Color Panel = Color::Hex(0x14233c, 0.98f);
 inline constexpr Color Raised = Color::Hex(0x263b5e);
 /// Panels and buttons that lie over the world.
-inline constexpr Color Glass = Color::Hex(0x0b1526, 0.58f);
+inline constexpr Color Glass = Color::Hex(0x0b1526, 0.72f);
 inline constexpr Color Backdrop = Color::Hex(0x050a14, 0.7f);
 inline constexpr Color Text = Color::Hex(0xf4f8ff);
 inline constexpr Color Muted = Color::Hex(0x9db0cc);

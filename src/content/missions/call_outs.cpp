@@ -36,7 +36,7 @@ CallOutHud BuildHud(PoliceMissionManager& police) {
   constexpr float Width = 320;
   CallOutHud hud;
   Node& panel =
-      AddPanel(*police.RadarUI, "Objectives", At(Align::TopRight, {-16, -100}, {Width, 116}), theme::Glass).Object();
+      AddPanel(*police.RadarUI, "Objectives", At(Align::TopRight, {-16, -16}, {Width, 116}), theme::Glass).Object();
   hud.Objective = AddLabel(panel, "Objective", At(Align::TopLeft, {108, -8}, {204, 32}), "",
                            {.Size = 23, .Alignment = Align::Left, .Tint = theme::Gold, .Bold = true});
   hud.SecondObjective =
@@ -46,7 +46,7 @@ CallOutHud BuildHud(PoliceMissionManager& police) {
   Node& dial = AddPicture(panel, "Dial", At(Align::Left, {10, 0}, {88, 88}), Sprite::Disc(), theme::Raised).Object();
   hud.Radar = AddIcon(dial, "send", Centred({58, 58}), theme::Gold).Object();
 
-  const Slot below = At(Align::TopRight, {-16, -222}, {Width, 44});
+  const Slot below = At(Align::TopRight, {-16, -140}, {Width, 44});
   hud.Distance = AddLabel(AddPanel(*police.GoAProgressUI, "Distance", below, theme::Glass).Object(), "Text", Inset(4),
                           "", {.Size = 21, .Tint = theme::Gold});
   Node& gauge = AddPanel(*police.ArrestProgressUI, "Gauge", below, theme::Glass).Object();

@@ -140,10 +140,19 @@ Sprite Arrow() {
   return arrow;
 }
 
-Sprite Glow() {
-  static const Sprite glow =
-      Paint(64, [](Brush& brush) { brush.Result = Color::White.WithAlpha(Square(Ease(1 - brush.At.Length()))); });
-  return glow;
+Sprite Helicopter() {
+  static const Sprite helicopter = Paint(96, [](Brush& brush) {
+    const struct {
+      Vec2 from, to;
+      float radius;
+    } strokes[] = {{{0.05f, -0.05f}, {0.45f, -0.08f}, 0.34f}, {{-0.8f, 0.08f}, {0, 0.02f}, 0.08f},
+                   {{-0.8f, 0.08f}, {-0.88f, 0.36f}, 0.07f},  {{-0.45f, 0.56f}, {0.9f, 0.56f}, 0.055f},
+                   {{0.22f, 0.2f}, {0.22f, 0.56f}, 0.06f},    {{-0.15f, -0.6f}, {0.72f, -0.6f}, 0.055f},
+                   {{0.08f, -0.3f}, {0.04f, -0.6f}, 0.045f},  {{0.45f, -0.3f}, {0.49f, -0.6f}, 0.045f}};
+    for (const auto& stroke : strokes)
+      brush.Fill(ToSegment(brush.At, stroke.from, stroke.to) - stroke.radius, Color::White);
+  });
+  return helicopter;
 }
 
 Sprite Rays() {

@@ -13,8 +13,8 @@ Sprite Star();
 Sprite DimStar();
 /// An arrowhead that points up.
 Sprite Arrow();
-/// A soft white light, and rays that spread from a middle.
-Sprite Glow();
+Sprite Helicopter();
+/// White rays that spread from a middle.
 Sprite Rays();
 /// The game's own shield.
 Sprite Crest();

@@ -11,7 +11,7 @@ void Animate(Node& node, AnimationState state) { node.Add<Animator>(GraphOf(std:
 
 void FlyCoins(Node& shower, float phase) {
   Dice dice(5);
-  const Vec2 goal(120, shower.Get<Frame>()->Size().y / 2 - 40);
+  const Vec2 goal(shower.Get<Frame>()->Size().x / 2 - 250, shower.Get<Frame>()->Size().y / 2 - 40);
   for (Node* coin : shower.ChildList()) {
     const Vec2 spread = dice.InCircle() * 150;
     const float age = InverseLerp(0, 0.7f, phase - dice.Range(0, 0.25f));

@@ -28,7 +28,7 @@ void AddSearchDialog(ManageDialog& dialog, NextMission& compass) {
   } choices[] = {{compass.toggleNextMission, "Next", "下个任务 Next mission", "flag"},
                  {compass.toggleNearestMission, "Nearest", "最近任务 Nearest", "near_me"},
                  {compass.toggleCar, "Car", "汽车 Car", "directions_car"},
-                 {compass.toggleHelicopter, "Helicopter", "直升机 Helicopter", "toys"},
+                 {compass.toggleHelicopter, "Helicopter", "直升机 Helicopter", ""},
                  {compass.toggleAirplane, "Airplane", "飞机 Airplane", "flight"},
                  {compass.toggleBoat, "Boat", "船 Boat", "directions_boat"},
                  {compass.toggleStars, "Stars", "星星 Hidden stars", "star"},
@@ -37,7 +37,8 @@ void AddSearchDialog(ManageDialog& dialog, NextMission& compass) {
   for (const auto& choice : choices) {
     Node& row =
         AddPanel(card, choice.name, Box(24 + mode % 2 * 362, 92 + mode / 2 * 86, 350, 76), theme::Raised).Object();
-    AddIcon(row, choice.icon, At(Align::Left, {16, 0}, {40, 40}));
+    AddPicture(row, "Icon", At(Align::Left, {16, 0}, {40, 40}),
+               *choice.icon ? Sprite::Icon(choice.icon) : emblems::Helicopter());
     AddLabel(row, "Label", Inset(70, 4, 10, 4), choice.text, {.Size = 23, .Alignment = Align::Left});
     choice.toggle = row.Add<Toggle>();
     choice.toggle->OnMark =
@@ -65,8 +66,8 @@ NextMission& AddCompass(Node& parent, AirplaneMaps& maps) {
 
 /// The plus beside the coins, which hops now and then.
 void AddShopButton(Node& parent, ManageDialog& dialog) {
-  Button& plus = AddButton(parent, "Shop", At(Align::Top, {176, -14}, {50, 50}),
-                           {.Icon = "add", .Tint = theme::Good, .Round = true});
+  Button& plus =
+      AddButton(parent, "Shop", RightBox(208, 14, 50, 50), {.Icon = "add", .Tint = theme::Good, .Round = true});
   plus.Clicked.Subscribe(dialog, [&dialog] {
     if (Config::IsPlayingOrReady()) dialog.OnCickShopBT(true);
   });
@@ -96,10 +97,19 @@ void AddRoamingBlock(ManageDialog& dialog, AirplaneMaps& maps) {
       .Clicked.Subscribe(dialog, [&dialog] {
         if (Config::IsPlayingOrReady()) dialog.OnClickPoliceStation1BT();
       });
-  const Wallet wallet = AddWallet(block, At(Align::Top, {-26, -16}, WalletSize));
+  const Wallet wallet = AddWallet(block, RightBox(264, 16, WalletSize.x, WalletSize.y));
   dialog.txtStarsMenu = wallet.Stars;
   dialog.txtCashMenu = wallet.Coins;
   AddShopButton(block, dialog);
+
+  // The hints that point at these come and go with them.
+  const ControlManager& control = *dialog.Object().Root().GetInChildren<ControlManager>();
+  for (const Ref<Node>& hint : {control.TutoClickMain1, control.TutoClickMain2, control.TutoClickMain3,
+                                control.TutoRank, control.TutoNextMission}) {
+    const Vec2 offset = hint->Parent()->Get<Frame>()->Offset();
+    hint->Parent()->SetParent(block, false);
+    hint->Parent()->Get<Frame>()->SetOffset(offset);
+  }
 }
 
 void AddPrompts(ManageDialog& dialog) {
@@ -188,6 +198,7 @@ void AddLeaveButtons(ManageDialog& dialog, AirplaneMaps& maps) {
   Node& clock = AddGroup(hud, "Clock", RightBox(16, 206, 180, 34));
   dialog.TimeClock = clock;
   maps.myWeather->ClockTime = AddChip(clock, "Time", At(Align::Left, {}, {98, 34}), Sprite::Icon("schedule"));
+  clock.Add<SkyClock>();
   dialog.SpeedText = AddChip(clock, "Speed", At(Align::Right, {}, {78, 34}), Sprite::Icon("speed"));
 }
 

@@ -34,7 +34,7 @@ MeshPtr StarMesh() {
 }
 
 MissionMapUI& AddMapPoint(MapGui& map, Color color) {
-  Node& node = AddGroup(*map.myRoot->Object().Find("Points"), "Point", Centred({}));
+  Node& node = AddGroup(*map.myRoot->Object().Find("Sheet/Points"), "Point", Centred({}));
   auto& point = node.Add<MissionMapUI>();
   Node& dot = AddPicture(node, "Small", Centred({12, 12}), Sprite::Disc(), theme::Night).Object();
   AddPicture(dot, "Dot", Inset(2), Sprite::Disc(), color);
@@ -48,6 +48,24 @@ MissionMapUI& AddMapPoint(MapGui& map, Color color) {
     *star = AddPicture(tag, "Star", At(Align::Bottom, {std::exchange(x, x + 9), 1}, {9, 9}), {});
   map.allUIMission.push_back(point);
   return point;
+}
+
+/// Many missions start side by side, so each one's tag takes the nearest cell of the full map that is still free.
+Vec3 FreeMapSpot(const Node& records, Vec3 start) {
+  constexpr float Width = 335, Height = 260;  // metres that a tag covers
+  const auto others = records.GetAllInChildren<MissionOne>();
+  const auto isFree = [&](Vec3 spot) {
+    return std::ranges::none_of(others, [&](Ref<MissionOne> other) {
+      if (!other->SpawnMapUI) return false;
+      const Vec3 apart = other->SpawnMapUI->Position() - spot;
+      return Abs(apart.x) < Width && Abs(apart.z) < Height;
+    });
+  };
+  for (float reach = 0;; reach += 45) {
+    for (float heading = 0; heading < 360; heading += 15) {
+      if (const Vec3 spot = start + DirectionOf(heading) * reach; isFree(spot)) return spot;
+    }
+  }
 }
 
 WorldText& AddSignText(Node& sign, const char* name, float height, float size, Color tint) {
@@ -77,18 +95,19 @@ Node& AddStarModel(Node& parent, float size) {
 
 void AddMissionMarker(Node& scene, MissionOne& record) {
   record.MissionColor = ChapterColor(record.Id / 10);
+  const Vec3 anchor = FreeMapSpot(*record.Object().Parent(), record.Object().Position());
   record.myMapMission = AddMapPoint(*scene.GetInChildren<MapGui>(), record.MissionColor);
-  record.SpawnMapUI = record.Object();
+  record.SpawnMapUI = record.Object().AddChild("MapAnchor").SetPosition(anchor);
 
-  record.AllUI = record.Object().AddChild("Marker", {0, 2.6f, 0}).SetActive(false);
+  record.AllUI = record.Object().AddChild("Marker", {0, 2.3f, 0}).SetActive(false);
   Node& sign = record.AllUI->AddChild("Sign");
   auto& billboard = sign.Add<BillBoard>();
-  billboard.CoefSize = 0.06f;
-  billboard.ClampSize = {0.55f, 20};
-  record.DescUI = AddSignText(sign, "Description", 0, 0.24f, Color::White);
+  billboard.CoefSize = 0.11f;
+  billboard.ClampSize = {0.9f, 9};
+  record.DescUI = AddSignText(sign, "Description", 0, 0.27f, Color::White);
   record.DescUI->Anchor = {0.5f, 0.2f};
-  record.DistanceUI = AddSignText(sign, "Distance", 0.1f, 0.4f, Color::White);
-  record.NameUI = AddSignText(sign, "Name", 1.05f, 0.32f, record.MissionColor);
+  record.DistanceUI = AddSignText(sign, "Distance", 0.1f, 0.5f, Color::White);
+  record.NameUI = AddSignText(sign, "Name", 1.05f, 0.36f, record.MissionColor);
   float x = 0.42f;
   for (Ref<MeshView>* star : {&record.Stars1UI, &record.Stars2UI, &record.Stars3UI}) {
     *star = Show(sign.AddChild("Star", {std::exchange(x, x - 0.42f), 0.86f, 0}).SetLocalScale(Vec3::One * 0.4f),
@@ -111,11 +130,13 @@ void BuildMap(ManageDialog& dialog) {
   map.myRoot = window.Get<Frame>();
   map.myRoot->ClipsChildren = true;
   map.myRoot->ClipRadius = theme::Radius;
+  // The window grows from its corner, while the marks are placed from its middle.
+  Node& sheet = AddGroup(window, "Sheet");
   const auto mark = [&](const char* name, float size, Sprite sprite, Color tint = Color::White) -> Node& {
-    return AddPicture(window, name, Centred({size, size}), std::move(sprite), tint).Object();
+    return AddPicture(sheet, name, Centred({size, size}), std::move(sprite), tint).Object();
   };
   map.myMap = mark("Island", 180, MapPicture()).Get<Frame>();
-  AddGroup(window, "Points");
+  AddGroup(sheet, "Points");
   map.myLineDestUI =
       mark("Route", 7, {}, RouteTint.WithAlpha(0.75f)).SetActive(false).Get<Frame>()->SetPivot({0, 0.5f});
   map.myDestUI = mark("Destination", 24, RoundFace("flag", RouteTint)).SetActive(false);

@@ -22,7 +22,7 @@ void ShowFor(Node& node, float seconds, bool inRealTime) {
 
 Template ToastAt(Slot slot) {
   return {"Toast", [slot](Node& root) {
-            Node& pill = AddPanel(AsCanvas(root, ToastOrder), "Pill", slot, theme::Night.WithAlpha(0.94f)).Object();
+            Node& pill = AddPanel(AsCanvas(root, ToastOrder), "Pill", slot, theme::Night).Object();
             AddPicture(pill, "Rim", Inset(), Sprite::RoundedBox(theme::Radius, 2), theme::Accent);
             ShowFor(pill, 3.5f, true);
             root.Add<Toast>().toastText = AddLabel(pill, "Text", Inset(16, 4, 16, 4), "", {.Size = 24});

@@ -31,6 +31,7 @@ GiftUI& AddGift(const Node& scene, Node& column, const RankGift& given) {
   gift.UnlockID = given.Key;
   gift.UnlockID2 = given.SecondKey;
   const auto [name, picture] = ItemOfKey(scene, given.Key);
+  AddPanel(box, "Well", Inset(4), Color::Hex(0x4A6694, 0.75f), 11);
   AddPicture(box, "Item", Inset(8, 38, 8, 8), picture).KeepAspect = true;
   AddLabel(box, "Name", Inset(6, 6, 6, 100), given.SecondKey.empty() ? name : name + " +1", {.Size = 17});
   const Slot corner = RightBox(-9, -9, 38, 38);

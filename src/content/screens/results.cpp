@@ -43,10 +43,9 @@ void AddLoading(ManageDialog& dialog) {
   dialog.LoadingMission = AddGroup(*dialog.CanvasMenu, "MissionLoadingUI").SetActive(false);
   gui.audioLoading = AddVoice(*dialog.LoadingMission, "Briefing", sounds::RadioChatter(2), 0.6f);
   Node& column = AddLoadingPage(*dialog.LoadingMission, "MissionLoading");
-  gui.txtMissionName = AddLabel(column, "Name", Band(20, 56, 28), "",
-                                {.Size = 40, .Alignment = Align::Left, .Tint = theme::Gold, .Bold = true});
-  gui.txtMissionDesc =
-      AddLabel(column, "Description", Inset(28, 290, 28, 88), "", {.Size = 24, .Alignment = Align::TopLeft});
+  gui.txtMissionName = AddLabel(column, "Name", Band(112, 56, 28), "", {.Size = 40, .Tint = theme::Gold, .Bold = true});
+  gui.txtMissionDesc = AddLabel(column, "Description", Inset(24, 284, 24, 170), "", {.Size = 25});
+  AddPicture(column, "Emblem", At(Align::Top, {0, -24}, {84, 84}), RoundFace("flag", Color::Hex(0xF28A24)));
 
   Node& terms = AddPanel(column, "Terms", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 132}, {-48, 144}}, Well).Object();
   gui.imgCurrentRank = AddPicture(terms, "Badge", Box(14, 10, 60, 60), {});
@@ -192,7 +191,7 @@ void AddWin(ManageDialog& dialog) {
                 {.Text = "继续 Continue", .Icon = "play_arrow", .Tint = theme::Good, .Shortcut = Key::Return});
   gui.BtContinue->Clicked.Subscribe(gui, &WinGui::OnClickContinue);
 
-  const Wallet wallet = AddWallet(*dialog.WinUI, At(Align::Top, {0, -16}, WalletSize));
+  const Wallet wallet = AddWallet(*dialog.WinUI, RightBox(20, 18, WalletSize.x, WalletSize.y));
   gui.txtStarsMenu = wallet.Stars;
   gui.txtCashMenu = wallet.Coins;
   AddRatingPages(*dialog.WinUI, gui);

@@ -46,7 +46,10 @@ void AddFreeSpots(Node& container) {
   for (const SpotRow row : {AirportStands, PortStands}) AddAirplaneSpot(node("Aircraft"), At(row, 0));
   using enum Config::AircraftEnum;
   AddAirplaneSpot(node("Airliner"), At(AirlinerStands, 0)).RecommendedAircraft = {B777, B747, A380};
-  AddSeaplaneSpot(node("Seaplane"), At(SeaplaneBerths, 0)).DontCareRespawnChoice = true;
+  // A spot's own model is lent, never owned, so this one lends another than the missions' berths do.
+  AirplaneSpawnOne& berth = AddSeaplaneSpot(node("Seaplane"), At(SeaplaneBerths, 0));
+  berth.AircraftID = PipperWater;
+  berth.DontCareRespawnChoice = true;
   for (const SpotRow row : {CityBerths, MarinaBerths, LakeBerths})
     AddBoatSpot(node("Boat"), At(row, 0)).DontCareRespawnChoice = row == LakeBerths;
 }

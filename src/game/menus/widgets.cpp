@@ -6,10 +6,13 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
 #include "game/combat/weapons/gun.h"
+#include "game/core/airplane_maps.h"
 #include "game/core/manage_dialog.h"
 #include "game/core/scene_flow.h"
 #include "game/core/utils.h"
 #include "game/player/camera_move.h"
+#include "game/world/weather_change.h"
+#include "packages/weather/sky.h"
 
 namespace game {
 namespace {
@@ -112,6 +115,12 @@ void Appear::Apply() {
   const float eased = 1 - Square(1 - share);
   Object().Get<Frame>()->Opacity = eased;
   Object().SetLocalScale(Vec3::One * Lerp(FromScale, 1, eased));
+}
+
+void SkyClock::OnFrame() {
+  const WeatherChange& weather = *Config::MyAirplaneMaps->myWeather;
+  const int minutes = FloorToInt(weather.mySky->TimeOfDay() * 24 * 60);
+  weather.ClockTime->Text = Format("{:02}:{:02}", minutes / 60 % 24, minutes % 60);
 }
 
 void BuyWarning::PlayAnim() {

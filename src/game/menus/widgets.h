@@ -72,6 +72,11 @@ class Appear : public Component {
   float share = 1;
 };
 
+/// Keeps the weather's clock label at the sky's time of day.
+class SkyClock : public Component {
+  void OnFrame() override;
+};
+
 class RotateLoading : public Component {
  public:
   float Speed = 0;  // degrees a second

@@ -76,11 +76,9 @@ bool UnlockScreen::Evaluate(const Unlockable& item, std::function<void()> again)
   UnlockPannel->Object().SetActive(true);
   UnlockCashBT->SetActive(item.Type == Rule::Cash);
   UnlockAdsBT->SetActive(item.Type == Rule::AdsReward);
-  if (UnlockLineItemName) {
-    UnlockLineItemName->Text = Format("解锁 <color=white>{}</color>", UpperCase(item.Name));
-    const bool hasButton = item.Type == Rule::Cash || item.Type == Rule::AdsReward;
-    UnlockPannel->SetSize({UnlockPannel->Size().x, hasButton ? PanelHeight : PanelHeightWithoutButton});
-  }
+  if (UnlockLineItemName) UnlockLineItemName->Text = Format("解锁 <color=white>{}</color>", UpperCase(item.Name));
+  const bool hasButton = item.Type == Rule::Cash || item.Type == Rule::AdsReward;
+  UnlockPannel->SetSize({UnlockPannel->Size().x, hasButton ? PanelHeight : PanelHeightWithoutButton});
   ShowRule(item);
   return false;
 }

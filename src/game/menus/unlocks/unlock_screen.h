@@ -11,7 +11,7 @@ class UnlockScreen : public Component {
  public:
   Ref<Frame> UnlockPannel;
   Ref<Label> UnlockLineKey, UnlockLineValue;
-  Ref<Label> UnlockLineItemName;  // where there is one, the panel also shrinks when it has no button
+  Ref<Label> UnlockLineItemName;  // may be absent
   Ref<Picture> UnlockImg;
   Ref<Node> UnlockCashBT, UnlockAdsBT;
   Sprite imgStar, imgCash, imgAds, imgTime, imgShooting;

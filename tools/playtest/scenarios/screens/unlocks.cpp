@@ -98,7 +98,7 @@ const Scenario economy("flow/everything_attainable", 60, [](Play& play) {
 });
 
 const Scenario weapons("shots/weapons", 200, [](Play& play) {
-  SetInt("shootingtrainng-bestscore", 12);
+  SetInt("shootingtrainng-bestscore", 70);
   EnterWorld(play);
   EnterHeadquarters(play);
   const GunsManager& guns = *Config::MyGunsManager;
@@ -120,7 +120,7 @@ const Scenario weapons("shots/weapons", 200, [](Play& play) {
   play.Tap("Weapons");
   play.Tap("Colour/Next");
   Pick(play, Weapon::Awp);
-  See(play, "12 / 30", "weapons_score");
+  See(play, "70 / 200", "weapons_score");
   Pick(play, Weapon::Negev);
   play.Press(Key::Escape);
   play.Wait(2.5f);

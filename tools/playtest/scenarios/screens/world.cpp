@@ -187,8 +187,7 @@ const Scenario developer("shots/developer_panel", 120, [](Play& play) {
 
   const auto activeNodes = [] {
     std::size_t count = 0;
-    for (const Ref<Node>& part : Maps().FreeFlightScene)
-      count += part->GetAllInChildren<Component>(Search::ActiveOnly).size();
+    for (const Ref<Node>& part : Node::Roots()) count += part->GetAllInChildren<Component>(Search::ActiveOnly).size();
     return count;
   };
   for (const char* part : {"Map", "Train", "Nature", "Roads", "Terrain"}) {
