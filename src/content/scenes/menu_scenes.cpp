@@ -135,11 +135,16 @@ Node& AddStand(Node& parent) { return parent.AddChild("Stand", {0, PlinthHeight,
 Node& AddWeaponStand(Node& parent, float side) {
   Node& place = parent.AddChild("Weapon", {side, 0.62f, 0});
   place.Add<CanvasRatioGun>().Xpos = Vec2(0.56f, 0.85f) * side;
-  Node& turning = place.AddChild("Turning");
-  auto& spin = turning.Add<RotationWheel>();
-  spin.direction = Vec3::Up;
-  spin.speed = 40;
+  const MeshPtr halo = CachedMesh("Menu/Halo", [](MeshBuilder& m) {
+    m.Paint(palette::Sky.WithAlpha(0.55f)).Disc({0, 0, 0.3f}, Vec3::Back, 0.27f, 32);
+    m.Paint(palette::White.WithAlpha(0.8f)).Torus({0, 0, 0.3f}, Vec3::Back, 0.27f, 0.006f, 32, 3);
+  });
+  Show(place.AddChild("Halo", {side * 0.04f, -0.04f, 0}), halo, materials::Translucent()).CastsShadow = false;
+  Node& turning = place.AddChild("Turning").SetLocalScale(Vec3::One * 0.8f);
   turning.SetLocalAngles({0, 90 * side, 0});
+  auto& sway = turning.Add<SinRotate>();
+  sway.HzX = 0.7f;
+  sway.DistX = 25;
   return turning.AddChild("Tilt", {0, 0, -0.08f}, Quat::Euler(-25, 0, 0));
 }
 
@@ -194,7 +199,7 @@ void BuildMenuScene(Node& scene) {
   Show(stage.AddChild("Plinth"), CachedMesh("Menu/Plinth", ModelPlinth));
   AddPatrolCar(stage, {-1.9f, 0, 8.5f}, 148);
   AddPatrolCar(stage, {3.2f, 0, 12.5f}, 215);
-  AddHoveringHelicopter(stage.AddChild("Helicopter", {5.2f, 8.2f, 40}, Quat::Euler(7, 240, -6)));
+  AddHoveringHelicopter(stage.AddChild("Helicopter", {5.6f, 8.6f, 52}, Quat::Euler(7, 240, -6)));
   menu.mySelvarnMenu = AddOwnOfficer(stage);
   BuildMenuScreens(menu, AddOfficerCollection(stage, menu));
 }

@@ -68,6 +68,23 @@ Vec3 FreeMapSpot(const Node& records, Vec3 start) {
   }
 }
 
+/// A dark board behind `text`, so that it reads against any street.
+void AddPlate(Node& text, Vec2 size, float middle) {
+  constexpr float Radius = 0.12f;
+  std::vector<Vec3> corners;
+  for (int i = 0; i < 16; ++i) {
+    const int corner = i / 4;
+    const float angle = corner * 90 + i % 4 * 30;
+    const Vec2 centre =
+        Scaled(size / 2 - Vec2(Radius, Radius), {corner < 2 ? 1.f : -1.f, corner == 0 || corner == 3 ? 1.f : -1.f});
+    corners.emplace_back(centre.x + SinDeg(angle) * Radius, middle + centre.y + CosDeg(angle) * Radius, 0.1f);
+  }
+  MeshBuilder m;
+  Show(text.AddChild("Plate"), m.Paint(theme::Panel.WithAlpha(1)).Face(corners, Vec3::Back).Build(),
+       materials::Emissive())
+      .CastsShadow = false;
+}
+
 WorldText& AddSignText(Node& sign, const char* name, float height, float size, Color tint) {
   auto& text = sign.AddChild(name, {0, height, 0}).Add<WorldText>();
   text.Size = size;
@@ -104,13 +121,15 @@ void AddMissionMarker(Node& scene, MissionOne& record) {
   auto& billboard = sign.Add<BillBoard>();
   billboard.CoefSize = 0.11f;
   billboard.ClampSize = {0.9f, 9};
-  record.DescUI = AddSignText(sign, "Description", 0, 0.27f, Color::White);
-  record.DescUI->Anchor = {0.5f, 0.2f};
+  record.DescUI = AddSignText(sign, "Description", 0.25f, 0.27f, Color::White);
+  record.DescUI->Anchor = {0.5f, 0.5f};
+  AddPlate(record.DescUI->Object(), LayOutText(record.Desc, {.Size = 27}).Size / 100 + Vec2(0.3f, 0.1f), 0);
   record.DistanceUI = AddSignText(sign, "Distance", 0.1f, 0.5f, Color::White);
-  record.NameUI = AddSignText(sign, "Name", 1.05f, 0.36f, record.MissionColor);
+  record.NameUI = AddSignText(sign, "Name", 1.08f, 0.36f, record.MissionColor);
+  AddPlate(record.NameUI->Object(), {1.6f, 1.72f}, 0.48f);
   float x = 0.42f;
   for (Ref<MeshView>* star : {&record.Stars1UI, &record.Stars2UI, &record.Stars3UI}) {
-    *star = Show(sign.AddChild("Star", {std::exchange(x, x - 0.42f), 0.86f, 0}).SetLocalScale(Vec3::One * 0.4f),
+    *star = Show(sign.AddChild("Star", {std::exchange(x, x - 0.42f), 0.95f, 0}).SetLocalScale(Vec3::One * 0.4f),
                  StarMesh(), StarMaterial(false));
     (*star)->CastsShadow = false;
   }

@@ -244,6 +244,7 @@ MeshPtr CarriageMesh(bool hasCab) {
 /// The train and the crossings that it closes.
 void BuildRailwayTraffic(Node& node) {
   constexpr int Carriages = 4;
+  node.Name = "Train";
   auto& train = node.SetLayer(LargeLayer).Add<Train>();
   train.Line = plan::Railway();
   for (int i = 0; i < Carriages; ++i) {

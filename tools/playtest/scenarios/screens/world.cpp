@@ -185,6 +185,7 @@ const Scenario developer("shots/developer_panel", 120, [](Play& play) {
   play.TapOverlay("SPAWN");
   play.Expect(StandsAt(*Maps().AllMissions[1]->mySpawn->SpawnCharacter), "a spawn at the second mission");
 
+  play.Wait(3);
   const auto activeNodes = [] {
     std::size_t count = 0;
     for (const Ref<Node>& part : Node::Roots()) count += part->GetAllInChildren<Component>(Search::ActiveOnly).size();
