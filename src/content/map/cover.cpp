@@ -114,7 +114,7 @@ Color GroundColor(float x, float z) {
   const Color covers[] = {
       Lerp(Lerp(Color::Hex(0x5F9C45), Color::Hex(0x93B855), patchy), Color::Hex(0x9AA55E), (height - 120) / 260),
       Lerp(Sand.Shaded(0.8f), Sand, height * 1.6f),
-      Rock.Shaded(0.8f + patchy * 0.25f + Noise(height / 7, x / 300) * 0.16f),
+      Rock.Shaded(0.92f + patchy * 0.25f + Noise(height / 7, x / 300) * 0.16f),
       Snow,
       Color::Hex(0x467C3C).Shaded(0.9f + patchy * 0.2f),
       Crops[soil.Crop].Shaded(furrow * (0.95f + patchy * 0.1f))};

@@ -5,10 +5,11 @@
 #include "content/map/cover.h"
 #include "content/map/island.h"
 #include "content/map/land.h"
+#include "content/map/scenery/life.h"
 #include "content/scenes/world_parts.h"
 #include "content/sounds/common_sounds.h"
 #include "engine/physics/collider.h"
-#include "engine/render/draw_queue.h"
+#include "engine/render/camera.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/layers.h"
 #include "game/world/clouds.h"
@@ -165,6 +166,34 @@ void AddClouds(Node& parent, WeatherChange& weather) {
   }
 }
 
+/// Far ranges all round the horizon: a ring of unit radius whose peaks fade into the haze at their feet.
+MeshPtr SkylineMesh() {
+  constexpr uint32_t Steps = 180;
+  auto mesh = std::make_shared<Mesh>();
+  for (uint32_t i = 0; i <= Steps; ++i) {
+    const Vec3 out = DirectionOf(360.f * i / Steps);
+    const float range = Max(Noise(out.x * 2.2f + 7, out.z * 2.2f + 3) - 0.48f, 0);
+    const float peak = range * (0.06f + 0.1f * Noise(out.x * 17 + 40, out.z * 17 + 40));
+    mesh->Vertices.push_back({out, Vec3::Up, {}, Rgba::From(Navy.WithAlpha(0))});
+    mesh->Vertices.push_back({out.WithY(peak), Vec3::Up, {}, Rgba::From(Navy.WithAlpha(Min(peak * 10, 0.2f)))});
+    if (i > 0) mesh->Indices.insert(mesh->Indices.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
+  }
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+/// The dome stays with the camera, and the quality manager scales it to lie just inside the far clip.
+Node& AddDome(Node& parent, weather::Sky& sky) {
+  static const MeshPtr skyline = SkylineMesh();
+  Node& dome = parent.AddChild("WeatherDome");
+  dome.Add<KeepUpright>();
+  Node& ring = dome.AddChild("Skyline");
+  ring.Add<SphereSkySize>().CameraFar = 10800;
+  sky.Skyline = Show(ring, skyline, materials::Translucent());
+  sky.Skyline->OwnMaterial().Fogged = false;
+  return dome;
+}
+
 Template DebrisPart(const std::string& name, const std::function<void(MeshBuilder&)>& model) {
   return {name,
           [mesh = CachedMesh("map/debris " + name, model)](Node& node) { Show(node.SetLayer(SmallLayer), mesh); }};
@@ -202,10 +231,10 @@ void AddDebris(Node& parent) {
 
 Terrain& AddLand(Node& parent) {
   const Island& island = TheIsland();
-  Node& ground = parent.AddChild("Terrain", island.Ground->Origin).SetLayer(GroundLayer);
+  Node& ground = parent.AddChild("Ground", island.Ground->Origin).SetLayer(GroundLayer);
   ground.Tag = Tag::Terrain;
   ground.Add<HeightFieldCollider>(island.Heights);
-  auto& terrain = ground.Add<Terrain>();
+  auto& terrain = ground.AddChild("Terrain").Add<Terrain>();
   terrain.Data = island.Ground;
   // The solids are there from the first step, for whatever starts on them before the map's parts have loaded.
   Node& solids = parent.AddChild("Solids").SetLayer(LargeLayer);
@@ -241,6 +270,8 @@ void BuildEnvironment(Node& scene, AirplaneMaps& maps) {
   quality.mainTerrain = AddLand(node);
   node.Add<TerrainTexture>();
   quality.myWeather = maps.myWeather = AddWeather(node);
+  quality.WeatherDome = AddDome(node, *maps.myWeather->mySky);
+  quality.HideObjects = {life::AddGulls(node, {At(Place::Quay).Local(0, 30, 40), At(Place::Beach).Local(0, 22, 30), At(Place::Lighthouse).Local(0, 45, 0), At(Place::CityMarina).Local(0, 20, 50)})};
   quality.WaterHD = WaterMaterial(true);
   quality.WaterSD = WaterMaterial(false);
   quality.TrafficCars = scene.AddChild("TrafficContainerCar");

@@ -18,8 +18,8 @@ struct DistrictPlan {
 };
 
 constexpr DistrictPlan Plans[] = {
-    {"Map/Links", BuildLinks}, {"Map/BigCity", BuildBigCity},       {"Map/Airport", BuildAirport},
-    {"Map/Port", BuildPort},   {"Map/NorthCoast", BuildNorthCoast}, {"Map/Country", BuildCountry},
+    {"Map/Roads", BuildLinks}, {"Map/City", BuildBigCity},       {"Map/Airport", BuildAirport},
+    {"Map/Port", BuildPort},   {"Map/NorthCoast", BuildNorthCoast}, {"Map/Country", BuildCountry}, {"Map/Nature", BuildNature},
 };
 
 /// Two crossed boards for each tree near a road.

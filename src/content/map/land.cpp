@@ -56,7 +56,7 @@ float Mountain(float x, float z) {
   const float rise = Clamp01((1170 - Vec2(x, z).Length()) / 1040);
   if (rise <= 0) return 0;
   const float crags =
-      (Ridges(x, z, 380) - 0.7f) * 110 + (Ridges(x, z, 140) - 0.7f) * 34 + (Noise(x / 45, z / 45) - 0.5f) * 9;
+      (Ridges(x, z, 380) - 0.7f) * 110 + (Ridges(x, z, 140) - 0.7f) * 34 + (Noise(x / 45, z / 45) - 0.5f) * 13 + (Noise(x / 17, z / 17) - 0.5f) * 7 * rise;
   const float peak = 200 * Square(Clamp01(1 - Distance(Vec2{x, z}, {-190, 170}) / 420));
   return (rise * 335 + crags * Min(rise * 2.5f, 1)) * Ease(rise * 6) + peak;
 }
@@ -115,7 +115,9 @@ float CutByCliff(float x, float z, float height) {
   const float out = (x + z) * 0.7071f, across = Abs(x - z) * 0.7071f;
   if (out < 150 || out > 1000 || across > 400) return height;
   const float floor = Max(350 - 205 * Ease((out - 150) / 45) - Max(out - 195, 0) * 0.17f, 60);
-  return Lerp(Min(height, floor), height, Ease((across - 110) / 260));
+  const float cut = Lerp(Min(height, floor), height, Ease((across - 110) / 260));
+  const float crags = (Ridges(x, z, 95) - 0.8f) * 34 + (Noise(x / 22, z / 22) - 0.6f) * 12;
+  return cut + crags * Ease((height - cut) / 25) * Ease((cut - floor + Max(230 - out, 0)) / 40);
 }
 
 float Dredged(float x, float z, float height) {

@@ -10,7 +10,7 @@ struct Atmosphere {
   Vec3 ToSun{0.42f, 0.72f, -0.55f};  // towards the sun, or the moon by night
   Color SunColor{0.56f, 0.52f, 0.43f, 1};
   Color SkyLight{0.60f, 0.65f, 0.76f, 1};    // on faces that look up
-  Color GroundLight{0.56f, 0.54f, 0.5f, 1};  // on faces that look down
+  Color GroundLight{0.64f, 0.6f, 0.58f, 1};  // on faces that look down
   Color Zenith{0.20f, 0.47f, 0.88f, 1};
   Color Horizon{0.74f, 0.86f, 0.96f, 1};  // the fog's colour too
   Color CloudColor{1, 1, 1, 1};

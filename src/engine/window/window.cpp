@@ -167,6 +167,13 @@ void Window::Poll(Game& game) {
   game.SetPaused(!focused || game.IsSuspended());
 }
 
+float Window::RefreshRate() const {
+  constexpr float Usual = 60;
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(backend->window), &mode);
+  return mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : Usual;
+}
+
 void Window::Present() { SDL_GL_SwapWindow(backend->window); }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class Window {
   void Poll(Game& game);
   bool HasFocus() const { return focused; }
   void Present();
+  /// Of the display that it is on, in Hz.
+  float RefreshRate() const;
 
  private:
   struct Backend;

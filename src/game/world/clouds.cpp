@@ -76,7 +76,8 @@ void CloudNuclearPlant::OnEnable() {
 void SphereSkySize::OnStart() { Object().SetLocalScale(Vec3{1, 0.85f, 1} * (CameraFar / std::sqrt(2.f))); }
 
 void KeepUpright::OnLateFrame() {
-  if (myCam) Object().SetPosition(myCam->Position() + Vec3::Down * normalY);
+  if (!myCam && Config::MyCamera) myCam = Config::MyCamera->Object();
+ if (myCam) Object().SetPosition(myCam->Position() + Vec3::Down * normalY);
 }
 
 void WeatherFollowCamera::OnFrame() {

@@ -78,7 +78,7 @@ class SphereSkySize : public Component {
 /// Stays below a camera without turning with it.
 class KeepUpright : public Component {
  public:
-  Ref<Node> myCam;
+  Ref<Node> myCam;  // the game camera, unless set
   float normalY = 0;
 
  private:

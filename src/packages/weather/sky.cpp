@@ -15,8 +15,8 @@ constexpr float Freezing = 32;
 /// Colours of a clear sky, by the height of the sun from -1 to 1.
 struct Palette {
   Gradient Sun{{-0.2f, {0.16f, 0.2f, 0.3f}}, {-0.02f, {0, 0, 0}}, {0.08f, {0.8f, 0.42f, 0.18f}}, {0.3f, {0.7f, 0.56f, 0.38f}}, {0.6f, {0.56f, 0.52f, 0.43f}}};
-  Gradient SkyLight{{-0.2f, {0.25f, 0.3f, 0.46f}}, {0.02f, {0.5f, 0.46f, 0.6f}}, {0.35f, {0.6f, 0.65f, 0.76f}}};
-  Gradient GroundLight{{-0.2f, {0.2f, 0.2f, 0.28f}}, {0.02f, {0.4f, 0.33f, 0.36f}}, {0.35f, {0.56f, 0.54f, 0.5f}}};
+  Gradient SkyLight{{-0.2f, {0.3f, 0.35f, 0.52f}}, {0.02f, {0.5f, 0.46f, 0.6f}}, {0.35f, {0.6f, 0.65f, 0.76f}}};
+  Gradient GroundLight{{-0.2f, {0.3f, 0.28f, 0.34f}}, {0.02f, {0.4f, 0.33f, 0.36f}}, {0.35f, {0.64f, 0.6f, 0.58f}}};
   Gradient Zenith{{-0.2f, {0.02f, 0.04f, 0.13f}}, {0.02f, {0.2f, 0.27f, 0.55f}}, {0.35f, {0.2f, 0.47f, 0.88f}}};
   Gradient Horizon{{-0.25f, {0.08f, 0.12f, 0.24f}}, {-0.08f, {0.42f, 0.29f, 0.42f}}, {0.05f, {0.98f, 0.64f, 0.42f}}, {0.2f, {0.93f, 0.83f, 0.72f}}, {0.4f, {0.74f, 0.86f, 0.96f}}};
   Gradient Cloud{{-0.2f, {0.14f, 0.17f, 0.27f}}, {0.04f, {1, 0.66f, 0.56f}}, {0.3f, {1, 1, 1}}};
@@ -117,6 +117,7 @@ void Sky::ApplyLight() const {
 }
 
 void Sky::ApplyEffects() {
+  if (Skyline) Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4);
   SetFall(Rain, fullRain * now.Rain);
   SetFall(Snow, fullSnow * now.Snow);
   const float night = Atmosphere::Current().Night, fair = Clamp01(1 - now.Gloom * 1.5f);

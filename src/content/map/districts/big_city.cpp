@@ -2,6 +2,7 @@
 #include "content/map/districts/districts.h"
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/fixtures.h"
+#include "content/map/scenery/life.h"
 #include "game/core/layers.h"
 #include "game/world/distance_culling.h"
 
@@ -70,6 +71,7 @@ void BuildBank(Lot& block) {
     for (const float z : {-31.f, -17.f}) block.Prop(fixtures::Bench(), {side * 36, 0, z}, side * -90);
     fixtures::Lamp(block, {side * 32, -8}, 180);
     block.Prop(fixtures::Crate(), {side * 14, 0, 22.5f});
+ block.Prop(life::Dumpster(), {side * 20, 0, 22});
   }
 }
 
@@ -90,7 +92,9 @@ void BuildMall(Lot& block) {
   mall.Mesh(Batch::Detail).Paint(Orange, finish::Satin).Box({0, 4.6f, front + 1.2f}, {Size.x, 0.35f, 2.4f});
   Signboard(mall, {0, top - 1, front + 1.2f}, {19, 3.2f}, Red, "购物中心 MALL");
   Signboard(mall, {-25, 9.5f, front + 0.1f}, {18, 3}, Purple, "影院 Cinema");
-  Signboard(mall, {25, 9.5f, front + 0.1f}, {18, 3}, Teal, "时装 Fashion");
+  mall.Mesh(Batch::Detail).Paint(Black).Box({25, 9.2f, front}, {14.8f, 7.8f, 0.6f});
+ mall.Fix(life::AdvertScreen({14, 7}), {25, 9.2f, front + 0.35f});
+ for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
   buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
   for (const float side : {-1.f, 1.f}) {
     for (const float z : {-38.f, -26.f, -14.f, -2.f}) block.Tree(side * 40.5f, z, TreeKind::Palm, 0.9f);
@@ -148,7 +152,8 @@ void BuildSquare(Lot& block) {
     for (const float x : {-18.f, 18.f}) quarter.Tree(x, 38, TreeKind::Oak, 0.8f);
     quarter.Prop(fixtures::Parasol(), {8, 0, 34});
     quarter.Prop(fixtures::Bench(), {-8, 0, 34}, 180);
-    Lot fountain = quarter.At(32, 32);
+    if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
+ Lot fountain = quarter.At(32, 32);
     fountain.Mesh(Batch::Detail).Paint(White).Lathe({{5, 0}, {5, 0.6f}, {4.5f, 0.6f}, {4.5f, 0.3f}}, 12).Lathe({{0.7f, 0}, {0.35f, 1.6f}, {1.7f, 2.1f}, {0, 2.1f}}, 8);
     fountain.Mesh(Batch::Detail).Paint(Shallows, finish::Glass).Disc({0, 0.4f, 0}, Vec3::Up, 4.6f);
     fountain.Solid({}, {8, 0.6f, 8});
@@ -226,7 +231,10 @@ void BuildBlock(Lot& block, char kind) {
 void BuildCityMarina(Scenery& scenery) {
   BuildMooring(scenery, plan::CityMarina);
   Lot quay(scenery, At(Place::CityMarina));
-  quay.Pave({0, -26}, {84, 52}, Pavement, Pattern::Paving);
+  quay.Fix(life::Surf(), {0, 0, 35});
+ quay.Prop(life::Chat(11), {17, 0, -12});
+ quay.At(-110, 110, 30, -quay.Where.Position.y).Prop(life::Exhibit(static_cast<int>(Config::BoatEnum::YachtPrestige)));
+ quay.Pave({0, -26}, {84, 52}, Pavement, Pattern::Paving);
   buildings::Apartments(quay.At(26, -36), {24, 14}, 2);
   for (const float x : {-38.f, -22.f, -8.f, 8.f, 22.f, 38.f}) quay.Tree(x, -2, TreeKind::Palm);
   for (const float x : {14.f, 21.f}) quay.Prop(fixtures::Parasol(), {x, 0, -20});

@@ -315,9 +315,12 @@ void BuildCountry(Scenery& scenery) {
   BuildMooring(scenery, plan::LakeJetty);
   buildings::Barn(Lot(scenery, At(Place::LakeJetty).Moved(-17, -22, 90)), {8, 11}, Teal);
   for (int i = 0; i < 5; ++i) BuildWindTurbine(Lot(scenery, {OnSurface({150 + i * 120.f, 0, -2130 + i * 35.f}), 200}));
-  BuildMountain(scenery);
-  ScatterRocks(scenery);
   ScatterCottages(scenery);
+}
+
+void BuildNature(Scenery& scenery) {
+ BuildMountain(scenery);
+ ScatterRocks(scenery);
 }
 
 }  // namespace content

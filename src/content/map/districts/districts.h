@@ -12,8 +12,10 @@ void BuildAirport(Scenery& scenery);
 /// Port City, its harbour and its airfield.
 void BuildPort(Scenery& scenery);
 void BuildNorthCoast(Scenery& scenery);
-/// The town, the farms, the hideouts, the nuclear plant and the mountain.
+/// The town, the farms, the hideouts and the nuclear plant.
 void BuildCountry(Scenery& scenery);
+/// What stands on the mountain, and the boulders everywhere.
+void BuildNature(Scenery& scenery);
 
 // What several districts have.
 

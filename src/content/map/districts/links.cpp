@@ -291,7 +291,7 @@ void BuildRailway(Scenery& scenery) {
     Lay(scenery, line, 0, line.Length(), {Batch::Paint, Silver, rail, 0.14f, 0.12f});
   BuildStation(Lot(scenery, {line.PointAt(60), line.HeadingAt(60) + 90}), "大城站 Big City");
   BuildStation(Lot(scenery, {line.PointAt(line.Length() - 46), line.HeadingAt(line.Length()) + 90}), "小镇站 Town");
-  Lot(scenery, {}).Fix({"Railway", BuildRailwayTraffic});
+  Lot(scenery, {}).Fix({"Train", BuildRailwayTraffic});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/map/districts/districts.h"
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/fixtures.h"
+#include "content/map/scenery/life.h"
 #include "engine/render/light.h"
 #include "game/core/layers.h"
 #include "game/world/flashes.h"
@@ -51,6 +52,7 @@ void BuildLighthouse(Lot&& lot) {
   buildings::House(lot.At(-19, 2, 180));
   lot.Pave({0, -10}, {22, 32}, Sand.Shaded(0.9f));
   lot.Prop(fixtures::Bench(), {12, 0, 20});
+ lot.Fix(life::Surf(), {0, 0, 80});
 }
 
 void BuildBeach(Scenery& scenery) {
@@ -74,7 +76,12 @@ void BuildBeach(Scenery& scenery) {
     buildings::Door(hut.Mesh(Batch::Detail), {0, 0.1f, 2}, {1.1f, 2.1f}, color.Shaded(0.7f));
     hut.Solid({}, {3.4f, 3.4f, 4});
   }
-  buildings::Apartments(beach.Grounded(40, -30), {18, 10}, 2);
+  for (const float x : {-110.f, 110.f}) {
+ beach.Fix(life::Surf(), {x, 0, 25});
+ beach.Grounded(x / 4, 14).Prop(life::BeachBall());
+ }
+ beach.Grounded(32, -14).Prop(life::Chat(1));
+ buildings::Apartments(beach.Grounded(40, -30), {18, 10}, 2);
   for (float x = -160; x <= 160; x += 64) beach.Grounded(x, 75).Fix(fixtures::Buoy());
 }
 
@@ -84,7 +91,7 @@ void BuildVilla(Lot&& lot) {
   lot.Pave({0, 66}, {70, 32}, Color::Hex(0xE5D8C0), Pattern::Paving);
   lot.Pave({0, 96}, {4, 28}, Color::Hex(0xE5D8C0), Pattern::Paving);
   lot.Pave({-16, 67}, {24, 13}, White, Pattern::None, 1);
-  lot.Mesh(Batch::Paint).Paint(Shallows, {.Gloss = 200, .NightGlow = 160}).Floor({-16, PaintLift * 2, 67}, {22, 11});
+  lot.Fix(life::Pool({22, 11}), {-16, PaintLift * 2, 67});
 
   Lot house = lot.At(0, 37, 180);
   MeshBuilder &m = house.Mesh(Batch::Landmark), &detail = house.Mesh(Batch::Detail);

@@ -1,6 +1,7 @@
 #include "content/map/districts/districts.h"
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/fixtures.h"
+#include "content/map/scenery/life.h"
 
 namespace content {
 namespace {
@@ -27,6 +28,8 @@ void BuildWorks(Lot& block, float plot) {
              })
       .Pop();
   block.Solid({-30, 0, -32}, {3.6f, 41, 3.6f});
+ block.Fix(life::ChimneySmoke(), {-30, 41, -32});
+ block.Prop(life::Dumpster(), {2, 0, 38});
   for (const float x : {-14.f, -12.f, -9.f}) block.Prop(fixtures::Crate(), {x, 0, -26});
 }
 
@@ -138,7 +141,9 @@ void BuildHarbour(Scenery& scenery) {
     promenade.Prop(fixtures::Parasol(), {x, 0, 8});
     fixtures::Lamp(promenade, {x - 7, 64}, 180);
   }
-  BuildMooring(scenery, plan::Marina);
+  promenade.Fix(life::Surf(), {-90, 0, 95});
+ promenade.Prop(life::Chat(8), {-60, 0, 55}, 40);
+ BuildMooring(scenery, plan::Marina);
   BuildMooring(scenery, plan::SeaplaneBase);
   Lot quay(scenery, At(Place::Quay));
   for (const float x : {28.f, 29.5f, 31.f}) quay.Prop(fixtures::Barrel(), {x, 0, 20});

@@ -1,6 +1,7 @@
 #include "content/map/districts/districts.h"
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/fixtures.h"
+#include "content/map/scenery/life.h"
 #include "engine/render/light.h"
 #include "game/core/layers.h"
 #include "game/world/distance_culling.h"
@@ -115,7 +116,8 @@ void BuildPoliceBlock(Lot& block, float plot, Place door, SpotRow bays, int stor
   block.Pave({0, -6 - yard / 2}, {plot, yard}, Asphalt.Shaded(1.12f));
   block.Pave({0, -6 - yard / 2}, {6, yard}, Color::Hex(0x9FB0C8), Pattern::Paving, 1);
   buildings::PoliceStation(block.At(doorstep.x, doorstep.z, 180), storeys > 3 ? 42 : 33, storeys, name);
-  for (const Anchor& bay : Spots(bays)) {
+  block.Prop(life::Caller(storeys, true), {8, 0, -1.5f}, 200);
+ for (const Anchor& bay : Spots(bays)) {
     const Vec3 at = bay.Position - block.Where.Position;
     fixtures::ParkingBay(block.At(at.x, at.z, bay.Heading));
   }

@@ -260,12 +260,12 @@ const Template& RadarDish() {
 }
 
 void LightPool(Lot& lot, Vec2 center, float radius) {
-  lot.Mesh(Batch::Glow).Paint({1, 0.78f, 0.42f, 0.33f}, finish::NightLit).Floor({center.x, 0.06f, center.y}, Vec2{2, 2} * radius);
+  lot.Mesh(Batch::Glow).Paint({1, 0.8f, 0.48f, 0.3f}, finish::NightLit).Floor({center.x, 0.06f, center.y}, Vec2{2, 2} * radius);
 }
 
 void Lamp(Lot& lot, Vec2 at, float turn) {
   lot.Prop(StreetLamp(), {at.x, 0, at.y}, turn);
-  LightPool(lot, at + DirectionOf(turn).XZ() * 3, 11);
+  LightPool(lot, at + DirectionOf(turn).XZ() * 4, 16);
 }
 
 void BusShelter(Lot&& lot) {
@@ -277,8 +277,8 @@ void BusShelter(Lot&& lot) {
 
 void ParkedCar(Lot&& lot) {
   constexpr int Looks = 8;
-  const MeshPtr whole = CarModel(EverydayCar(lot.Luck.Int(0, Looks))).Whole;
-  lot.Prop({"ParkedCar", [whole](Node& node) {
+  lot.Prop({"ParkedCar", [look = lot.Luck.Int(0, Looks)](Node& node) {
+ const MeshPtr whole = CarModel(EverydayCar(look)).Whole;
               static std::map<MeshPtr, MeshPtr> coarse;
               if (!coarse.contains(whole)) coarse[whole] = whole->Simplified(0.2f);
               MeshView& view = Show(node.SetLayer(MediumLayer), whole);

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "content/kit/mesh_builder.h"
+#include "content/kit/model_picture.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game.h"
+#include "engine/ui/draw_list.h"
+
+namespace content {
+namespace {
+
+MeshPtr Cube(const Color& color) { return MeshBuilder().Paint(color).Box({}, Vec3::One).Build(); }
+
+/// Positive when the faces look outwards.
+float VolumeOf(const Mesh& mesh) {
+  float sum = 0;
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]].Position; };
+    sum += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+  }
+  return sum;
+}
+
+TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenInAMirror) {
+  const Outline ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const std::pair<std::function<void(MeshBuilder&)>, float> solids[] = {
+      {[](MeshBuilder& m) { m.Box({3, 1, 0}, {1, 2, 3}); }, 6},
+      {[](MeshBuilder& m) { m.BevelBox({1, 0, 5}, {2, 2, 2}, 0.02f); }, 8},
+      {[](MeshBuilder& m) { m.Cylinder({0, 4, 1}, {0, 2, 1}, 1, 48); }, 2 * Pi},
+      {[](MeshBuilder& m) { m.Smooth().Sphere({2, 2, 2}, 1, 48); }, 4 * Pi / 3},
+      {[](MeshBuilder& m) { m.Torus({1, 1, 1}, Vec3::Up, 2, 0.5f, 48, 32); }, Pi * Pi},
+      {[&](MeshBuilder& m) { m.ExtrudeX(ell, 3, 1); }, 6},
+      {[&](MeshBuilder& m) { m.ExtrudeY({ell.rbegin(), ell.rend()}, 1, 2); }, 3}};
+  for (const auto& [model, volume] : solids) {
+    MeshBuilder m;
+    const MeshPtr mesh = m.Mirrored([&, &model = model] { model(m); }).Build();
+    EXPECT_NEAR(VolumeOf(*mesh), 2 * volume, volume * 0.04f);
+    for (size_t i = 0; i < mesh->Indices.size(); i += 3) {
+      const auto corner = [&](size_t k) { return mesh->Vertices[mesh->Indices[i + k]]; };
+      ASSERT_GT(Dot(corner(0).Normal, Cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position)), -1e-6f);
+    }
+  }
+}
+
+TEST(Texture, SurvivesPngAndRefusesWhatIsNotOne) {
+  Texture image(3, 2, Color::Blue);
+  image.At(2, 0) = {10, 20, 30, 40};
+  std::vector<uint8_t> bytes = image.EncodePng();
+  const TexturePtr decoded = Texture::DecodePng(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), image.Pixels()));
+  bytes.resize(bytes.size() / 2);
+  EXPECT_FALSE(Texture::DecodePng(bytes));
+  EXPECT_FALSE(Texture::DecodePng({}));
+}
+
+TEST(Camera, ProjectsLeftHandedFromTheBottomLeftAndBack) {
+  Game game;
+  Screen::Resize(1280, 720);
+  auto& camera = Node::Create("Camera").SetPosition({10, 0, 0}).SetAngles({0, 90, 0}).Add<Camera>();
+  camera.FieldOfView = 90;
+  const Vec3 point{20, 5, -10};  // ten metres ahead, ten to the right
+  EXPECT_LT(Distance(camera.WorldToScreenPoint(point), {1000, 540, 10}), 0.01f);
+  EXPECT_LT(Distance(camera.ScreenToWorldPoint({1000, 540, 10}), point), 0.001f);
+  EXPECT_LT(Angle(camera.ScreenPointToRay({1000, 540}).Direction, point - Vec3{10, 0, 0}), 0.05f);
+  EXPECT_LT(camera.WorldToScreenPoint({}).z, 0);
+}
+
+TEST(View, IsVisibleByFrustumAndLayerDistanceWithoutDrawing) {
+  Game game;
+  auto& camera = Node::Create("Camera").Add<Camera>();
+  camera.LayerCullDistances[13] = 100;
+  camera.LayerCullSpherical = true;
+  MeshView& view = Show(Node::Create("Cube"), Cube(Color::Red));
+  const std::tuple<Vec3, int, bool> cases[] = {{{0, 0, 90}, 13, true},   {{70, 0, 90}, 13, false}, {{70, 0, 90}, 0, true},
+                                               {{0, 0, -5}, 0, false},   {{0, 70, 90}, 0, false},  {{0, 0, 1100}, 0, false}};
+  for (const auto& [position, layer, visible] : cases) {
+    view.Object().SetPosition(position).SetLayer(layer);
+    EXPECT_EQ(view.IsVisible(), visible) << position.x << " " << position.y << " " << position.z;
+  }
+}
+
+TEST(ParticleEmitter, EmitsAtItsRateAndLetsParticlesOutliveAStop) {
+  Game game;
+  auto& emitter = Node::Create("Smoke").Add<ParticleEmitter>();
+  emitter.Rate = 20;
+  emitter.StartLifetime = 2;
+  const Dice before = Random;
+  game.Run(1);
+  EXPECT_NEAR(emitter.ParticleCount(), 20, 1);
+  emitter.Stop();
+  game.Run(0.5f);
+  EXPECT_NEAR(emitter.ParticleCount(), 20, 1);
+  game.Run(2);
+  EXPECT_EQ(emitter.ParticleCount(), 0);
+  EXPECT_EQ(Dice(before).Next(), Random.Next()) << "particles must not shift the game's draws";
+}
+
+class Drawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    renderer = Renderer::StartOffscreen(error);
+    ASSERT_TRUE(renderer) << error;
+    camera.Clear = Camera::Backdrop::Solid;
+  }
+  Texture Draw() {
+    renderer->Draw(100, 100, {});
+    return renderer->Capture();
+  }
+
+  Game game;
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
+  const MeshPtr red = Cube(Color::Red);
+  Show(Node::Create("Up").SetPosition({2, 2, 6}), red, materials::Emissive());
+  Show(Node::Create("Behind").SetPosition({4, 4, 12}), Cube(Color::Green), materials::Emissive());
+  Show(Node::Create("Down").SetPosition({-2, -2, 6}), red, materials::Emissive());
+  const Texture frame = Draw();
+  EXPECT_EQ(frame.At(79, 21), Rgba::From(Color::Red));
+  EXPECT_EQ(frame.At(21, 79), Rgba::From(Color::Red));
+  EXPECT_EQ(frame.At(21, 21), Rgba::From(Color::Black));
+  EXPECT_EQ(renderer->Statistics().DrawCalls, 2);
+  EXPECT_EQ(renderer->Statistics().Triangles, 36);
+}
+
+TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Atmosphere::Current().ToSun = {1, 1, 0};
+  Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build());
+  Show(Node::Create("Cube").SetPosition({3, 3, 0}), Cube(Color::Red));
+  const Texture shaded = Draw();
+  EXPECT_LT(shaded.At(50, 50).g + 25, shaded.At(20, 50).g);
+  Atmosphere::Current().Shadows = false;
+  EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
+}
+
+TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {
+  Node& root = Node::Create("Body").SetPosition({0, 0, 6});
+  Node& bone = root.AddChild("Bone");
+  auto& view = root.Add<SkinnedView>();
+  view.Shape = MeshBuilder().Paint(Color::Red).Bone(0).Box({}, Vec3::One).Build();
+  view.SetMaterial(materials::Emissive());
+  view.Bind({bone});
+  bone.SetLocalPosition({2, 0, 0});
+  const Texture frame = Draw();
+  EXPECT_EQ(frame.At(79, 50), Rgba::From(Color::Red));
+  EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black));
+}
+
+TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {
+  const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
+  EXPECT_EQ(picture->At(32, 32).a, 255);
+  EXPECT_GT(picture->At(32, 32).r, 100);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,152 @@
+// Pictures of the island, and a check of what stands on it.
+#include "content/map/places.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/core/airplane_maps.h"
+#include "game/core/layers.h"
+#include "game/core/mission_one.h"
+#include "game/player/camera_move.h"
+#include "game/vehicles/spawn_one.h"
+#include "game/world/gates.h"
+#include "game/world/manage_quality.h"
+#include "game/world/scene_search.h"
+#include "game/world/train.h"
+#include "game/world/weather_change.h"
+#include "playtest/autopilots/board.h"
+
+namespace playtest {
+namespace {
+
+using content::Place;
+using Weather = Config::WeatherEnum;
+
+struct Viewpoint {
+  const char* Name;
+  Place Subject;
+  Vec3 From;  // right of it, above it and ahead of it
+  float LookUp = 0;
+};
+
+constexpr Viewpoint Street{"street", Place::BankStreet, {3, 2.2f, -70}, 5};
+constexpr Viewpoint Skyline{"big_city", Place::BigCity, {380, 190, -480}};
+constexpr Viewpoint Districts[] = {
+    Street,
+    Skyline,
+    {"island", Place::BigCity, {700, 500, -1100}},
+    {"headquarters", Place::HeadquartersYard, {14, 2.5f, 30}, 6},
+    {"shopping_centre", Place::MallPlaza, {25, 9, -55}, 4},
+    {"airport", Place::AirportApron, {170, 70, 170}},
+    {"harbour", Place::Quay, {-20, 45, 190}},
+    {"port_city", Place::PortCity, {220, 90, -260}},
+    {"lighthouse", Place::Lighthouse, {110, 22, -40}, 18},
+    {"beach", Place::Beach, {-60, 12, 70}},
+    {"villa", Place::Villa, {60, 35, -90}},
+    {"carrier", Place::Carrier, {-160, 70, -260}},
+    {"town", Place::Church, {-16, 3, -32}, 10},
+    {"farm", Place::Farm, {20, 8, -70}, 4},
+    {"hideout", Place::Hideout, {30, 25, -75}},
+    {"lake", Place::Lake, {420, 110, 380}},
+    {"bridge", Place::RiverBridge, {130, 6, -10}, 5},
+    {"level_crossing", Place::LevelCrossing, {3, 2.2f, -28}, 2},
+    {"nuclear_plant", Place::NuclearPlant, {120, 70, -200}, 30},
+    {"mountain", Place::CliffTop, {160, 10, 330}, -30},
+    {"motorway", Place::StraightStart, {5, 3, -30}, 3},
+};
+
+/// Looks at the world through a camera of its own, with the interface out of the way.
+class Photographer {
+ public:
+  explicit Photographer(Play& play) : play(play) {
+    EnterWorld(play);
+    for (const auto& canvas : AllInScene<Canvas>()) canvas->SetEnabled(false);
+    camera = Node::Create("Photographer").Add<Camera>();
+    Config::MyCamera->thisCam->SetEnabled(false);
+    // Culling, rain and the sky dome follow the game camera's node and target.
+    Config::MyCamera->SetEnabled(false);
+    Config::MyQuality->allCamera.push_back(camera);
+    Config::MyAirplaneMaps->myWeather->StartStopTimeAuto(false);
+  }
+
+  void Take(const Viewpoint& view, const std::string& name, Weather weather = Weather::MostlyClear, float time = 0.44f) {
+    const content::Anchor subject = content::At(view.Subject);
+    Node& eye = camera->Object().SetPosition(subject.Local(view.From.x, view.From.y, view.From.z)).LookAt(subject.Local(0, view.LookUp, 0));
+    Config::MyCamera->Object().SetPose(eye.WorldPose());
+    Config::MyCamera->targetPosition = eye.Position();
+    Config::MyQuality->SetCamerasSettings(true);
+    Config::MyAirplaneMaps->myWeather->SetSpecificWeather(weather);
+    Config::MyAirplaneMaps->myWeather->SetSpecificTime(time);
+    Config::refreshObjectsForceFullRefresh = true;
+    play.Wait(2);
+    play.Shot(name);
+  }
+
+ private:
+  Play& play;
+  Ref<Camera> camera;
+};
+
+const Scenario districts("shots/districts", 120, [](Play& play) {
+  Photographer photographer(play);
+  for (const Viewpoint& view : Districts) photographer.Take(view, Format("district_{}", view.Name));
+});
+
+const Scenario weathers("shots/weather", 120, [](Play& play) {
+  Photographer photographer(play);
+  photographer.Take(Street, "weather_night", Weather::MostlyClear, 0.97f);
+  photographer.Take(Skyline, "weather_night_skyline", Weather::MostlyClear, 0.97f);
+  photographer.Take(Skyline, "weather_dusk", Weather::PartlyCloudy, 0.83f);
+  photographer.Take(Street, "weather_rain", Weather::LightRain);
+  photographer.Take(Street, "weather_snow", Weather::LightSnow);
+  photographer.Take(Street, "weather_fog", Weather::Foggy);
+  photographer.Take(Street, "weather_overcast", Weather::MostlyCloudy);
+  for (const auto& [level, name] : {std::pair{QualityEnum::Low, "low"}, {QualityEnum::Medium, "medium"}, {QualityEnum::High, "high"}}) {
+    Config::Quality = level;
+    Config::MyQuality->SetQuality((static_cast<float>(level) + 1) / 2, false, true);
+    photographer.Take(Street, Format("quality_{}", name));
+  }
+});
+
+void CheckSpot(Play& play, const SpawnOne& spot) {
+  const std::string name = spot.Object().Path();
+  play.Expect(spot.AllGO && spot.SpawnCharacter, name + " lacks a reference");
+  const Filter scenery{MaskOf(DefaultLayer, GroundLayer, MediumLayer, LargeLayer)};
+  const Vec3 officer = spot.SpawnCharacter->Position(), vehicle = spot.Object().Position();
+  play.Expect(Physics::Raycast(officer + Vec3::Up, Vec3::Down, 2, scenery).has_value(), name + " leaves the officer in the air or the water");
+  play.Expect(Physics::OverlapSphere(officer + Vec3::Up, 0.3f, scenery).empty(), name + " leaves the officer inside something");
+  const bool afloat = Abs(vehicle.y - content::SeaLevel) < 0.6f && content::WaterDepth(vehicle.x, vehicle.z) > 1.5f;
+  play.Expect(afloat || Physics::Raycast(vehicle + Vec3::Up, Vec3::Down, 2, scenery), name + " is neither on the ground nor afloat");
+  play.Expect(Physics::OverlapSphere(vehicle + Vec3::Up * 2, 1.5f, scenery).empty(), name + " is not clear");
+}
+
+const Scenario contents("world/content", 60, [](Play& play) {
+  EnterWorld(play);
+  const AirplaneMaps& maps = *Config::MyAirplaneMaps;
+  for (const auto& spot : maps.AllSpawn) CheckSpot(play, *spot);
+  for (const auto& mission : maps.AllMissions) {
+    play.Expect(mission->MissionPrefab && mission->mySpawn && mission->myMapMission && mission->NameUI, mission->Name + " lacks a reference");
+  }
+  play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
+  play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain, "the managers are linked");
+  // Built under a sleeping node, a resource runs its builder and nothing else.
+  Node& shelf = Node::Create("Shelf").SetActive(false);
+  for (const std::string& path : Resources::Paths()) {
+    const Node& made = Spawn(Resources::Load(path), shelf);
+    play.Expect(made.ChildCount() > 0 || !made.Components().empty(), path + " is empty");
+  }
+  shelf.DestroyNow();
+  play.Frame();
+});
+
+const Scenario railway("world/railway", 200, [](Play& play) {
+  EnterWorld(play);
+  const Ref<Train> train = AllInScene<Train>().at(0);
+  for (const Train::Crossing& crossing : train->Crossings) {
+    const Node& gates = crossing.Gates->Object();
+    play.Until("the train reaches a crossing", [&] { return Distance(train->Cars.back()->Position(), gates.Position()) < 12; }, 90);
+    for (const Ref<Node>& arm : crossing.Gates->Barrieres) play.Expect(Abs(DeltaAngle(0, arm->LocalAngles().x)) < 1, "the arms are down before it");
+  }
+});
+
+}  // namespace
+}  // namespace playtest
