@@ -10,7 +10,8 @@ namespace content {
 struct Field {
   static constexpr float Size = 6400;  // metres
 
-  explicit Field(int cells, float fill = 0) : Cells(cells), Values(static_cast<size_t>(cells + 1) * (cells + 1), fill) {}
+  explicit Field(int cells, float fill = 0)
+      : Cells(cells), Values(static_cast<size_t>(cells + 1) * (cells + 1), fill) {}
 
   float Step() const { return Size / static_cast<float>(Cells); }
   float Coordinate(int index) const { return static_cast<float>(index) * Step() - Size / 2; }
@@ -29,7 +30,7 @@ struct Land {
 
   Field Height{Cells};
   Field ToSea{Cells / 4};
-  Field ToFreshWater{Cells / 4};
+  Field ToFreshWater{Cells / 2};
   Field ToRoad{Cells, 1000};  // from the edge of the nearest road or railway, where one is near
 
   /// A road over ground this near the river is carried by a bridge.

@@ -2,6 +2,7 @@
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/fixtures.h"
 #include "content/map/scenery/life.h"
+#include "game/core/config.h"
 
 namespace content {
 namespace {
@@ -50,8 +51,8 @@ void BuildForecourt(Lot&& lot) {
     fixtures::Lamp(lot, {x + 4, 25}, 180);
   }
   fixtures::BusShelter(lot.At(12, 28, 180));
- lot.Prop(life::Caller(2), {-8, 0, 29}, 160);
- lot.Prop(life::Chat(6), {24, 0, 30}, 80);
+  lot.Prop(life::Caller(2), {-8, 0, 29}, 160);
+  lot.Prop(life::Chat(6), {24, 0, 30}, 80);
 }
 
 }  // namespace
@@ -94,8 +95,8 @@ void BuildAirport(Scenery& scenery) {
   BuildHelipads(scenery, SpotRow::AirportHelipads);
 
   BuildTerminal(field.At(-268, 0, -90));
- field.Prop(life::Exhibit(static_cast<int>(Config::AircraftEnum::B777)), {-216, 0, 41}, -90);
- field.Prop(life::Exhibit(static_cast<int>(Config::AircraftEnum::B600)), {-218, 0, -52}, -90);
+  field.Prop(life::Exhibit(static_cast<int>(Config::AircraftEnum::B777)), {-216, 0, 41}, -90);
+  field.Prop(life::Exhibit(static_cast<int>(Config::AircraftEnum::B600)), {-218, 0, -52}, -90);
   BuildForecourt(field.At(-326, 0, 90));
   for (const Anchor& bay : Spots(SpotRow::AirportParking)) fixtures::ParkingBay(Lot(scenery, bay));
   BuildControlTower(field.At(-262, 140), plan::ControlTowerHeight);

@@ -3,6 +3,7 @@
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/fixtures.h"
 #include "content/map/scenery/life.h"
+#include "game/core/config.h"
 #include "game/core/layers.h"
 #include "game/world/distance_culling.h"
 
@@ -56,10 +57,20 @@ void BuildBank(Lot& block) {
   FlatRoof(m, {0, Height, 0}, {Width, Depth}, White);
   m.Paint(White).Box({0, 11.4f, front + 1.2f}, {27, 2.4f, 3.4f});
   buildings::GableRoof(m, {0, 12.6f, front - 3}, {27, 11.6f}, 4.6f, Teal.Shaded(0.85f), Stone, Pattern::Corrugated);
-  m.Push().Move({0, Height, -3}).Smooth().Paint(Teal.Shaded(0.9f), finish::Satin).Lathe({{7, 0}, {7, 3}, {6, 6}, {3.5f, 8.3f}, {0.5f, 9}, {0, 12}}, 12).Smooth(false).Pop();
+  m.Push()
+      .Move({0, Height, -3})
+      .Smooth()
+      .Paint(Teal.Shaded(0.9f), finish::Satin)
+      .Lathe({{7, 0}, {7, 3}, {6, 6}, {3.5f, 8.3f}, {0.5f, 9}, {0, 12}}, 12)
+      .Smooth(false)
+      .Pop();
   bank.Solid({}, {Width, Height, Depth});
   for (const float x : {-12.f, -7.5f, -3.f, 3.f, 7.5f, 12.f}) {
-    detail.Push().Move({x, 0, front + 2}).Paint(White).Lathe({{0.85f, 0}, {0.85f, 0.4f}, {0.6f, 0.6f}, {0.5f, 9.6f}, {0.85f, 10.2f}}, 8).Pop();
+    detail.Push()
+        .Move({x, 0, front + 2})
+        .Paint(White)
+        .Lathe({{0.85f, 0}, {0.85f, 0.4f}, {0.6f, 0.6f}, {0.5f, 9.6f}, {0.85f, 10.2f}}, 8)
+        .Pop();
     bank.Solid({x, 0, front + 2}, {1.1f, 10, 1.1f});
   }
   buildings::Door(detail, {0, 0, front}, {3.6f, 5.2f}, Gold.Shaded(0.75f), finish::Gloss);
@@ -71,7 +82,7 @@ void BuildBank(Lot& block) {
     for (const float z : {-31.f, -17.f}) block.Prop(fixtures::Bench(), {side * 36, 0, z}, side * -90);
     fixtures::Lamp(block, {side * 32, -8}, 180);
     block.Prop(fixtures::Crate(), {side * 14, 0, 22.5f});
- block.Prop(life::Dumpster(), {side * 20, 0, 22});
+    block.Prop(life::Dumpster(), {side * 20, 0, 22});
   }
 }
 
@@ -93,8 +104,8 @@ void BuildMall(Lot& block) {
   Signboard(mall, {0, top - 1, front + 1.2f}, {19, 3.2f}, Red, "购物中心 MALL");
   Signboard(mall, {-25, 9.5f, front + 0.1f}, {18, 3}, Purple, "影院 Cinema");
   mall.Mesh(Batch::Detail).Paint(Black).Box({25, 9.2f, front}, {14.8f, 7.8f, 0.6f});
- mall.Fix(life::AdvertScreen({14, 7}), {25, 9.2f, front + 0.35f});
- for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
+  mall.Fix(life::AdvertScreen({14, 7}), {25, 9.2f, front + 0.35f});
+  for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
   buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
   for (const float side : {-1.f, 1.f}) {
     for (const float z : {-38.f, -26.f, -14.f, -2.f}) block.Tree(side * 40.5f, z, TreeKind::Palm, 0.9f);
@@ -109,7 +120,8 @@ void BuildHelipadTower(Lot& block) {
   MeshBuilder& m = block.Mesh(Batch::Landmark);
   Walls(m.Paint(Charcoal, Pattern::ShopFront), {}, {Side - 2, Lobby, Side - 2});
   Walls(m.Paint(Color::Hex(0x3F78B5), Pattern::CurtainWall), {0, Lobby, 0}, {Side - 1, Top - Lobby - 0.5f, Side - 1});
-  for (float y = Lobby; y < Top - 10; y += 10 * StoreyHeight) m.Paint(White).Box({0, y, 0}, {Side - 0.4f, 1.2f, Side - 0.4f});
+  for (float y = Lobby; y < Top - 10; y += 10 * StoreyHeight)
+    m.Paint(White).Box({0, y, 0}, {Side - 0.4f, 1.2f, Side - 0.4f});
   m.Paint(Concrete, Pattern::Grain).Box({0, Top - 0.8f, 0}, {Side, 1.6f, Side});
   block.Solid({}, {Side, Top, Side});
   for (int side = 0; side < 4; ++side) {
@@ -134,11 +146,14 @@ void BuildPark(Lot& block) {
   for (int side = 0; side < 4; ++side) {
     Lot quarter = block.At(0, 0, side * 90.f);
     quarter.Pave({0, 37.4f}, {4, 13.2f}, Gravel, Pattern::Grain, 1);
-    for (const Vec2 at : {Vec2{36, 36}, {22, 38}, {38, 22}, {28, 28}}) quarter.Tree(at.x, at.y, static_cast<TreeKind>(block.Luck.Int(0, 3) * 2));
+    for (const Vec2 at : {Vec2{36, 36}, {22, 38}, {38, 22}, {28, 28}})
+      quarter.Tree(at.x, at.y, static_cast<TreeKind>(block.Luck.Int(0, 3) * 2));
     for (const float x : {-9.f, 9.f}) {
       quarter.Prop(fixtures::Bench(), {x, 0, 31.5f}, 180);
       quarter.Tree(x * 1.2f, 40, TreeKind::Bush);
-      quarter.Mesh(Batch::Detail).Paint(side % 2 ? Pink : Yellow, Pattern::Grain).Taper({x * 0.55f, 0, 38}, {2.6f, 8}, {2, 7.4f}, 0.35f);
+      quarter.Mesh(Batch::Detail)
+          .Paint(side % 2 ? Pink : Yellow, Pattern::Grain)
+          .Taper({x * 0.55f, 0, 38}, {2.6f, 8}, {2, 7.4f}, 0.35f);
     }
     fixtures::Lamp(quarter, {3, 32}, 180);
   }
@@ -146,15 +161,20 @@ void BuildPark(Lot& block) {
 
 void BuildSquare(Lot& block) {
   block.Pave({}, {Plot, Plot}, Color::Hex(0xD6CDBD), Pattern::Paving);
-  for (const float radius : {8.f, 17.f, 26.f}) fixtures::Circle(block.Mesh(Batch::Marking).Paint(Color::Hex(0xA98878), Pattern::Paving), {0, PaintLift, 0}, radius, 2);
+  for (const float radius : {8.f, 17.f, 26.f})
+    fixtures::Circle(block.Mesh(Batch::Marking).Paint(Color::Hex(0xA98878), Pattern::Paving), {0, PaintLift, 0}, radius,
+                     2);
   for (int side = 0; side < 4; ++side) {
     Lot quarter = block.At(0, 0, side * 90.f);
     for (const float x : {-18.f, 18.f}) quarter.Tree(x, 38, TreeKind::Oak, 0.8f);
     quarter.Prop(fixtures::Parasol(), {8, 0, 34});
     quarter.Prop(fixtures::Bench(), {-8, 0, 34}, 180);
     if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
- Lot fountain = quarter.At(32, 32);
-    fountain.Mesh(Batch::Detail).Paint(White).Lathe({{5, 0}, {5, 0.6f}, {4.5f, 0.6f}, {4.5f, 0.3f}}, 12).Lathe({{0.7f, 0}, {0.35f, 1.6f}, {1.7f, 2.1f}, {0, 2.1f}}, 8);
+    Lot fountain = quarter.At(32, 32);
+    fountain.Mesh(Batch::Detail)
+        .Paint(White)
+        .Lathe({{5, 0}, {5, 0.6f}, {4.5f, 0.6f}, {4.5f, 0.3f}}, 12)
+        .Lathe({{0.7f, 0}, {0.35f, 1.6f}, {1.7f, 2.1f}, {0, 2.1f}}, 8);
     fountain.Mesh(Batch::Detail).Paint(Shallows, finish::Glass).Disc({0, 0.4f, 0}, Vec3::Up, 4.6f);
     fountain.Solid({}, {8, 0.6f, 8});
     fountain.Fix({"Fountain", [](Node& node) {
@@ -168,12 +188,19 @@ void BuildPetrolStation(Lot& block) {
   block.Pave({}, {Plot, Plot}, Concrete);
   Lot station = block.At(0, -12, 180);
   MeshBuilder& m = station.Mesh(Batch::Building);
-  m.Paint(Red, finish::NightLit).BevelBox({0, 5.6f, 0}, {30, 1.1f, 14}, 0.25f).Paint(White).Block({0, 6.1f, 0}, {28, 0.2f, 12});
+  m.Paint(Red, finish::NightLit)
+      .BevelBox({0, 5.6f, 0}, {30, 1.1f, 14}, 0.25f)
+      .Paint(White)
+      .Block({0, 6.1f, 0}, {28, 0.2f, 12});
   station.Solid({0, 5, 0}, {30, 1.3f, 14});
   for (const float x : {-10.f, 0.f, 10.f}) {
     m.Paint(White).Block({x, 0, 0}, {0.6f, 5.1f, 0.6f});
     MeshBuilder& pumps = station.Mesh(Batch::Detail);
-    for (const float z : {-2.f, 2.f}) pumps.Paint(Red, finish::Satin).BevelBox({x, 0.9f, z}, {0.7f, 1.8f, 1.1f}, 0.1f).Paint(White, finish::NightLit).Box({x, 1.3f, z}, {0.74f, 0.45f, 0.7f});
+    for (const float z : {-2.f, 2.f})
+      pumps.Paint(Red, finish::Satin)
+          .BevelBox({x, 0.9f, z}, {0.7f, 1.8f, 1.1f}, 0.1f)
+          .Paint(White, finish::NightLit)
+          .Box({x, 1.3f, z}, {0.74f, 0.45f, 0.7f});
     station.Solid({x, 0, 0}, {0.8f, 5, 5});
     fixtures::LightPool(station, {x, 0}, 12);
   }
@@ -224,7 +251,8 @@ void BuildBlock(Lot& block, char kind) {
     case 'G': return BuildPetrolStation(block);
     case 'H': return BuildLoneHouse(block);
     case 'L': return BuildHelipadField(block);
-    default: return BuildPoliceBlock(block, Plot, Place::HeadquartersDoor, SpotRow::HeadquartersParking, 5, "警察总部 POLICE");
+    default:
+      return BuildPoliceBlock(block, Plot, Place::HeadquartersDoor, SpotRow::HeadquartersParking, 5, "警察总部 POLICE");
   }
 }
 
@@ -232,9 +260,9 @@ void BuildCityMarina(Scenery& scenery) {
   BuildMooring(scenery, plan::CityMarina);
   Lot quay(scenery, At(Place::CityMarina));
   quay.Fix(life::Surf(), {0, 0, 35});
- quay.Prop(life::Chat(11), {17, 0, -12});
- quay.At(-110, 110, 30, -quay.Where.Position.y).Prop(life::Exhibit(static_cast<int>(Config::BoatEnum::YachtPrestige)));
- quay.Pave({0, -26}, {84, 52}, Pavement, Pattern::Paving);
+  quay.Prop(life::Chat(11), {17, 0, -12});
+  quay.At(-110, 110, 30, -quay.Where.Position.y).Prop(life::Exhibit(static_cast<int>(Config::BoatEnum::YachtPrestige)));
+  quay.Pave({0, -26}, {84, 52}, Pavement, Pattern::Paving);
   buildings::Apartments(quay.At(26, -36), {24, 14}, 2);
   for (const float x : {-38.f, -22.f, -8.f, 8.f, 22.f, 38.f}) quay.Tree(x, -2, TreeKind::Palm);
   for (const float x : {14.f, 21.f}) quay.Prop(fixtures::Parasol(), {x, 0, -20});
