@@ -21,6 +21,21 @@ namespace {
 
 Node& AddExhaust(Node& parent, Vec3 position) { return parent.AddChild("Smoke", position, Quat::Euler(-90, 0, 0)); }
 
+constexpr float TowerHeight = 15;  // metres: a turret stands clear of the trees
+
+void ModelTurretTower(MeshBuilder& m) {
+  const auto corner = [](int side, int level) {
+    return DirectionOf(45 + 90.f * side) * (4 - 0.45f * level) + Vec3::Up * (TowerHeight * level / 3);
+  };
+  for (int side = 0; side < 4; ++side) {
+    m.Paint(palette::Charcoal).Beam(corner(side, 0) + Vec3::Down * 2, corner(side, 3), 0.45f).Paint(palette::Rust);
+    for (int level = 0; level < 3; ++level) {
+      m.Beam(corner(side, level), corner(side + 1, level + 1), 0.2f);
+      m.Beam(corner(side + 1, level), corner(side, level + 1), 0.2f);
+    }
+  }
+}
+
 void ModelTurretBase(MeshBuilder& m) {
   m.Paint(palette::Concrete)
       .Cone({0, -0.5f, 0}, {0, 1, 0}, 2.6f, 2, 8)
@@ -78,10 +93,12 @@ void AddRocketJob(MissionKit& kit, RocketMission& script, const Anchor& pad) {
   script.DestinationPos = kit.Helipad(pad);
 }
 
-TurretOne& AddTurret(Node& node) {
+TurretOne& AddTurret(Node& site) {
+  AddThing(site, CachedMesh("turret/tower", ModelTurretTower), {});
+  Node& node = site.AddChild("Turret", Vec3::Up * TowerHeight);
   TurretOne& turret = node.Add<TurretOne>();
   node.Tag = Tag::Demolition;
-  node.Add<BoxCollider>(Vec3{7, 5.5f, 7}, Vec3{0, 2.2f, 0});
+  node.Add<BoxCollider>(Vec3{9, 11, 9}, Vec3{0, 0.5f, 0});
   Show(node, CachedMesh("turret/base", ModelTurretBase));
   turret.Pillier = Show(node.AddChild("Mount", {0, 1.5f, 0}), CachedMesh("turret/mount", ModelTurretMount)).Object();
   turret.Barrel =

@@ -28,7 +28,7 @@ void AddRadarSearch(MissionKit& kit, RadarSearch& script, Node& target, float ra
 
 /// The pod and the helipad.
 void AddRocketJob(MissionKit& kit, RocketMission& script, const Anchor& pad);
-TurretOne& AddTurret(Node& node);
+TurretOne& AddTurret(Node& site);
 
 /// The magnet, the drop zone, the three markers and the slow zones. Returns the drop zone's highlight.
 Node& AddMagnetJob(MissionKit& kit, DockerMission& script, const Anchor& load, const Anchor& platform,

@@ -13,6 +13,7 @@
 namespace content {
 namespace {
 
+constexpr int AboveControls = 15;   // the canvas's order
 constexpr float StartingTilt = 45;  // degrees; the camera looks 10 less than that below the horizon
 
 Sound MotorLoop() {
@@ -52,7 +53,7 @@ void AddViewfinder(Node& canvas) {
 }
 
 void AddScreen(PhotoSystem& rig) {
-  Node& canvas = AddCanvas(rig.Object(), "Photo screen", 1).Object().SetActive(false);
+  Node& canvas = AddCanvas(rig.Object(), "Photo screen", AboveControls).Object().SetActive(false);
   rig.myCanvas = canvas;
   AddViewfinder(canvas);
   rig.RedTarget = AddIcon(canvas, "crop_free", Centred({96, 96})).Object();

@@ -208,6 +208,8 @@ CarLook GangCar(CarStyle style) {
 
 SoldierManager& AddStronghold(Node& parent, int soldiers, Prop cover) {
   SoldierManager& squad = AddSquad(parent);
+  squad.HealthRange = {90, 180};
+  squad.DamageBulletRange = {soldiers > 4 ? 1.f : 2.f, 3};
   for (const Post& post : std::span(Posts).first(soldiers)) {
     const float heading = 180 + post.Turn;
     SoldierMain& soldier = AddSoldier(squad, post.Position, heading);
@@ -220,6 +222,9 @@ SoldierManager& AddStronghold(Node& parent, int soldiers, Prop cover) {
     }
   }
   AddProp(parent, Prop::TallCrates, {-8, 0, 12}, 25);
+  // Shelter for the officer.
+  AddProp(parent, Prop::TallCrates, {-7.5f, 0, -14}, 10);
+  AddProp(parent, Prop::TallCrates, {8, 0, -13}, -15);
   AddProp(parent, Prop::Barrels, {10.5f, 0, 10.5f}, 40);
   return squad;
 }

@@ -38,14 +38,13 @@ void BuildTurrets(MissionKit& kit) {
   }
   script.myRockets = AddRocketPod(kit.Root);
   script.myRockets->myTurretHeli = script;
-  script.BeginPos =
-      kit.Goal("Zone", {OnSurface(MoveTowards(site.Position, kit.Start.Position, 120))}, 20, palette::Red);
+  script.BeginPos = kit.Goal("Zone", Along(track, 220), 20, palette::Red);
   script.audioAlert = kit.Speaker(sounds::Alarm(), false, 0.6f);
   const Anchor pad = At(Place::NuclearPlant);
   script.DestinationPos = kit.Helipad(pad);
   script.Arrows = kit.Arrow(Above(track.PointAt(420), 45), pad.Position, 10);
   kit.Stars(7, Above(Lerp(kit.Start.Position, site.Position, 0.4f), 70), Above(pad.Local(-140, 0, -30), 45));
-  kit.IntroShot(site, {10, 4, -17});
+  kit.IntroShot({site.Local(0, 16, 0), site.Heading}, {12, 5, -20});
 }
 
 void BuildUraniumRaid(MissionKit& kit) {

@@ -74,13 +74,14 @@ void Bucket::OnFrame() {
 
 void Bucket::OnTriggerEnter(const Collider& other) {
   if (other.Layer() != WaterLayer) return;
+  ++waterOverlaps;
   if (!audioGetWaterStart->IsPlaying()) audioGetWaterStart->Play();
   if (!audioGetWaterIdle->IsPlaying() && FillwaterCL < 1) audioGetWaterIdle->Play();
   isInWater = true;
 }
 
 void Bucket::OnTriggerExit(const Collider& other) {
-  if (other.Layer() != WaterLayer || newY <= lastY) return;
+  if (other.Layer() != WaterLayer || --waterOverlaps > 0 || newY <= lastY) return;
   isInWater = false;
   FadeFillingSound(*this);
 }

@@ -53,6 +53,7 @@ class Bucket : public HangingTool, public WaterLoad {
   void SecondButtonOff();
 
   float newY = 0, lastY = 0;
+  int waterOverlaps = 0;  // a bounce lifts only some of its colliders out
 };
 
 /// A water bomber's tank, which fills while the aircraft skims the water.

@@ -29,8 +29,9 @@ void GoOnPatrol(Play& play) {
   DriveTo(play, At(Place::BigCity).Position);
 }
 
-/// Asks the radio for call-outs, and refuses them until one of that kind comes.
-void Accept(Play& play, Kind kind, Gang gang = Gang::None) {
+/// Asks the radio for call-outs, and refuses them until one of that kind comes. Returns the coins that the player will
+/// have once it is paid.
+int Accept(Play& play, Kind kind, Gang gang = Gang::None) {
   const Ref<ToolRadio2> radio = Config::MyControl->CanvasCarControl->GetInChildren<ToolRadio2>();
   const MissionPoliceUI& phone = *Police().myPolicePhoneUI;
   for (int calls = 0;; ++calls) {
@@ -46,40 +47,40 @@ void Accept(Play& play, Kind kind, Gang gang = Gang::None) {
   play.Tap(phone.btAccept);
   WatchIntro(play);
   play.Shot("call-out");
+  return Config::COINS + Police().CurrentMission->CashPrice;
 }
 
-void CollectPay(Play& play) {
-  const int expected = Config::COINS + Police().CurrentMission->CashPrice;
+void CollectPay(Play& play, int expected) {
   ContinueAfterWin(play);
   play.Expect(Config::COINS >= expected && !Police().CurrentMission, "the call-out to be paid and over");
 }
 
 const Scenario arrest("win/ArrestationMain", 400, [](Play& play) {
   GoOnPatrol(play);
-  Accept(play, Kind::Arrest);
+  const int coins = Accept(play, Kind::Arrest);
   const ArrestationMain& script = *Police().myArrestMission;
   Ram(play, script.currentArrestCar->Object(), [&] { return script.isFinnished && script.mytime > 0; });
-  CollectPay(play);
+  CollectPay(play, coins);
 });
 
 const Scenario goThere("win/GoaMain", 500, [](Play& play) {
   GoOnPatrol(play);
-  Accept(play, Kind::GoA);
+  const int coins = Accept(play, Kind::GoA);
   const GoaMain& script = *Police().myGoAMission;
   DriveTo(play, PositionOf(script.TargetPos), {.StopWhen = [&] { return script.isFinnished && script.mytime > 0; }});
-  CollectPay(play);
+  CollectPay(play, coins);
 });
 
 template <Gang Which>
 void StopGang(Play& play) {
   GoOnPatrol(play);
-  Accept(play, Kind::StopGangster, Which);
+  const int coins = Accept(play, Kind::StopGangster, Which);
   const StopGangster& script = *Police().myStopGangsterMission;
   DriveTo(play, PositionOf(script.TargetPos));
   GetOut(play);
   WinFight(play, script.MyPrefab->MySoldiers);
   play.Shot("fight");
-  CollectPay(play);
+  CollectPay(play, coins);
 }
 
 const Scenario robbers("win/StopGangster", 600, StopGang<Gang::BankGangster>);

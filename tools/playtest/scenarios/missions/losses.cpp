@@ -51,7 +51,7 @@ void ShootHostage(Play& play, ShootHideoutPresident& script) {
 
 void HoverUnderFire(Play& play, TurretHeli& script) {
   WatchIntro(play);
-  HoverTo(play, script.AllTurret.front()->Object().Position() + Vec3{60, 70, 0}, {.StopWhen = IsLost});
+  HoverTo(play, script.AllTurret.front()->Object().Position() + Vec3{90, 40, 0}, {.Within = 0, .StopWhen = IsLost});
 }
 
 void ClimbIntoRadar(Play& play, MissionScript&) {

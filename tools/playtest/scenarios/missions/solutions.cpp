@@ -92,11 +92,13 @@ void Strafe(Play& play, const std::function<Vec3()>& target, float heading, cons
     play.Expect(pass < 5, "the target to be destroyed within five passes");
     HoverTo(play, target() - DirectionOf(heading) * Entry + Vec3::Up * Entry * Slope,
             {.Within = 35, .Settle = false, .StopWhen = destroyed});
+    const float lowest =
+        HighestBetween(OwnVehicle().Position(), MoveTowards(target(), OwnVehicle().Position(), 30)) + 12;
     Pilot(play, "a firing pass", 60, destroyed, [&] {
       const Vec3 position = OwnVehicle().Position(), offset = target() - position;
       const float distance = offset.Flat().Length(), bearing = Abs(BearingTo(target()));
       SteerHelicopter(offset.Flat().Normalized() * (bearing < 15 ? 22 : 0) +
-                          Vec3::Up * Clamp(offset.y + Max(distance * Slope, 32), -6, 6),
+                          Vec3::Up * Clamp(Max(offset.y + distance * Slope, lowest - position.y), -6, 6),
                       target());
       if (bearing < 3) FireRocket();
       return distance < BreakOff;

@@ -129,6 +129,7 @@ void FindBoats(Play& play, Razmotte& script) {
   const FlyOptions low{.Clearance = 14};
   WatchIntro(play);
   TakeOff(play, 12);
+  FlyTo(play, OwnVehicle().PointToWorld({0, 0, 400}).WithY(25), low);
   FlyTo(play, PositionOf(script.TargetRadar) + Vec3::Up * 18, {.Within = 300, .Clearance = low.Clearance});
   play.Shot("boats");
   FlyTo(play, At(Place::Runway14LEnd).Local(0, 12, -300), {.Within = 1000, .Clearance = low.Clearance});
