@@ -42,10 +42,13 @@ void AddHudHints(ControlManager& control) {
   const Slot map = At(Align::TopRight, {-16, -16}, {180, 180}),
              missionMap = At(Align::TopRight, {-16, -16}, {300, 120});
   const Slot leave = At(Align::TopRight, {-16, -206}, {170, 56});
-  control.TutoClickMain1 = AddHudHint(canvas, compass, "寻找任务\nFind a mission", Align::Right);
+  control.TutoClickMain1 = AddHudHint(canvas, compass, "寻找任务\nFind a mission", Align::Bottom);
   control.TutoNextMission = AddHudHint(canvas, compass, "下一个任务\nYour next mission", Align::Bottom);
   control.TutoClickMain2 = AddHudHint(canvas, rank, "查看警衔\nSee your rank", Align::Right);
   control.TutoRank = AddHudHint(canvas, rank, "查看警衔\nSee your rank", Align::Right);
+  // Beside the rank itself the bubble would cover the wallet.
+  for (const Ref<Node>& hint : {control.TutoClickMain2, control.TutoRank})
+    hint->Find("Bubble")->Get<Frame>()->SetOffset({BubbleGap, -66});
   control.TutoClickMain3 = AddHudHint(canvas, map, "打开地图\nOpen the map (M)", Align::Left);
   control.TutoGPS = AddHudHint(canvas, missionMap, "跟随地图\nFollow the map", Align::Bottom);
   control.TutoMissionLabel1 =

@@ -38,9 +38,9 @@ void Step(Figure& figure, float side, Vec3 velocity, float phase, float run) {
 void Stride(Figure& figure, Vec3 velocity, float phase) {
   const float speed = velocity.Length(), run = InverseLerp(1.8f, 3.8f, speed), onwards = velocity.z / speed;
   const float twist = Cycle(phase + 0.25f) * onwards;  // 1 when the left leg is in front
-  const float bounce = Lerp(-0.018f * Cycle(2 * phase + 0.2f), -0.035f * Cycle(2 * phase - 0.02f), run);
+  const float bounce = Lerp(-0.022f * Cycle(2 * phase + 0.2f), -0.035f * Cycle(2 * phase - 0.02f), run);
   const float lean = Lerp(2, 12, run) * onwards;
-  figure.Hips({-0.015f * Cycle(phase) * (1 - run), HipHeight - Lerp(0.04f, 0.07f, run) + bounce, 0},
+  figure.Hips({-0.015f * Cycle(phase) * (1 - run), HipHeight - Lerp(0.026f, 0.05f, run) + bounce, 0},
               {lean * 0.5f, twist * 6, 0});
   figure.Back({lean * 0.6f, -twist * Lerp(11, 20, run), 0});
   figure.Head({-lean * 0.8f, twist * Lerp(5, 14, run), 0});

@@ -7,7 +7,7 @@ namespace {
 
 using enum HumanBone;
 
-constexpr float ArmX = 0.2f, Shoulder = 1.475f, Wrist = 0.9f, ShortSleeve = 1.24f, Waist = 1, Neckline = 1.51f;
+constexpr float ArmX = 0.2f, Shoulder = 1.452f, Wrist = 0.9f, ShortSleeve = 1.24f, Waist = 1, Neckline = 1.51f;
 
 /// Follows `lower` below `from` and `upper` above `to`.
 BoneWeight Between(HumanBone lower, HumanBone upper, float from, float to, float y) {
@@ -42,16 +42,16 @@ float EaseOf(TopStyle top) {
 }  // namespace
 
 const std::vector<Tailor::Cut> Tailor::MaleTrunk = {
-    {0.84f, 0.15f, 0.095f},  {0.92f, 0.168f, 0.112f, -0.005f},  {1, 0.158f, 0.106f},
-    {1.08f, 0.152f, 0.103f}, {1.2f, 0.164f, 0.112f, 0.004f},    {1.33f, 0.182f, 0.122f, 0.008f},
-    {1.43f, 0.19f, 0.1f},    {1.485f, 0.135f, 0.072f, -0.006f}, {Neckline, 0.06f, 0.055f}};
+    {0.84f, 0.15f, 0.095f},  {0.92f, 0.168f, 0.112f, -0.005f}, {1, 0.158f, 0.106f},
+    {1.08f, 0.152f, 0.103f}, {1.2f, 0.164f, 0.112f, 0.004f},   {1.33f, 0.182f, 0.122f, 0.008f},
+    {1.43f, 0.2f, 0.1f},     {1.48f, 0.15f, 0.072f, -0.006f},  {Neckline, 0.06f, 0.055f}};
 const std::vector<Tailor::Cut> Tailor::FemaleTrunk = {
-    {0.84f, 0.155f, 0.095f}, {0.92f, 0.172f, 0.116f, -0.01f}, {1, 0.152f, 0.102f, -0.004f},
-    {1.1f, 0.124f, 0.088f},  {1.2f, 0.136f, 0.097f, 0.004f},  {1.31f, 0.156f, 0.124f, 0.022f},
-    {1.42f, 0.176f, 0.09f},  {1.48f, 0.12f, 0.062f, -0.006f}, {Neckline, 0.048f, 0.046f}};
+    {0.84f, 0.155f, 0.095f},  {0.92f, 0.172f, 0.116f, -0.01f},   {1, 0.152f, 0.102f, -0.004f},
+    {1.1f, 0.124f, 0.088f},   {1.2f, 0.136f, 0.097f, 0.004f},    {1.31f, 0.156f, 0.124f, 0.022f},
+    {1.425f, 0.192f, 0.088f}, {1.475f, 0.135f, 0.062f, -0.006f}, {Neckline, 0.048f, 0.046f}};
 const std::vector<Tailor::Cut> Tailor::Arm = {
     {0.88f, 0.024f, 0.03f},  {0.94f, 0.027f, 0.032f}, {1.08f, 0.041f, 0.044f},  {1.15f, 0.039f, 0.042f},
-    {1.22f, 0.044f, 0.048f}, {1.41f, 0.053f, 0.058f}, {1.455f, 0.042f, 0.048f}, {Shoulder, 0.018f, 0.024f}};
+    {1.22f, 0.044f, 0.048f}, {1.39f, 0.052f, 0.058f}, {1.432f, 0.044f, 0.052f}, {Shoulder, 0.016f, 0.03f}};
 const std::vector<Tailor::Cut> Tailor::Leg = {
     {0.07f, 0.036f, 0.04f},         {0.15f, 0.036f, 0.041f}, {0.37f, 0.053f, 0.06f, -0.008f}, {0.44f, 0.05f, 0.055f},
     {0.5f, 0.052f, 0.058f, 0.004f}, {0.57f, 0.058f, 0.064f}, {0.8f, 0.076f, 0.088f},          {0.94f, 0.066f, 0.09f}};
@@ -113,7 +113,7 @@ void Tailor::Arms(float from, float to, float ease) {
 
 Vec3 Tailor::ChestPoint(float x, float y) const {
   const Cut cut = CutAt(TrunkCuts(), y);
-  const float falling = Square(Square(x / cut.HalfWidth)) * 0.5f + Square(x / cut.HalfWidth) * 0.25f;
+  const float falling = Max(0, Abs(x) / cut.HalfWidth - 0.42f) * 0.65f;
   return {x, y, cut.Z + (cut.HalfDepth + EaseOf(look.Top)) * (0.965f - falling)};
 }
 
@@ -125,7 +125,7 @@ Vec3 Tailor::BackPoint(float y) const {
 /// A flat thing sewn onto the front of the top, in the current paint.
 void Tailor::Patch(float x, float y, Vec2 size, float thickness) {
   std::vector<Ring> rings;
-  const int pieces = size.y > 0.1f ? 4 : 1;
+  const int pieces = CeilToInt(size.y / 0.05f);
   for (int i = 0; i <= pieces; ++i) {
     const float height = y + size.y * (static_cast<float>(i) / static_cast<float>(pieces) - 0.5f);
     const Vec3 left = ChestPoint(x - size.x / 2, height), right = ChestPoint(x + size.x / 2, height);
@@ -299,7 +299,7 @@ void Tailor::Legs() {
   if (look.Legs == LegStyle::Boots) {
     Cloth(look.ShoeColor, finish::Satin);
     legs(0.08f, 0.3f, 0.017f);
-    m.Mirrored([&] { m.Ellipsoid({FootSpread, 0.5f, 0.05f}, {0.052f, 0.07f, 0.038f}, 6); });
+    m.Mirrored([&] { m.BevelBox({FootSpread, 0.5f, 0.058f}, {0.09f, 0.12f, 0.05f}, 0.02f); });
   }
   Cloth(palette::Black);
   Trunk(0.975f, 1.015f, 0.008f, false);

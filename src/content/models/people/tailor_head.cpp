@@ -54,17 +54,17 @@ void Tailor::Features() {
 /// A cover that follows the skull down to its hem. With `hang` it falls straight from the widest point, and flares.
 void Tailor::Shell(Hem hem, float thickness, float hang) {
   std::vector<Ring> rings;
-  for (const float share : {-0.01f, 0.f, 0.35f, 0.65f, 0.88f, 1.f}) {
+  // The first ring tucks the hem in.
+  for (const float level : {-1.f, 0.f, 1.635f, Widest, 1.755f, 1.787f, Crown}) {
     Ring& ring = rings.emplace_back();
     for (int i = 0; i < HeadSides; ++i) {
       const Vec3 round = DirectionOf((static_cast<float>(i) + 0.5f) * 360 / HeadSides);
       const float edge = round.z > 0.5f ? hem.Front : Lerp(hem.Side, hem.Back, -round.z * 1.3f);
-      // Most rings go to the dome, however low the hem hangs.
-      const float y = share <= 0 ? edge : Lerp(Max(edge, 1.66f), Crown, std::sin(share * Pi / 2));
+      const float y = Max(edge + level * 0.002f, level), share = InverseLerp(Widest, Crown, y);
       const Cut cut = CutAt(Skull, hang > 0 ? Max(y, Widest) : y);
-      const float ease = share < 0 ? -0.01f : thickness * (share < 1 ? 1 : 0) + hang * Max(0, Widest - y);
+      const float ease = level < 0 ? -0.01f : thickness * (share < 1 ? 1 : 0) + hang * Max(0, Widest - y);
       const auto square = [](float v) { return Sign(v) * std::pow(Abs(v), 0.75f); };
-      ring.push_back({square(round.x) * (cut.HalfWidth + ease), y + thickness * Max(0, share),
+      ring.push_back({square(round.x) * (cut.HalfWidth + ease), y + thickness * share,
                       cut.Z + square(round.z) * (cut.HalfDepth + ease)});
     }
   }

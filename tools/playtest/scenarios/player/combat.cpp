@@ -1,0 +1,254 @@
+#include <set>
+
+#include "content/combat/squads.h"
+#include "content/kit/mesh_builder.h"
+#include "game/combat/health_manager.h"
+#include "game/combat/weapons/aim_helper.h"
+#include "game/combat/weapons/shoot_manager.h"
+#include "game/player/input/buttons.h"
+#include "game/player/input/pads.h"
+#include "playtest/autopilots/aim.h"
+#include "playtest/scenarios/player/start.h"
+
+namespace playtest {
+namespace {
+
+using namespace content;
+using Weapon = Config::WeaponEnum;
+using Soldier = SoldierMain::StatusEnum;
+using Step = SoldierAttack::StatusAttackEnum;
+
+Anchor Field() { return At(Place::Runway14L).Moved(0, 60); }
+
+/// Builds something in the space of the officer's starting place.
+Node& Arrange(std::function<void(Node&)> build) {
+  return Spawn({"Arranged", std::move(build)}, Field().Position, Field().Rotation());
+}
+
+void AddCrate(Node& parent, Vec3 base, Vec3 size) {
+  Node& crate = parent.AddChild("Crate", base + Vec3::Up * size.y / 2).SetLayer(MediumLayer);
+  Show(crate, MeshBuilder().Paint(palette::Wood).Box({}, size).Build());
+  crate.Add<BoxCollider>(size);
+}
+
+/// Four gangsters with cover, and a wall for the officer.
+Ref<SoldierManager> ArrangeFight() {
+  return Arrange([](Node& stage) {
+           SoldierManager& squad = AddSquad(stage);
+           for (const float x : {-7.f, -2.f, 3.f, 8.f}) AddSoldier(squad, {x, 0, 19 + Abs(x) / 4}, 180);
+           for (const float x : {-5.f, 5.f}) {
+             AddCrate(stage, {x, 0, 16}, {1.6f, 1, 0.8f});
+             AddCoverPoint(stage, {x, 0, 17}, 180);
+           }
+           AddCrate(stage, {-4, 0, 1}, {4, 2.4f, 1.5f});
+         })
+      .GetInChildren<SoldierManager>();
+}
+
+/// One who stands still and takes what comes.
+Ref<SoldierMain> ArrangeDummy(Vec3 place, float health) {
+  return Arrange([&](Node& stage) {
+           SoldierMain& dummy = AddSoldier(AddSquad(stage), place, 180);
+           dummy.DontMove = true;
+           dummy.ChangeHealth = false;
+           dummy.Health = health;
+         })
+      .GetInChildren<SoldierMain>();
+}
+
+void FightFour(Play& play, int rank, int health) {
+  Preferences::SetInt("rank", rank);
+  StartAt(play, Field());
+  play.Press(Key::T);
+  play.Wait(1);
+  const Ref<SoldierManager> squad = ArrangeFight();
+  play.Expect(squad->Health == health && squad->Unprecision == 5, "the squad's strength to follow the rank");
+  float lowest = 100;
+  const auto watch = play.EachFrame([&] { lowest = Min(lowest, Config::MyHealth->Health); });
+  const float began = play.Seconds();
+  WinFight(play, squad);
+  play.Expect(squad->NbSoldiers == 0 && !Officer().IsDead(), "all four to be down");
+  Log::Info(Format("won in {:.0f} s, lowest health {:.0f}", play.Seconds() - began, lowest));
+}
+
+const Scenario recruit("combat/first_rank", 200, [](Play& play) { FightFour(play, 0, 100); });
+const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 24000, 300); });
+
+const Scenario standStill("combat/stand_still", 200, [](Play& play) {
+  StartAt(play, Field());
+  Config::MyAirplaneMaps->LostExplication = "an older reason";
+  const Ref<SoldierManager> squad = ArrangeFight();
+  play.Press(Key::Shift);
+  play.Until(
+      "the tip on low health", [&] { return play.Shows("健康值低</color>"); }, 90);
+  play.Shot("combat/wounded");
+  play.Press(Key::Escape);
+  play.Wait(7);
+  play.Expect(Clock::Scale() == 0, "the tip's end to leave the pause alone");
+  play.Press(Key::Escape);
+  play.Until(
+      "his death", [] { return Officer().IsDead(); }, 90);
+  Log::Info(Format("dead after {:.0f} game seconds", Clock::TimeSinceSceneLoad()));
+  play.Wait(1.5f);
+  play.Shot("combat/dead");
+  play.Until("the lost screen", [&] { return play.Shows("你输了"); });
+  for (const Ref<SoldierMain>& soldier : squad->AllSodier)
+    play.Expect(soldier->Status != Soldier::Attack, "the squad to stand down");
+});
+
+const Scenario tactics("combat/tactics", 400, [](Play& play) {
+  StartAt(play, Field());
+  const Ref<SoldierManager> squad = ArrangeFight();
+  for (const Ref<SoldierMain>& soldier : squad->AllSodier) soldier->DamagePerBullet = 0;
+  const Ref<SoldierMain> sentry =
+      Arrange([](Node& stage) {
+        SetPatrol(AddSoldier(AddSquad(stage), {0, 0, 150}, 0), {{0, 0, 156}, {6, 0, 156}, {3, 0, 150}});
+      }).GetInChildren<SoldierMain>();
+  std::set<Step> steps;
+  bool crouched = false, wentRound = false;
+  const auto watch = play.EachFrame([&] {
+    for (const Ref<SoldierMain>& soldier : squad->AllSodier) {
+      if (soldier->Status == Soldier::Attack) steps.insert(soldier->myAttack->Status);
+      crouched |= soldier->InputCoverCrounch;
+    }
+    wentRound |= FlatDistance(sentry->Object().Position(), Field().Local(6, 0, 156)) < 0.6f;
+  });
+  play.Frame();
+  const Ref<SoldierMain> first = squad->AllSodier.front();
+  const Vec3 home = first->Object().Position();
+  play.Press(Key::Shift);
+  play.Until(
+      "cover, a reload and a fall back",
+      [&] { return crouched && steps.contains(Step::ReloadChange) && steps.contains(Step::ShootBack); }, 150);
+  play.Shot("combat/squad");
+  WalkTo(play, Field().Local(0, 0, -110));
+  play.Until(
+      "the first to be home", [&] { return first->Status == Soldier::Idle; }, 120);
+  play.Expect(steps.contains(Step::Move) && wentRound && sentry->Status == Soldier::Patrol,
+              "a search, and the far sentry to patrol on");
+  ExpectNear(play, FlatDistance(first->Object().Position(), home), 0, 0.15f, "his distance from home");
+});
+
+const Scenario arsenal("combat/weapons", 400, [](Play& play) {
+  StartAt(play, Field());
+  for (int id = 1; id <= static_cast<int>(Weapon::CarlGustav); ++id) {
+    Weapons().SetWeapon(static_cast<Weapon>(id));
+    play.Wait(1);
+    const GunOne& record = *Weapons().CurrentWeapon;
+    const GunPhysics& gun = *Weapons().CurrentWeaponPhysics;
+    const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 14}, 5000);
+    ShootAt(
+        play,
+        [&]() -> std::optional<Vec3> {
+          if (dummy->Health < 5000) return {};
+          return dummy->Object().Position() + Vec3::Up * 1.2f;
+        },
+        10);
+    play.Shot(Format("combat/{}", NameOf(record.Id)));
+    play.Expect(gun.NbAmmo < record.NbAmmo && 5000 - RoundToInt(dummy->Health) >= gun.Damage,
+                record.Name + " to spend a round and hurt");
+    play.Wait(0.1f);
+    play.Press(Key::R);
+    play.Until(
+        "the reload", [&] { return gun.NbAmmo == record.NbAmmo && !Weapons().isReloaded; }, 4);
+    dummy->Object().Root().DestroyNow();
+    LowerWeapon(play);
+  }
+});
+
+const Scenario grenades("combat/grenades", 60, [](Play& play) {
+  StartAt(play, Field());
+  std::vector<Ref<SoldierMain>> row;
+  for (float z = 10; z < 50; z += 8) row.push_back(ArrangeDummy({2, 0, z}, 100));
+  const auto fallen = [&] {
+    return std::ranges::count_if(row, [](const auto& one) { return !one || one->Status == Soldier::Dead; });
+  };
+
+  InputFeed::SetKey(Key::G, true);
+  play.Wait(0.6f);
+  InputFeed::SetKey(Key::G, false);
+  play.Shot("combat/grenade_menu");
+  play.Tap("Choice2");
+  play.Press(Key::T);
+  play.Wait(1);
+  const CtrlButtonChoice& button = *Controls().ctrlGrenadeChar;
+  play.Expect(button.Object().Get<Picture>()->Image == button.textureCh2Off,
+              "the button to show smoke after a weapon change");
+  play.Press(Key::Y);
+  play.Wait(0.6f);
+  play.Shot("combat/throw");
+  play.Wait(6);
+  play.Shot("combat/smoke");
+  play.Expect(fallen() == 0 && Weapons().GetGunByID(Weapon::Smoke1)->NbAmmo == 4, "smoke to harm nobody");
+
+  Weapons().SwitchGrenade(0);
+  play.Tap("Grenade");
+  play.Until(
+      "the blast", [&] { return fallen() > 0; }, 4.5f);
+  play.Wait(0.3f);
+  play.Shot("combat/blast");
+  play.Expect(fallen() <= 2, "the blast to reach seven metres only");
+});
+
+const Scenario assist("combat/aim_assist", 60, [](Play& play) {
+  StartAt(play, Field());
+  const Ref<SoldierMain> dummy = ArrangeDummy({1.6f, 0, 20}, 100);
+  const auto error = [&] {
+    return Abs(AimHelper::Instance->CalculAngles(Weapons().Crosshair->AimRay(), dummy->Object().Position()).x);
+  };
+  const Vec2 finger = Controls().ctrlAimStickChar->Object().Get<Frame>()->ScreenPoint();
+  InputFeed::PointerDown(0, finger);
+  play.Wait(0.4f);
+  play.Expect(error() > 1.5f, "him to start off the crosshair");
+  play.Until(
+      "the lock to bring the crosshair on him", [&] { return error() < 0.2f; }, 3);
+  InputFeed::PointerMove(0, finger + Vec2{12, 0});
+  play.Wait(0.05f);
+  play.Expect(!AimHelper::Instance->CurrentSoldier, "a flick to break the lock");
+});
+
+const Scenario hostages("combat/hostages", 90, [](Play& play) {
+  using Captive = HostageController::StatusEnum;
+  StartAt(play, Field());
+  Node& stage = Arrange([](Node& root) {
+    HostageManager& group = AddHostageGroup(root);
+    SoldierMain& guard = AddSoldier(AddSquad(root), {3, 0, 12}, 180);
+    guard.DontMove = true;
+    guard.MyHostage = AddHostage(group, {0, 0, 12}, 180, {-6, 0, 2});
+    for (const float x : {-3.f, -5.f, -7.f, -9.f, -11.f}) AddHostage(group, {x, 0, 14}, 180, {x, 0, 24});
+  });
+  const HostageManager& group = *stage.GetInChildren<HostageManager>();
+  const Ref<HostageController> guarded = group.AllHostages.front();
+  play.Wait(1);
+  play.Shot("combat/hostages");
+  ShootAt(
+      play,
+      [&]() -> std::optional<Vec3> {
+        if (group.NbHostagesKidsKilled > 0) return {};
+        return guarded->Object().Position() + Vec3::Up * 1.2f;
+      },
+      5);
+  play.Expect(guarded->Health == 100 && Weapons().MyShootManager->NbShoot == 0, "a shot at a hostage to be refused");
+
+  play.Wait(0.5f);
+  WinFight(play, stage.GetInChildren<SoldierManager>(), {.HoldPosition = true});
+  play.Expect(guarded->Status == Captive::Escape && group.NbHostagesSaved == 1, "his guard's death to free him");
+  play.Until(
+      "him to reach his refuge", [&] { return guarded->Status == Captive::Idle; }, 15);
+  guarded->Input_BeSaved();
+  play.Expect(group.NbHostagesSaved == 1, "him to count once");
+
+  for (const Ref<HostageController>& hostage : group.AllHostages) hostage->CanScared = true;
+  for (int shot = 0; shot < 3; ++shot) {
+    play.Press(Key::Shift);
+    play.Wait(0.5f);
+  }
+  play.Shot("combat/hostages_scared");
+  for (const Ref<HostageController>& hostage : std::span(group.AllHostages).subspan(1)) {
+    play.Expect(hostage->Status == Captive::Escape || hostage->Status == Captive::Grounded,
+                "gunfire to scare the others");
+  }
+});
+
+}  // namespace
+}  // namespace playtest
