@@ -34,10 +34,15 @@ void AddBody(Node& node, const AircraftDesign& d) {
   body.AngularDrag = AngularDrag;
   const float arm = Square(d.FrontWheel()) * 0.5f + 1;
   body.SetInertia(Vec3{arm, arm, Square(d.MainWheel().x) + 1} * Mass);
-  const float floor = Max(d.Belly(), 0.9f), roof = d.Belly() + d.Height(), half = d.Girth / 2, tail = d.Nose() - d.Length;
+  const float floor = Max(d.Belly(), 0.9f), roof = d.Belly() + d.Height(), half = d.Girth / 2,
+              tail = d.Nose() - d.Length;
   std::vector<Vec3> hull;
-  for (const Vec3 p : {Vec3{half, floor, d.FrontWheel()}, {half, floor, 0}, {half * 0.5f, Max(floor + 0.4f, roof - 0.6f), d.Nose()}, {half, roof, d.Nose() * 0.4f},
-                       {half, roof, tail * 0.3f}, {0.2f, floor - tail * 0.36f, tail * 0.85f}}) {
+  for (const Vec3 p : {Vec3{half, floor, d.FrontWheel()},
+                       {half, floor, 0},
+                       {half * 0.5f, Max(floor + 0.4f, roof - 0.6f), d.Nose()},
+                       {half, roof, d.Nose() * 0.4f},
+                       {half, roof, tail * 0.3f},
+                       {0.2f, floor - tail * 0.36f, tail * 0.85f}}) {
     hull.insert(hull.end(), {p, p.WithX(-p.x)});
   }
   node.Add<ConvexCollider>(hull).Friction = 0.3f;
@@ -60,9 +65,11 @@ Wheel& AddWheel(Node& node, Vec3 foot) {
 Animator& AddGearAnimation(Node& model) {
   static const AnimationGraphPtr graph = [] {
     AnimationState down{.Name = "GearOn", .Length = 2, .SpeedParameter = "SpeedGear"};
-    for (const auto& [leg, folded] : {std::pair{"GearFront", Vec3{90, 0, 0}}, {"GearLeft", {0, 0, 90}}, {"GearRight", {0, 0, -90}}}) {
+    for (const auto& [leg, folded] :
+         {std::pair{"GearFront", Vec3{90, 0, 0}}, {"GearLeft", {0, 0, 90}}, {"GearRight", {0, 0, -90}}}) {
       down.Tracks.push_back({.Bone = leg, .Keys = {{0, folded}, {1, {}}}});
-      down.Tracks.push_back({.Bone = leg, .What = engine::Track::Channel::Scale, .Keys = {{0, Vec3::One * 0.01f}, {0.3f, Vec3::One}}});
+      down.Tracks.push_back(
+          {.Bone = leg, .What = engine::Track::Channel::Scale, .Keys = {{0, Vec3::One * 0.01f}, {0.3f, Vec3::One}}});
     }
     return GraphOf(down);
   }();
@@ -77,7 +84,8 @@ Sound EngineNote(const AircraftDesign& d) { return d.IsJet() ? sounds::Jet() : s
 Ref<Node> AddBlur(Ref<Node> propeller, const AircraftDesign& d) {
   if (!propeller) return {};
   Node& blur = propeller->Parent()->AddChild("Blur");
-  Show(blur.AddChild("Disc", {}, Quat::Euler(90, 0, 0)), RotorDisc(d.PropellerRadius()), materials::Translucent()).CastsShadow = false;
+  Show(blur.AddChild("Disc", {}, Quat::Euler(90, 0, 0)), RotorDisc(d.PropellerRadius()), materials::Translucent())
+      .CastsShadow = false;
   return blur;
 }
 
@@ -87,7 +95,8 @@ void AddEngine(Node& node, Node& model, const AircraftDesign& d) {
   engine.maxParticleSmoke = 16;
   for (const Vec3 point : d.EnginePoints()) {
     const Vec3 outlet = d.IsJet() ? point : point + Vec3{0, -0.45f, -1};
-    ParticleEmitter& smoke = effects::Smoke(engine.SmokeContainter->AddChild("Smoke", outlet, Quat::Yaw(180)), 0.3f, palette::Silver.WithAlpha(0.2f));
+    ParticleEmitter& smoke = effects::Smoke(engine.SmokeContainter->AddChild("Smoke", outlet, Quat::Yaw(180)), 0.3f,
+                                            palette::Silver.WithAlpha(0.2f));
     smoke.StartLifetime = {0.25f, 0.45f};
     smoke.StartSpeed = {4, 6};
     smoke.PlayOnEnable = false;
@@ -95,7 +104,10 @@ void AddEngine(Node& node, Node& model, const AircraftDesign& d) {
     if (d.Engines != AircraftDesign::Power::Afterburner) continue;
     Node& flame = model.AddChild("Flame", point + Vec3::Back * 0.25f).SetActive(false);
     const MeshPtr shape = CachedMesh("afterburner", [](MeshBuilder& m) {
-      m.Paint({1, 0.45f, 0.15f, 0.6f}).Cone({}, {0, 0, -2.2f}, 0.24f, 0.02f, 8, false).Paint({0.4f, 0.6f, 1, 0.9f}).Cone({}, {0, 0, -1}, 0.16f, 0.02f, 8);
+      m.Paint({1, 0.45f, 0.15f, 0.6f})
+          .Cone({}, {0, 0, -2.2f}, 0.24f, 0.02f, 8, false)
+          .Paint({0.4f, 0.6f, 1, 0.9f})
+          .Cone({}, {0, 0, -1}, 0.16f, 0.02f, 8);
     });
     Show(flame, shape, materials::Additive()).CastsShadow = false;
     (engine.TextureFireEngine ? engine.TextureFireEngine2 : engine.TextureFireEngine) = flame;
@@ -148,7 +160,8 @@ void LinkPieces(AircraftPhysics& a, const AircraftDesign& d, const Assembly& pie
   a.allDestructibleGears = pieces({"GearLeft", "GearRight", "GearFront"});
 
   ExplodeAll& breakUp = AddBreakUp(a.Object(), Vec3::Up * (d.Belly() + 0.5f), 4 + d.Length * 0.4f);
-  breakUp.DetachDetailObject = pieces({"AileronL", "AileronR", "ElevatorL", "ElevatorR", "Rudder1", "Rudder2", "Propeller1", "Propeller2"});
+  breakUp.DetachDetailObject =
+      pieces({"AileronL", "AileronR", "ElevatorL", "ElevatorR", "Rudder1", "Rudder2", "Propeller1", "Propeller2"});
   breakUp.MainObject = pieces({"Body", "Wings", "GearLeft", "GearRight", "GearFront"});
   a.ExplodeAircraft = breakUp;
 }
@@ -161,7 +174,7 @@ void AddEffects(AircraftPhysics& a, const AircraftDesign& d) {
   a.TrailerAutonome = node.AddChild("Trails").SetActive(false);
   a.TrailerAutonome->Add<TrailTurbulenceManager>();
   for (const float side : {-1.f, 1.f}) {
-    AddSpray(*a.WaterEffect, "Spray", {side * 1.2f, 0.1f, 0}, {0, side * 130, 0}, 0.9f);
+    AddSpray(*a.WaterEffect, "Spray", {side * 1.2f, 0.1f, 0}, {0, side * 160, 0}, 0.9f);
     Node& tip = a.TrailerAutonome->AddChild("Trail", d.Wing().OnSide(side).Point(1, 1));
     tip.Add<TrailTurbulence>();
     Trail& trail = tip.Add<Trail>();
@@ -205,7 +218,9 @@ void BuildAircraft(Node& root, const AircraftRow& row) {
   turbulence.AmpY = 4;
   turbulence.SetEnabled(false);
   AddEngine(node, model, d);
-  LightsManager& lights = AddFlightLights(node, model, d.Wing().Point(1.01f, 0.2f), hull.Middle(0.06f, 0) + Vec3::Down * 0.1f, hull.Middle(0.5f, 1) + Vec3::Up * 0.25f);
+  LightsManager& lights =
+      AddFlightLights(node, model, d.Wing().Point(1.01f, 0.2f), hull.Middle(0.06f, 0) + Vec3::Down * 0.1f,
+                      hull.Middle(0.5f, 1) + Vec3::Up * 0.25f);
 
   AircraftPhysics& aircraft = node.Add<AircraftPhysics>();
   Tune(aircraft, row);
@@ -224,14 +239,18 @@ void BuildAircraft(Node& root, const AircraftRow& row) {
 
   // A seaplane is boarded from its pontoon, and left onto its own back.
   const float side = d.Girth / 2 + 1.2f;
-  const Vec3 exit = d.IsAfloat() ? Vec3{0, d.Belly() + d.Height() + 0.1f, 0} : Vec3{-side, 0.05f, Min(d.Nose() - 0.3f, 5)};
-  const Bounds doorway = d.IsAfloat() ? Bounds{{-7.5f, 0.2f, -6}, {7.5f, 5, 6}} : Bounds{{-side, 0.2f, -3}, {side, 2.5f, d.Nose() + 0.8f}};
-  AddCockpit<InteractionAirplane>(aircraft, model, {.Hips = d.PilotHips(), .Exit = exit, .Doorway = doorway, .Reach = d.IsAfloat() ? 0 : 5.f});
+  const Vec3 exit =
+      d.IsAfloat() ? Vec3{0, d.Belly() + d.Height() + 0.1f, 0} : Vec3{-side, 0.05f, Min(d.Nose() - 0.3f, 5)};
+  const Bounds doorway =
+      d.IsAfloat() ? Bounds{{-7.5f, 0.2f, -6}, {7.5f, 5, 6}} : Bounds{{-side, 0.2f, -3}, {side, 2.5f, d.Nose() + 0.8f}};
+  AddCockpit<InteractionAirplane>(
+      aircraft, model, {.Hips = d.PilotHips(), .Exit = exit, .Doorway = doorway, .Reach = d.IsAfloat() ? 0 : 5.f});
   const Vec3 wingView = d.Wing().OnSide(-1).Point(0.6f, 1) + Vec3{0, 1, -d.Length * 0.3f};
-  AddViews(aircraft, Vec3::Up * (d.Belly() + d.Height()), model, {{d.PilotHips() + Vec3{0, 0.76f, 0.22f}}, {wingView, Quat::Euler(4, 14, 0)}});
+  AddViews(aircraft, Vec3::Up * (d.Belly() + d.Height()), model,
+           {{d.PilotHips() + Vec3{0, 0.76f, 0.22f}}, {wingView, Quat::Euler(4, 14, 0)}});
   aircraft.CAMERA_DistanceDefault = 3.5f + d.Length * 1.15f;
   aircraft.CAMERA_AngleDefault = 12;
-  aircraft.CAMERA_VectorUP = 0.5f + d.Length * 0.03f;
+  aircraft.CAMERA_VectorUP = d.Length * 0.02f;
   aircraft.CAMERA_maxAngleCamFollowPitch = aircraft.EasyPitch ? Vec2{20, -12} : Vec2{50, -40};
 }
 

@@ -45,15 +45,33 @@ void AddBody(Node& node, const BoatDesign& d) {
   node.Add<ConvexCollider>(hull).Friction = 0.05f;
 }
 
+/// Streaks of foam across a wake: churned in the middle, with a crest along each side.
+const MaterialPtr& WakeMaterial() {
+  static const MaterialPtr material = [] {
+    constexpr int Size = 128;
+    const MaterialPtr foam = materials::Tinted(Color::White, materials::Translucent());
+    foam->MainTexture = std::make_shared<Texture>(1, Size);
+    for (int y = 0; y < Size; ++y) {
+      const float out = Abs(y + 0.5f - Size / 2) / (Size / 2);
+      const float body =
+          Ease(1 - out / 0.5f) + 0.75f * Ease(1 - Abs(out - 0.76f) / 0.22f) + 0.14f * Ease((1 - out) * 5);
+      foam->MainTexture->At(0, y) = Rgba::From(Color::White.WithAlpha(body * (0.55f + 0.6f * Noise(y * 0.35f, 3.5f))));
+    }
+    return foam;
+  }();
+  return material;
+}
+
 void AddWaterEffects(Node& node, const BoatDesign& d) {
   Node& water = node.AddChild("Water Effects");
   const float size = Clamp(d.Beam * 0.3f, 0.45f, 0.9f);
-  AddSpray(water, "LeftWaterEject", {-d.Beam * 0.45f, 0.1f, d.Length * 0.12f}, {-22, -100, 0}, size);
-  AddSpray(water, "RightWaterEject", {d.Beam * 0.45f, 0.1f, d.Length * 0.12f}, {-22, 100, 0}, size);
+  AddSpray(water, "LeftWaterEject", {-d.Beam * 0.45f, 0.1f, d.Length * 0.12f}, {-16, -152, 0}, size);
+  AddSpray(water, "RightWaterEject", {d.Beam * 0.45f, 0.1f, d.Length * 0.12f}, {-16, 152, 0}, size);
   ParticleEmitter& foam = AddSpray(water, "WaterDrag", {}, {0, 180, 0}, size * 0.6f);
   foam.Shape = ParticleEmitter::Form::Box;
   foam.BoxSize = {d.Beam, 0, 0.5f};
   foam.Acceleration = {};
+  foam.Local = false;
   ParticleEmitter& wave = effects::Splash(water.AddChild("WaterSplashWave"), 1);
   wave.PlayOnEnable = false;
   AddSound(wave.Object(), sounds::Splash(), {.Volume = 0.6f, .Range = 120});
@@ -65,9 +83,10 @@ void AddWaterEffects(Node& node, const BoatDesign& d) {
 
   Trail& wake = water.AddChild("Wake", {0, 0.12f, -d.Length * 0.4f}).Add<Trail>();
   wake.Time = 2.5f;
-  wake.StartWidth = d.Beam * 0.8f;
-  wake.EndWidth = d.Beam * 3;
-  wake.StartColor = Color::White.WithAlpha(0.5f);
+  wake.SetMaterial(WakeMaterial());
+  wake.StartWidth = d.Beam * 1.2f;
+  wake.EndWidth = d.Beam * 7;
+  wake.StartColor = Color::White.WithAlpha(0.8f);
   wake.MinDistance = 1.5f;
   wake.Flat = true;
 }
@@ -98,7 +117,7 @@ BoatPhysics& AddBoat(Node& node, const BoatDesign& d, const VehicleModel& meshes
   Node& motor = d.HasOutboard() ? *pieces["Outboard"]->Parent() : model->AddChild("", {0, d.Freeboard, -d.Length / 2});
   motor.Name = "Motor";
   AddSound(motor, sounds::Outboard(), {.Loop = true, .Range = earshot}).Pitch = 0.4f;
-  AddSpray(motor, "MotorWaterEject", {0, -d.Freeboard, -0.4f}, {-35, 180, 0}, 0.45f);
+  AddSpray(motor, "MotorWaterEject", {0, -d.Freeboard, -0.4f}, {-25, 180, 0}, 0.3f);
   AddWaterEffects(node, d);
 
   BoatPhysics& boat = node.Add<BoatPhysics>();
@@ -135,9 +154,9 @@ void BuildBoat(Node& root, const BoatRow& row) {
                                .Straddled = d.Family == BoatDesign::Hull::JetSki});
   AddViews(boat, Vec3::Up * (d.PilotHips().y + 0.6f), *model,
            {{d.PilotHips() + Vec3{0, 0.75f, 0.25f}}, {{0, d.Freeboard + 1.2f, d.Length * 0.42f}}});
-  boat.CAMERA_DistanceDefault = 4.5f + d.Length * 0.95f;
-  boat.CAMERA_AngleDefault = 14;
-  boat.CAMERA_VectorUP = 0.5f;
+  boat.CAMERA_DistanceDefault = 5.5f + d.Length;
+  boat.CAMERA_AngleDefault = 15;
+  boat.CAMERA_VectorUP = -0.3f;
   boat.SpawnYOffset = -0.04f;
 }
 

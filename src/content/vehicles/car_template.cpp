@@ -22,7 +22,7 @@ using driving::CarController;
 
 namespace {
 
-constexpr float Mass = 1500;         // kg
+constexpr float Mass = 1500;          // kg
 constexpr float DetailDistance = 45;  // metres
 
 // The hull rises towards both ends, so that it rides up a kerb or a slope instead of digging in.
@@ -35,9 +35,16 @@ void AddBody(Node& node, const CarShape& s) {
   body.SetInertia(Vec3{Square(s.Length) + 1, Square(s.Length) + Square(s.Width), Square(s.Width) + 3} * (Mass / 12));
   const float half = s.Width / 2, nose = s.Length / 2, floor = Max(s.Clearance, 0.3f);
   std::vector<Vec3> hull;
-  for (const Vec3 p : {Vec3{half, floor, s.FrontAxle}, {half, floor, s.RearAxle}, {half * 0.85f, floor + 0.18f, nose}, {half * 0.9f, floor + 0.18f, -nose},
-                       {half * 0.85f, Max(s.NoseHeight, 0.85f), nose}, {half * 0.9f, s.TailHeight, -nose}, {half, s.BeltHeight, s.FrontAxle},
-                       {half, s.BeltHeight, s.RearAxle}, {half * 0.7f, s.RoofHeight, s.RoofFront}, {half * 0.7f, s.RoofHeight, s.RoofRear}}) {
+  for (const Vec3 p : {Vec3{half, floor, s.FrontAxle},
+                       {half, floor, s.RearAxle},
+                       {half * 0.85f, floor + 0.18f, nose},
+                       {half * 0.9f, floor + 0.18f, -nose},
+                       {half * 0.85f, Max(s.NoseHeight, 0.85f), nose},
+                       {half * 0.9f, s.TailHeight, -nose},
+                       {half, s.BeltHeight, s.FrontAxle},
+                       {half, s.BeltHeight, s.RearAxle},
+                       {half * 0.7f, s.RoofHeight, s.RoofFront},
+                       {half * 0.7f, s.RoofHeight, s.RoofRear}}) {
     hull.insert(hull.end(), {p, p.WithX(-p.x)});
   }
   node.Add<ConvexCollider>(hull).Friction = 0.08f;
@@ -73,7 +80,8 @@ void AddLamps(Node& node, const CarShape& s, driving::CarLamps& lamps) {
     lamps.Head.push_back(AddFlare(node, head, palette::Headlight, 1));
     lamps.Tail.push_back(AddFlare(node, tail, palette::TailLight, 0.8f));
     for (const Vec3 lamp : {head, tail}) {
-      (side < 0 ? lamps.Left : lamps.Right).push_back(AddFlare(node, lamp.WithX(side * s.Width * 0.44f), palette::Orange, 0.7f));
+      (side < 0 ? lamps.Left : lamps.Right)
+          .push_back(AddFlare(node, lamp.WithX(side * s.Width * 0.44f), palette::Orange, 0.7f));
     }
   }
   lamps.Beam = AddBeam(node, s.Headlight().WithX(0) + Vec3::Up * 0.4f, 8);
@@ -104,7 +112,8 @@ void AddSeat(CarPhysics& car, const CarShape& s, Node& doorHinge) {
   seat.interactionStartCollider = start.Get<Collider>();
 
   const auto corner = [&](float side, float end, Ref<Collider> next) {
-    Node& zone = AddZone(holder, "Corner", {side * (s.Width / 2 + 0.9f), 0, end * (s.Length / 2 + 0.9f)}, {0.4f, 2, 0.4f}, Vec3::Up * 1.1f);
+    Node& zone = AddZone(holder, "Corner", {side * (s.Width / 2 + 0.9f), 0, end * (s.Length / 2 + 0.9f)},
+                         {0.4f, 2, 0.4f}, Vec3::Up * 1.1f);
     zone.Add<InterractiveCheck>().nextCheck = next;
     return zone.Get<Collider>();
   };
@@ -135,7 +144,8 @@ void AddEffects(CarPhysics& car, const CarShape& s) {
   streaks.Stretch = 0.05f;
   streaks.StartColorMin = streaks.StartColorMax = Color::White.WithAlpha(0.45f);
 
-  for (const int corner : {2, 3}) car.waterWheels.push_back(AddSpray(node, "Spray", s.WheelCentre(corner), {0, 180, 0}, 1));
+  for (const int corner : {2, 3})
+    car.waterWheels.push_back(AddSpray(node, "Spray", s.WheelCentre(corner), {0, 180, 0}, 1));
   car.myAudioWater = AddVoice(node, sounds::WaterRush(), {.Loop = true});
   car.LittleExplosionEffect = AddExplosion(node, "Explosion", {0, s.NoseHeight, s.FrontAxle}, 2);
   car.heliSplash = SplashTemplate(4);
@@ -165,7 +175,9 @@ void BuildCar(Node& root, const CarRow& row) {
 
   CarPhysics& car = node.Add<CarPhysics>();
   AddGroundSensor(node, {s.Width, s.Length}, false);
-  const auto breakable = [&](std::string_view name) -> Ref<DestructableCarPart> { return pieces[name]->Add<DestructableCarPart>(); };
+  const auto breakable = [&](std::string_view name) -> Ref<DestructableCarPart> {
+    return pieces[name]->Add<DestructableCarPart>();
+  };
   car.destructLeft = {breakable("FrontBumper"), breakable("Door")};
   car.destructRight = {breakable("RearBumper"), breakable("Mirror")};
   car.DoorLeft = pieces["Door"]->Parent();
@@ -173,9 +185,9 @@ void BuildCar(Node& root, const CarRow& row) {
   AddSeat(car, s, *car.DoorLeft);
   AddEffects(car, s);
   AddViews(car, {}, node, {{{0, s.BeltHeight + 0.35f, s.ScreenBase + 0.1f}}});
-  car.CAMERA_DistanceDefault = s.Length * 0.8f + s.RoofHeight * 2;
-  car.CAMERA_AngleDefault = 11;
-  car.CAMERA_VectorUP = s.RoofHeight + 0.1f;
+  car.CAMERA_DistanceDefault = s.Length * 0.95f + s.RoofHeight * 2;
+  car.CAMERA_AngleDefault = 13;
+  car.CAMERA_VectorUP = s.RoofHeight - 0.1f;
   car.CAMERA_NEARCLIP = 0.5f;
   car.SpawnYOffset = 0.02f;
 }
@@ -185,7 +197,9 @@ driving::AiDriver& AddAiCar(Node& node, const CarLook& look, std::vector<Vec3> r
   node.SetLayer(LooseLayer);
   CarController& car = AddChassis(node, s, Assembly(node, CarModel(look), DetailDistance), 120);
   car.canControl = false;
-  Show(node.AddChild("Driver", s.DriverHips() + Vec3::Down * SeatedHipHeight), StillPerson(CivilianLook(static_cast<int>(look.Style)), Stance::Driving)).Farther = {{DetailDistance}};
+  Show(node.AddChild("Driver", s.DriverHips() + Vec3::Down * SeatedHipHeight),
+       StillPerson(CivilianLook(static_cast<int>(look.Style)), Stance::Driving))
+      .Farther = {{DetailDistance}};
   node.AddChild("Shadow", Vec3::Up * 0.06f).Add<Decal>().Size = Vec2{s.Width, s.Length} * 1.4f;
   node.Add<CollisionHelper>();
 

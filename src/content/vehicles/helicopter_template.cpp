@@ -123,7 +123,7 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   helicopter.ALTITUDE_ACC = 15;
   helicopter.ALTITUDE_INERTIE_ACC = helicopter.ALTITUDE_INERTIE_ATT = 1.6f;
   helicopter.STRAFE_ACC = 18;
-  helicopter.FORWARD_TILT_ACC = 14;
+  helicopter.FORWARD_TILT_ACC = 11;
   helicopter.TURN_TILT_ACC = 22;
   helicopter.SimuleDragY = 1.5f;
   helicopter.forceUp_turbulance = 0.3f;
@@ -151,8 +151,8 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   AddViews(helicopter, Vec3::Up * (d.Height + 0.6f), model,
            {{d.PilotHips() + Vec3{0, 0.7f, 0.22f}, Quat::Euler(6, 0, 0)},
             {{0, 0.2f, d.Nose() + 0.2f}, Quat::Euler(35, 0, 0)}});
-  helicopter.CAMERA_DistanceDefault = 5 + d.Length;
-  helicopter.CAMERA_AngleDefault = 15;
+  helicopter.CAMERA_DistanceDefault = 4 + d.Length;
+  helicopter.CAMERA_AngleDefault = 20;
   helicopter.CAMERA_VectorUP = 0.3f;
   helicopter.SpawnYOffset = 0.03f;
 }

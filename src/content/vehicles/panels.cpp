@@ -82,7 +82,7 @@ void AddHorizon(Node& panel, float x) {
   Frame& window = AddFrame(panel, "Horizon", Along(x, LowRow, SmallDial));
   window.ClipsChildren = true;
   window.ClipRadius = SmallDial / 2;
-  Node& card = AddFrame(window.Object(), "Card", Centred({0, 0})).Object();
+  Node& card = AddFrame(AddFrame(window.Object(), "Middle").Object(), "Card", Centred({0, 0})).Object();
   AddPicture(card, "Sky", Centred({320, 200}, {0, 100}), {}, Color::Hex(0x3f97e8));
   AddPicture(card, "Earth", Centred({320, 200}, {0, -100}), {}, Color::Hex(0x8a5a32));
   for (int step = -2; step <= 2; ++step)
@@ -98,13 +98,13 @@ void AddHorizon(Node& panel, float x) {
 void AddDamageGauge(Node& panel, float x) {
   static const Sprite face = Face(-130, 260, 4);
   Node& dial = AddDial(panel, "Repair", x, SmallDial, face, "");
-  AddIcon(dial, "build", Centred({16, 16}, {-13, 16}), theme::Good);
-  AddIcon(dial, "local_gas_station", Centred({16, 16}, {13, 16}), theme::Gold);
+  AddIcon(dial, "build", Centred({15, 15}, {-22, 0}), theme::Good);
+  AddIcon(dial, "local_gas_station", Centred({15, 15}, {22, 0}), theme::Gold);
   ToolDamage& gauge = dial.Add<ToolDamage>();
   gauge.rectAiguilleDamage = AddNeedle(dial, SmallDial * 0.42f, theme::Good);
   gauge.rectAiguilleFuel = AddNeedle(dial, SmallDial * 0.42f, theme::Gold);
-  gauge.rangeDamage = {-130, 90};
-  gauge.rangeFuel = {40, 90};
+  gauge.rangeDamage = {-130, 97};
+  gauge.rangeFuel = {33, 97};
   gauge.textSpeed = AddReadout(dial, SmallDial);
   dial.Add<Button>().Clicked.Subscribe(gauge, &ToolDamage::OnClickRepareCar);
 }

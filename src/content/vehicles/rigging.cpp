@@ -37,10 +37,12 @@ void Splash(Node& node, float size) {
 
 Assembly::Assembly(Node& parent, const VehicleModel& model, float farFrom) : parent(parent) {
   for (const auto& piece : model.Pieces) {
-    MeshView& view = Show(parent.AddChild(piece.Name, piece.Pivot.Position, piece.Pivot.Rotation).AddChild("Shape"), piece.Shape);
+    MeshView& view =
+        Show(parent.AddChild(piece.Name, piece.Pivot.Position, piece.Pivot.Rotation).AddChild("Shape"), piece.Shape);
     view.SetMaterial(materials::Glass(), 1);
     // The pieces outlast the change by the model's radius, since each measures its own distance.
-    view.Farther = {piece.Name == "Body" ? MeshView::Detail{farFrom, model.Whole} : MeshView::Detail{farFrom + model.Whole->Box.Size().Length() / 2}};
+    view.Farther = {piece.Name == "Body" ? MeshView::Detail{farFrom, model.Whole}
+                                         : MeshView::Detail{farFrom + model.Whole->Box.Size().Length() / 2}};
     if (piece.Name == "Body") view.Object().SetLayer(LargeLayer);
   }
 }
@@ -96,6 +98,14 @@ Siren& AddSiren(Node& parent, float range) {
 ParticleEmitter& AddSpray(Node& parent, std::string name, Vec3 position, Vec3 angles, float size) {
   ParticleEmitter& spray = effects::Spray(parent.AddChild(std::move(name), position, Quat::Euler(angles)), size);
   spray.PlayOnEnable = false;
+  // It travels with the vehicle, or at speed its few puffs would be left far apart.
+  spray.Local = true;
+  spray.StartColorMin = spray.StartColorMax = palette::Snow.WithAlpha(0.42f);
+  spray.StartLifetime = {0.4f, 0.7f};
+  spray.StartSize = {size * 0.5f, size * 0.9f};
+  spray.ConeAngle = 12;
+  spray.EndSize = 3;
+  spray.FadeOut = 0.8f;
   return spray;
 }
 
@@ -189,7 +199,8 @@ Node& AddZone(Node& parent, std::string name, Vec3 position, Vec3 size, Vec3 cen
 
 Node& AddReach(VehiclePhysics& vehicle, const Cockpit& cockpit) {
   vehicle.goCharacterInterractiveCar = vehicle.Object().AddChild("Seat");
-  return AddZone(*vehicle.goCharacterInterractiveCar, "Reach", {}, cockpit.Doorway.Size() + Vec3{2, 0, 2} * cockpit.Reach, cockpit.Doorway.Centre());
+  return AddZone(*vehicle.goCharacterInterractiveCar, "Reach", {},
+                 cockpit.Doorway.Size() + Vec3{2, 0, 2} * cockpit.Reach, cockpit.Doorway.Centre());
 }
 
 void FitCockpit(InteractiveObject& seat, VehiclePhysics& vehicle, Node& model, const Cockpit& cockpit) {

@@ -34,7 +34,8 @@ void DistanceMedium::Register() {
 
 void DistanceMedium::OnDestroy() {
   if (!Config::MyManageObject) return;
-  std::erase_if(Config::MyManageObject->allMedium, [&](const Ref<DistanceMedium>& entry) { return !entry || entry == this; });
+  std::erase_if(Config::MyManageObject->allMedium,
+                [&](const Ref<DistanceMedium>& entry) { return !entry || entry == this; });
 }
 
 void ManageObject::OnCreate() {
@@ -61,6 +62,8 @@ void ManageObject::OnLateFrame() {
 }
 
 Routine ManageObject::Pass() {
+  // Every pass spans a frame, so that the spawn points, which watch for it, cannot miss it.
+  co_await NextFrame();
   const bool isFull = Config::refreshObjectsForceFullRefresh;
   // The pass walks a copy, as objects come and go while it waits.
   std::vector<std::pair<Ref<Component>, const float*>> entries;
@@ -84,7 +87,9 @@ Routine ManageObject::Pass() {
   Config::refreshObjectQuality = false;
 }
 
-void DisableOnDistance::Measure() { distanceCur = Utils::DistanceFastXY(Object().Position().XY(), CameraPosition().XY()); }
+void DisableOnDistance::Measure() {
+  distanceCur = Utils::DistanceFastXY(Object().Position().XY(), CameraPosition().XY());
+}
 
 void DisableOnDistance::OnStart() {
   Measure();

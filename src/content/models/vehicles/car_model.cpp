@@ -258,7 +258,16 @@ class CarMaker {
     m.Paint(Trim).Box({0, head.y - tall / 2 + 0.02f, nose}, {half * 0.68f, tall + 0.04f, 0.04f});
     m.Paint(palette::Chrome, finish::Glass)
         .Box({0, head.y - tall / 2 + 0.02f, nose + 0.01f}, {half * 0.62f, 0.025f, 0.04f});
-    m.Paint(palette::Cream).Box({0, tail.y - 0.05f, -nose}, {0.42f, 0.12f, 0.03f});
+    m.Paint(Trim, finish::Satin).Box({0, tail.y, -nose}, {half * 1.76f, 0.17f, 0.02f});
+    m.Paint(palette::Cream).Box({0, tail.y, -nose}, {0.42f, 0.11f, 0.04f});
+    if (detail == Detail::Plain) return;
+    const auto onTail = [&](float y, float proud) {
+      return [=, this](Vec2 p) { return Vec3{p.x, y + p.y, -nose - proud}; };
+    };
+    Lettering(m.Paint(palette::Navy), "LX CAR", 0.055f, Vec3::Back, onTail(tail.y, 0.025f));
+    const float low = s.Clearance + 0.24f, high = tail.y - 0.09f;
+    Lettering(m.Paint(InkOn(paint.Main)), paint.Word, Min(0.13f, (high - low) * 0.5f), Vec3::Back,
+              onTail((low + high) / 2, 0.008f));
   }
 
   void Bumper(MeshBuilder& m, float end) const {

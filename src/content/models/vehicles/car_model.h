@@ -55,7 +55,7 @@ struct CarShape {
   float NoseHeight, BeltHeight, TailHeight, RoofHeight;
   float ScreenBase, RoofFront, RoofRear, BackBase;
 
-  float HalfTrack() const { return Width / 2 - WheelRadius * 0.33f; }
+  float HalfTrack() const { return Width / 2 - WheelRadius * 0.26f; }
   /// 0 front left, 1 front right, 2 rear left, 3 rear right.
   Vec3 WheelCentre(int corner) const {
     return {corner % 2 ? HalfTrack() : -HalfTrack(), WheelRadius, corner < 2 ? FrontAxle : RearAxle};

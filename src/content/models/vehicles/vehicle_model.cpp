@@ -63,7 +63,7 @@ std::string_view StrokesOf(char letter) {
 
 void PaintGlass(MeshBuilder& m, Detail detail) {
   if (detail == Detail::Full) {
-    m.Section(1).Paint(palette::Glass.WithAlpha(0.55f), finish::Glass);
+    m.Section(1).Paint(palette::Glass.WithAlpha(0.42f), finish::Glass);
   } else {
     m.Paint(palette::Glass, finish::Glass);
   }

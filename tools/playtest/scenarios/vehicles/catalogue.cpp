@@ -23,20 +23,23 @@ using content::SpotRow;
 void TakeOut(Play& play, int id, SpotRow row, float leastSpeed, const std::function<void(const Anchor&)>& circuit) {
   const Ref<VehiclePhysics> vehicle = StartAboard(play, row, id);
   float fastest = 0;
-  const auto watch = play.EachFrame([&] {
+  auto watch = play.EachFrame([&] {
     if (fastest < leastSpeed && vehicle->Speed >= leastSpeed) play.Shot("under-way");
     fastest = Max(fastest, vehicle->Speed);
   });
   play.Wait(1.5f);
   play.Shot("aboard");
   circuit(At(row, 0));
+  watch.reset();
   play.Expect(fastest >= leastSpeed, Format("{:.0f} m/s, not {:.0f}", leastSpeed, fastest));
   play.Expect(!vehicle->IsCrashed && vehicle->Object().Up().y > 0.95f, "the vehicle to stand whole and upright");
+  const bool afloat = vehicle->GroundType == Config::GroundEnum::Water;
   GetOut(play);
   play.Wait(2.6f);
   play.Shot("left");
   play.Expect(Config::IsPlayingOrReady() && Config::MyCharacter->canControl, "the officer to be on his feet");
-  play.Expect(vehicle->GetBody().IsKinematic(), "the vehicle to have been parked");
+  // Leaving on the water is a respawn, which clears the vehicle away.
+  play.Expect(afloat ? !vehicle : vehicle->GetBody().IsKinematic(), "the vehicle to have been put away");
 }
 
 void Drive(Play& play, const content::CarRow& row) {
