@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 constexpr Color Orange = Color::Hex(0xF28A24);
-constexpr Color Tile = Color::Hex(0x4A6694);
+constexpr Color Tile = Color::Hex(0x7C9AC8);
 constexpr float SideWidth = 300, StepperHeight = 84;
 
 /// The hidden screen of a chooser, with its title, its wallet and its camera.
@@ -50,7 +50,7 @@ template <class Entry>
 Picture& MakeTile(Node& node, Entry& entry) {
   node.Add<Frame>();
   Picture& face = AddPanel(node, "Face", Inset(), Tile);
-  face.BottomShade = Color::Hex(0x66748F);
+  face.BottomShade = Color::Hex(0x46546F);
   Picture& picture = AddPicture(node, "Picture", Inset(10, 30, 10, 6), {});
   picture.KeepAspect = true;
   entry.Name = AddLabel(node, "Name", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-12, 28}}, "", {.Size = 19, .Bold = true});
@@ -124,11 +124,14 @@ void AddWeaponSlots(Node& screen, GunsUI& guns) {
   guns.SlotLine->Circle3 = dot(345, 518);
 
   for (const int slot : {1, 2}) {
-    Node& card = AddCard(screen, Format("Slot{}", slot), Box(20 + (slot - 1) * 220, 522, 210, 180), Tile.Shaded(0.7f));
+    Node& card = AddCard(screen, Format("Slot{}", slot), Box(20 + (slot - 1) * 220, 522, 210, 180), Tile.Shaded(0.68f));
     card.Add<Button>().Clicked.Subscribe(guns, [&guns, slot] { guns.OnClickEquipment(slot); });
     auto& view = card.Add<EquipmentUI>();
     AddLabel(card, "Number", Box(14, 8, 100, 32), Format("槽位 Slot {}", slot),
-             {.Size = 17, .Alignment = Align::Left, .Tint = theme::Muted});
+             {
+                 .Size = 17,
+                 .Alignment = Align::Left,
+             });
     view.gunAmmo = AddChip(card, "Ammo", RightBox(8, 8, 76, 32), Sprite::Icon("view_week"));
     view.gunImage = AddPicture(card, "Picture", Inset(12, 40, 12, 42), {});
     view.gunImage->KeepAspect = true;
@@ -147,14 +150,14 @@ Node& AddOutfitControl(Node& screen, AvatarUI& editor, const char* name, const c
   scale = stepper.Scale;
   Node& card = stepper.Card;
   auto& line = card.Add<LineToUI>();
-  constexpr Color Ink = Color::White.WithAlpha(0.55f);
+  constexpr Color Ink = theme::Accent;
   const float inner = 1 - slot.AnchorMin.x;
   line.AvatarTag = point;
   line.Cam = editor.myCamera;
   line.Line = AddPicture(card, "Line", Centred({}), {}, Ink).Object().Get<Frame>();
   line.Circle1 =
       AddPicture(card, "Start", {{inner, 0.5f}, {inner, 0.5f}, {0.5f, 0.5f}, {}, {10, 10}}, Sprite::Disc()).Object();
-  line.Circle2 = AddPicture(card, "End", Centred({9, 9}), Sprite::Disc(0.45f), Ink).Object();
+  line.Circle2 = AddPicture(card, "End", Centred({9, 9}), Sprite::Disc(0.5f)).Object();
   line.UnlockGO = AddPadlock(card);
   return card;
 }

@@ -193,10 +193,10 @@ void BuildDeveloperPanel(Node& scene, ManageDialog& dialog, AirplaneMaps& maps) 
   AddToggle(canvas, "Open", At(Align::Top, {0, -66}, {136, 40}), "DEV")
       .Changed.Subscribe(panel, &DEBUGMAP::ToogleDebug);
   panel.myWeather = maps.myWeather;
-  panel.goMAP = "BigCity";
+  panel.goMAP = "City";
   panel.goTRAIN = "Train";
-  panel.goNATURE = "Country";
-  panel.goROAD = "Links";
+  panel.goNATURE = "Nature";
+  panel.goROAD = "Roads";
   panel.goTERRAIN = "Terrain";
   panel.goSTARS = maps.HiddenStars->Object();
   panel.goSPAWN = maps.SpawnContainer;

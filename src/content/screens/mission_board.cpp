@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 constexpr int Columns = 3, StoryChapters = 6;
-constexpr float CardWidth = 372, Gap = 12, HeaderHeight = 46, RowHeight = 42;
+constexpr float CardWidth = 372, Gap = 12, HeaderHeight = 46, RowHeight = 37;
 
 /// Indices in the world's list, by chapter.
 std::map<int, std::vector<int>> Chapters() {
@@ -80,8 +80,9 @@ Debrief& AddMissionBoard(Node& headquarters) {
   AddCloseButton(card).Clicked.Subscribe(board, &Debrief::OnClickClose);
   ScrollList& list = AddScrollList(card, "List", Inset(24, 108, 24, TitleHeight + 12), false);
   AddChapters(list, board);
-  board.OnSelected.Subscribe(
-      board, [&board, &list](int index) { list.Reveal(*board.AllDebriefMission[index]->Object().Get<Frame>()); });
+  board.OnSelected.Subscribe(board, [&board, &list](int index) {
+    list.Reveal(*board.AllDebriefMission[index]->Object().Parent()->Get<Frame>());
+  });
 
   AddButton(card, "Previous", At(Align::BottomLeft, {24, 20}, {76, 76}),
             {.Icon = "chevron_left", .Tint = theme::Raised})

@@ -40,7 +40,7 @@ void DebriefMissionOne::OnEnable() {
 
 void DebriefMissionOne::SetMissionActive(bool active) {
   Name->Outline = active ? Color::Black : Color::Grey;
-  Object().Get<Frame>()->Opacity = active ? 1 : 0.4f;
+  Object().Get<Frame>()->Opacity = active ? 1 : 0.55f;
 }
 
 void DebriefMissionOne::SetSelected(bool selected) {

@@ -107,6 +107,25 @@ const Scenario pause("shots/pause", 120, [](Play& play) {
               "a respawn at the next mission, with sound");
 });
 
+const Scenario stranded("flow/continue_when_stranded", 120, [](Play& play) {
+  EnterWorld(play);
+  const auto continuesOnHisFeet = [&] {
+    LeaveResult(play, *Config::MyManageDialog->myLostGui->BtContinue);
+    const Vec3 at = Config::MyCharacter->Object().Position();
+    return Config::MyCharacter->Status == Character::StatusEnum::Ground &&
+           Abs(at.y - content::GroundHeight(at.x, at.z)) < 1;
+  };
+  Node& inTheAir = Node::Create("Start").SetPosition(Config::MyCharacter->Object().Position() + Vec3::Up * 40);
+  PlaceOfficer(play, inTheAir);
+  play.Until("the fall to kill", [] { return Config::Step == GameStepEnum::Lost; });
+  play.Expect(continuesOnHisFeet(), "a dead officer to be made anew");
+
+  EnterHeadquarters(play);
+  play.Press(Key::Escape);
+  play.Tap("Pause/Retry");
+  play.Expect(continuesOnHisFeet(), "the officer to leave the headquarters by its door");
+});
+
 const Scenario abort("flow/abort_mission", 120, [](Play& play) {
   EnterWorld(play);
   MissionOne& first = *Maps().AllMissions[0];
@@ -188,7 +207,8 @@ const Scenario developer("shots/developer_panel", 120, [](Play& play) {
   play.Wait(3);
   const auto activeNodes = [] {
     std::size_t count = 0;
-    for (const Ref<Node>& part : Node::Roots()) count += part->GetAllInChildren<Component>(Search::ActiveOnly).size();
+    for (const Ref<Node>& part : Node::Roots())
+      count += part->IsActive() ? part->GetAllInChildren<Component>(Search::ActiveOnly).size() : 0;
     return count;
   };
   for (const char* part : {"Map", "Train", "Nature", "Roads", "Terrain"}) {
