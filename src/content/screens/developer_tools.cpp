@@ -1,6 +1,7 @@
 #include "content/screens/furniture.h"
 #include "content/screens/screens.h"
 #include "engine/render/camera.h"
+#include "engine/render/terrain.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/developer/authoring_aids.h"
 #include "game/core/developer/debug_activator.h"
@@ -197,7 +198,7 @@ void BuildDeveloperPanel(Node& scene, ManageDialog& dialog, AirplaneMaps& maps) 
   panel.goTRAIN = "Train";
   panel.goNATURE = "Nature";
   panel.goROAD = "Roads";
-  panel.goTERRAIN = "Terrain";
+  panel.goTERRAIN = scene.GetInChildren<Terrain>()->Object();
   panel.goSTARS = maps.HiddenStars->Object();
   panel.goSPAWN = maps.SpawnContainer;
   panel.goWEATHER = maps.myWeather->Object();

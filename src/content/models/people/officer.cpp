@@ -91,7 +91,10 @@ class Dresser {
     for (const Garment& hair : wardrobe.Male ? std::span(MaleHair) : std::span(FemaleHair)) AddHair(hair);
     for (const Garment& top : Tops) AddTop(top);
     for (const Garment& legs : Bottoms) List(wardrobe.BodyBottomAll, Skinned(legs, &Tailor::Legs));
-    for (const Garment& hat : Hats) List(wardrobe.CapAll, Rigid(head, hat, &Tailor::Hat)).SetActive(false);
+    for (const Garment& hat : Hats) {
+      Node& cap = List(wardrobe.CapAll, Rigid(head, hat, &Tailor::Hat)).SetActive(false);
+      cap.Add<AvatarRules>().RemoveHair = hat.Worn.Hat == HatStyle::Helmet;
+    }
     for (const Garment& glasses : Eyewear)
       List(wardrobe.GlassAll, Rigid(head, glasses, &Tailor::Glasses)).SetActive(false);
 
@@ -161,6 +164,9 @@ class Dresser {
     auto& rules = List(wardrobe.BodyAll, Skinned(garment, &Tailor::Top)).Add<AvatarRules>();
     rules.FaceSize = FaceSizes[static_cast<std::size_t>(BareArmOf(look.Top))];
     rules.RemoveHand = BareArmOf(look.Top) == BareArm::Hand;
+    // Hair worn down would hang through the armour's back plate.
+    if (const Ref<Node> loose = head.Find("Long Hair"); loose && look.Top == TopStyle::Armour)
+      rules.BlacklistHair = {loose};
     rules.PropAdjustment = hips;
     rules.BadgeAdjustment = chest.AddChild("BadgeSeat", tailor.ChestPoint(-0.085f, 1.385f));
     rules.PoliceAdjustment = chest.AddChild("PoliceSeat", tailor.BackPoint(1.33f));

@@ -58,7 +58,8 @@ void DEBUGMAP::Flip(Ref<Node> node) {
 }
 
 void DEBUGMAP::FlipMapPart(const std::string& name) {
-  for (const Ref<Node>& part : Node::Roots()) Flip(TransformDeepChildExtension::FindDeepChild(*part, name));
+  for (const Ref<Node>& part : Config::MyAirplaneMaps->FreeFlightScene)
+    Flip(TransformDeepChildExtension::FindDeepChild(*part, name));
 }
 
 void DEBUGMAP::OnClickTRAFFIC() { Flip(Config::MyQuality->TrafficCars); }

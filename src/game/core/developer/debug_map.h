@@ -18,9 +18,9 @@ class DEBUGMAP : public Component {
   Ref<Label> MissionSpawn, LargeTXT, ExtraTXT, MediumTXT, SmallTXT, ResoTXT, CameraTXT;
   Ref<Slider> sliderRES;
   Ref<WeatherChange> myWeather;
-  Ref<Node> goSTARS, goSPAWN, goWEATHER, goUI1, goUI2, goTest1, goTest2, goTest3, goTest4, goTest5;
+  Ref<Node> goTERRAIN, goSTARS, goSPAWN, goWEATHER, goUI1, goUI2, goTest1, goTest2, goTest3, goTest4, goTest5;
   /// The map is loaded after the panel is made, so its parts go by their nodes' names.
-  std::string goMAP, goTRAIN, goNATURE, goROAD, goTERRAIN;
+  std::string goMAP, goTRAIN, goNATURE, goROAD;
 
   void UpdateMe();
   void ToogleDebug(bool on);
@@ -29,7 +29,7 @@ class DEBUGMAP : public Component {
   void OnClickTRAIN() { FlipMapPart(goTRAIN); }
   void OnClickNATURE() { FlipMapPart(goNATURE); }
   void OnClickROAD() { FlipMapPart(goROAD); }
-  void OnClickTERRAIN() { FlipMapPart(goTERRAIN); }
+  void OnClickTERRAIN() { Flip(goTERRAIN); }
   void OnClickSTARS() { Flip(goSTARS); }
   void OnClickSPAWN() { Flip(goSPAWN); }
   void OnClickWEATHER() { Flip(goWEATHER); }
