@@ -70,7 +70,8 @@ void BuildFirearm(Node& node, const Firearm& arm) {
   const Pose support = SupportGripOf(arm.Id);
   gun.IKLeftHand = gun.IKLeftHandAI = node.AddChild("Support", support.Position, support.Rotation);
   gun.BulletPos = node.AddChild("Muzzle", MuzzleOf(arm.Id));
-  gun.MuzzleFlash = effects::Flash(gun.BulletPos->AddChild("Flash", Vec3::Forward * 0.08f), 0.35f + arm.Kick * 0.03f);
+  gun.MuzzleFlash =
+      effects::Flash(gun.BulletPos->AddChild("Flash", Vec3::Forward * 0.08f), 0.22f + arm.Kick * 0.022f, palette::Gold);
   gun.MuzzleFlash->PlayOnEnable = false;
   gun.MuzzleFlash->Local = true;
   gun.audioShoot = AddSound(node, sounds::Shot(arm.Kind), {.Volume = 0.7f, .Range = 260});

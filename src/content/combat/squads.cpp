@@ -86,7 +86,11 @@ Node& AddWaypoints(Node& group, const std::vector<Vec3>& waypoints) {
 }  // namespace
 
 SoldierManager& AddSquad(Node& parent, std::string name) {
-  return parent.AddChild(std::move(name)).Add<SoldierManager>();
+  auto& squad = parent.AddChild(std::move(name)).Add<SoldierManager>();
+  // Four automatic weapons land some six bullets a second.
+  squad.HealthRange = {100, 200};
+  squad.DamageBulletRange = {2, 3};
+  return squad;
 }
 
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading) {

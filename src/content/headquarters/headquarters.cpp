@@ -169,21 +169,21 @@ void AddInterface(Node& root, Hub& hub) {
   hub.CanvasAll = canvas;
   AddInstructionLine(canvas, hub);
 
-  Node& buttons = AddGroup(canvas, "Shortcuts", RightBox(16, 16, 230, 260));
+  Node& buttons = AddGroup(canvas, "Shortcuts", RightBox(16, 16, 664, 60));
   hub.CanvasBouttons = buttons;
-  float top = 0;
+  float left = 0;
   const auto addShortcut = [&](const char* name, const char* text, const char* icon, void (Hub::*handler)()) -> Node& {
-    Button& button = AddButton(buttons, name, Band(std::exchange(top, top + 62), 54),
-                               {.Text = text, .Icon = icon, .Tint = theme::Glass, .TextSize = 21});
+    Button& button = AddButton(buttons, name, Box(std::exchange(left, left + 168), 0, 160, 60),
+                               {.Text = text, .Icon = icon, .Tint = theme::Glass, .TextSize = 18});
     button.Clicked.Subscribe(hub, handler);
     return button.Object();
   };
-  addShortcut("Outfit", "外观 Outfit", "checkroom", &Hub::OnClickAvatar);
-  addShortcut("Weapons", "武器 Weapons", "gps_fixed", &Hub::OnClickGuns);
-  Node& missions = addShortcut("Missions", "任务 Missions", "assignment", &Hub::OnClickDebrief);
-  addShortcut("Exit", "离开 Leave", "logout", &Hub::OnClickExit1);
-  hub.TutoMission = AddHint(missions, "选择任务\nPick a mission", Align::Left);
-  hub.TutoMiniMission = AddHint(missions, "还有支线任务\nSide missions too", Align::Left);
+  addShortcut("Outfit", "外观\nOutfit", "checkroom", &Hub::OnClickAvatar);
+  addShortcut("Weapons", "武器\nWeapons", "gps_fixed", &Hub::OnClickGuns);
+  Node& missions = addShortcut("Missions", "任务\nMissions", "assignment", &Hub::OnClickDebrief);
+  addShortcut("Exit", "离开\nLeave", "logout", &Hub::OnClickExit1);
+  hub.TutoMission = AddHint(missions, "选择任务\nPick a mission", Align::Bottom);
+  hub.TutoMiniMission = AddHint(missions, "还有支线任务\nSide missions too", Align::Bottom);
 
   const Question leave =
       AddQuestion(canvas, "LeaveHeadquarters", {"离开 Leave", "logout"}, "前往城市？\nGo out into the city?");

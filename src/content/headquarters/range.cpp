@@ -60,13 +60,14 @@ void AddTarget(Node& range, const TargetPlace& place) {
 }
 
 void AddCounters(Node& canvas, ShootingTraining& training) {
-  Node& row = AddGroup(canvas, "Session", At(Align::TopRight, {-16, -16}, {190, 230})).SetActive(false);
+  Node& row = AddGroup(canvas, "Session", At(Align::Top, {0, -18}, {640, 52})).SetActive(false);
   training.ShootingTrainUI = row;
-  training.TimeleftText = AddChip(row, "Time", Band(0, 48), Sprite::Icon("timer"));
+  training.TimeleftText = AddChip(row, "Time", Box(0, 0, 154, 52), Sprite::Icon("timer"));
   training.NbSucessShootText =
-      AddChip(row, "Hits", Band(56, 48), Sprite::Icon("gps_fixed"), theme::Good.WithAlpha(0.75f));
-  training.NbMissShootText = AddChip(row, "Misses", Band(112, 48), Sprite::Icon("close"), theme::Bad.WithAlpha(0.75f));
-  AddButton(row, "Stop", Band(172, 54), {.Text = "停止 Stop", .Tint = theme::Raised, .TextSize = 22})
+      AddChip(row, "Hits", Box(162, 0, 154, 52), Sprite::Icon("gps_fixed"), theme::Good.WithAlpha(0.75f));
+  training.NbMissShootText =
+      AddChip(row, "Misses", Box(324, 0, 154, 52), Sprite::Icon("close"), theme::Bad.WithAlpha(0.75f));
+  AddButton(row, "Stop", Box(486, 0, 154, 52), {.Text = "停止 Stop", .Tint = theme::Raised, .TextSize = 22})
       .Clicked.Subscribe(training, &ShootingTraining::OnClickResultClose);
 }
 

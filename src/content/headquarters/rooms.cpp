@@ -12,7 +12,7 @@ namespace {
 using namespace palette;
 
 constexpr float Height = 3.6f, WallThickness = 0.2f, Dado = 1.05f;  // metres
-constexpr Finish LitWall{.Glow = 70}, LitCeiling{.Glow = 150};
+constexpr Finish LitWall{.Glow = 125}, LitCeiling{.Glow = 170};
 constexpr Color Oak = Color::Hex(0xc49a68), LockerBlue = Color::Hex(0x4d7fc4);
 
 /// The building, modelled once: the sun lights it through its shell, which casts no shadow.
@@ -103,7 +103,7 @@ class Architect {
   }
 
   void Counter(Vec3 base, Vec2 size, float height = 1.05f) {
-    Solid(base, {size.x, height - 0.05f, size.y}, Navy);
+    Solid(base, {size.x, height - 0.05f, size.y}, PoliceBlue);
     m.Paint(Oak, finish::Satin).BevelBox(base.WithY(height - 0.025f), {size.x + 0.14f, 0.05f, size.y + 0.14f}, 0.015f);
   }
 
@@ -270,8 +270,8 @@ class Architect {
   }
 
   void Armoury() {
-    Room({7, -3, 10, 8}, {Grey, Silver, Olive, Pattern::Grain}, {ArmouryDoor}, false);
-    m.Paint(Charcoal, LitWall).Box({16.87f, 2.1f, 1}, {0.06f, 2, 6.6f}).Box({12, 2.1f, -2.87f}, {6.6f, 2, 0.06f});
+    Room({7, -3, 10, 8}, {Concrete, Silver, Olive, Pattern::Grain}, {ArmouryDoor}, false);
+    m.Paint(Cream, LitWall).Box({16.87f, 2.1f, 1}, {0.06f, 2, 6.6f}).Box({12, 2.1f, -2.87f}, {6.6f, 2, 0.06f});
     Counter({15.1f, 0, 1}, {0.8f, 4.6f});
     Computer({15.1f, 1.05f, -0.6f}, -90);
     for (const Vec3 spot : {Vec3{8, 0, -2.3f}, {8, 0.5f, -2.3f}, {9.2f, 0, -2.3f}, {8, 0, 3.6f}}) {

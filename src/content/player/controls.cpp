@@ -112,6 +112,9 @@ void AddAimStick(Node& canvas, ControlManager& control) {
   stick.Pad =
       AddPicture(area.Object(), "Knob", Centred(Round(84)), RoundFace("gps_fixed", theme::Glass.WithAlpha(0.3f)))
           .Object();
+  // The right button is a tap on it, which lowers the weapon.
+  stick.Object().Add<Hotkey>(Key::MouseRight).ShowsKey = false;
+  ShowKey(*stick.Pad, Key::MouseRight);
   control.ctrlAimStickChar = stick;
 }
 

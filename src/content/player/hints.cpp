@@ -22,6 +22,15 @@ AnimationGraphPtr Pulse() {
   return graph;
 }
 
+Node& AddOutline(Node& widget) {
+  Node& hint = AddFrame(widget, "Hint").Object().SetActive(false);
+  AddPicture(hint, "Outline", Inset(), Sprite::RoundedBox(24, 4), theme::Gold)
+      .Object()
+      .Add<Animator>(Pulse())
+      .UsesRealTime = true;
+  return hint;
+}
+
 /// A hint at a place of the HUD, which is drawn by others.
 Node& AddHudHint(Node& canvas, const Slot& place, std::string text, Align side) {
   return AddHint(AddFrame(canvas, "Place", place).Object(), std::move(text), side);
@@ -36,20 +45,27 @@ Node& AddAdvice(Node& canvas, std::string_view icon, std::string text) {
   return panel;
 }
 
+void AddRoamingHints(Node& canvas, ControlManager& control) {
+  const Slot compass = At(Align::TopLeft, {16, -92}, {306, 64}), rank = At(Align::TopLeft, {92, -16}, {230, 64});
+  // These three stay until they are followed, so a finger takes the place of their words.
+  const auto addInvitation = [&](const Slot& place) -> Node& {
+    Node& hint = AddOutline(AddFrame(canvas, "Place", place).Object());
+    AddIcon(hint, "touch_app", At(Align::BottomRight, {14, -16}, {40, 40}), theme::Gold);
+    return hint;
+  };
+  control.TutoClickMain1 = addInvitation(compass);
+  control.TutoClickMain2 = addInvitation(rank);
+  control.TutoClickMain3 = addInvitation(At(Align::TopRight, {-16, -16}, {180, 180}));
+  control.TutoNextMission = AddHudHint(canvas, compass, "下一个任务\nYour next mission", Align::Bottom);
+  // The badge's own instruction explains this one.
+  control.TutoRank = addInvitation(rank);
+}
+
 void AddHudHints(ControlManager& control) {
   Node& canvas = AddCanvas(*control.CanvasAllControl, "Hints", HintOrder).Object();
-  const Slot compass = At(Align::TopLeft, {16, -92}, {306, 64}), rank = At(Align::TopLeft, {92, -16}, {230, 64});
-  const Slot map = At(Align::TopRight, {-16, -16}, {180, 180}),
-             missionMap = At(Align::TopRight, {-16, -16}, {300, 120});
+  AddRoamingHints(canvas, control);
+  const Slot missionMap = At(Align::TopRight, {-16, -16}, {300, 120});
   const Slot leave = At(Align::TopRight, {-16, -206}, {170, 56});
-  control.TutoClickMain1 = AddHudHint(canvas, compass, "寻找任务\nFind a mission", Align::Bottom);
-  control.TutoNextMission = AddHudHint(canvas, compass, "下一个任务\nYour next mission", Align::Bottom);
-  control.TutoClickMain2 = AddHudHint(canvas, rank, "查看警衔\nSee your rank", Align::Right);
-  control.TutoRank = AddHudHint(canvas, rank, "查看警衔\nSee your rank", Align::Right);
-  // Beside the rank itself the bubble would cover the wallet.
-  for (const Ref<Node>& hint : {control.TutoClickMain2, control.TutoRank})
-    hint->Find("Bubble")->Get<Frame>()->SetOffset({BubbleGap, -66});
-  control.TutoClickMain3 = AddHudHint(canvas, map, "打开地图\nOpen the map (M)", Align::Left);
   control.TutoGPS = AddHudHint(canvas, missionMap, "跟随地图\nFollow the map", Align::Bottom);
   control.TutoMissionLabel1 =
       AddHudHint(canvas, At(Align::Top, {0, -16}, {200, 60}), "任务进度\nYour progress", Align::Right);
@@ -84,11 +100,7 @@ void AddFlightHints(ControlManager& control) {
 }  // namespace
 
 Node& AddHint(Node& widget, std::string text, Align side) {
-  Node& hint = AddFrame(widget, "Hint").Object().SetActive(false);
-  AddPicture(hint, "Outline", Inset(), Sprite::RoundedBox(24, 4), theme::Gold)
-      .Object()
-      .Add<Animator>(Pulse())
-      .UsesRealTime = true;
+  Node& hint = AddOutline(widget);
 
   const Vec2 anchor = ShareOf(side), outwards = anchor * 2 - Vec2{1, 1};
   Node& bubble = AddPanel(hint, "Bubble", {anchor, anchor, Vec2{1, 1} - anchor, outwards * BubbleGap, BubbleSize},

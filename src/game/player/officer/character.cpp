@@ -24,10 +24,11 @@ using enum Character::StatusEnum;
 
 constexpr const char* ParachuteTipsKey = "TutoJumpParachute";
 constexpr int MostParachuteTips = 4;
-constexpr float StickTurnRate = 500;  // degrees per second
-constexpr float GuidedPace = 0.4f;    // magnitude of the walk to a vehicle
-constexpr float GliderPitch = 15;     // degrees
-constexpr float LongestSafeFall = 2;  // seconds
+constexpr float StickTurnRate = 500;   // degrees per second
+constexpr float GuidedPace = 0.4f;     // magnitude of the walk to a vehicle
+constexpr float FastestStepUp = 1.2f;  // m/s; any faster, and a kerb would throw him into the air
+constexpr float GliderPitch = 15;      // degrees
+constexpr float LongestSafeFall = 2;   // seconds
 
 bool IsOfferedAVehicle() { return Config::MyManageDialog->currentStatusInterrractCar == GetInOutStatusEnum::GetIn; }
 
@@ -86,7 +87,8 @@ void Character::Walk(float deltaTime) {
   }
   if (!followPhysics) return;
   const Vec3 pace = Object().DirectionToWorld({strafeMagnitude, 0, directionMagnitude}) * CharacterSpeed;
-  body->SetVelocity(pace.WithY(body->Velocity().y));
+  const float rise = body->Velocity().y;
+  body->SetVelocity(pace.WithY(Status == Ground ? Min(rise, FastestStepUp) : rise));
   // On the move he slides along walls; standing, he does not slide down slopes.
   Object().Get<Collider>()->Friction = Status == Ground && pace.Length() < 0.1f ? 1 : 0;
 }

@@ -72,7 +72,7 @@ void FightFour(Play& play, int rank, int health) {
 }
 
 const Scenario recruit("combat/first_rank", 200, [](Play& play) { FightFour(play, 0, 100); });
-const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 24000, 300); });
+const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 24000, 200); });
 
 const Scenario standStill("combat/stand_still", 200, [](Play& play) {
   StartAt(play, Field());

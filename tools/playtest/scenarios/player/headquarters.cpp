@@ -84,6 +84,7 @@ const Scenario range("shots/range", 120, [](Play& play) {
     if (!training.ActiveSession) return {};
     return training.CurrentTargets.front()->Target->PointToWorld(Vec3::Up * 1.2f);
   });
+  play.Wait(2);
   Read(play, "得分", "range_results");
   play.Expect(training.TouchTarget >= 12 && training.Score > 100,
               Format("a good round, not {} hits and {} points", training.TouchTarget, training.Score));
