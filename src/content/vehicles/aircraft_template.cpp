@@ -14,6 +14,7 @@
 #include "game/vehicles/car/car_helpers.h"
 #include "game/vehicles/explode_all.h"
 #include "game/vehicles/lights.h"
+#include "game/vehicles/spawn_one.h"
 #include "game/vehicles/turbulence.h"
 #include "game/world/water.h"
 
@@ -193,6 +194,22 @@ void AddEffects(AircraftPhysics& a, const AircraftDesign& d) {
   a.myAudioGrounding = AddVoice(node, sounds::TyreChirp(), {.Volume = 0.7f});
 }
 
+/// Every spot shows the default aircraft until another is chosen. At a seaplane's berth it is shown on floats.
+class FloatsAtBerth : public Component {
+ public:
+  AircraftDesign Design;
+
+ private:
+  void OnStart() override {
+    const AircraftPhysics& aircraft = *Object().Get<AircraftPhysics>();
+    const auto spot = aircraft.CurrentSpawn.As<AirplaneSpawnOne>();
+    if (!spot || !spot->IsWaterMission || spot->AircraftID == Config::AircraftEnum::Default) return;
+    aircraft.MainModel->SetActive(false);
+    Design.Legs = Gear::Floats;
+    Show(Object().AddChild("OnFloats").SetLayer(LargeLayer), AircraftModel("default on floats", Design).Whole);
+  }
+};
+
 /// Degrees by which a tail-wheeled model leans back about its main wheels until its tail stands on the ground.
 float TailDownAngle(const AircraftDesign& d) {
   const Vec3 tail = d.Hull().Middle(0.93f, 0.2f) + Vec3::Down * 0.42f - d.MainWheel();
@@ -234,10 +251,11 @@ void BuildAircraft(Node& root, const AircraftRow& row) {
     aircraft.HorizontalAngle = TailDownAngle(d);
   }
   AddGroundSensor(node, {d.Girth * 2, d.Length * 0.7f}, false);
+  if (row.Id == Config::AircraftEnum::Default) node.Add<FloatsAtBerth>().Design = d;
   LinkPieces(aircraft, d, pieces);
   AddEffects(aircraft, d);
 
-  // A seaplane is boarded from its pontoon, and left onto its own back.
+  // A seaplane is boarded from its pontoon.
   const float side = d.Girth / 2 + 1.2f;
   const Vec3 exit =
       d.IsAfloat() ? Vec3{0, d.Belly() + d.Height() + 0.1f, 0} : Vec3{-side, 0.05f, Min(d.Nose() - 0.3f, 5)};

@@ -151,8 +151,8 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   AddViews(helicopter, Vec3::Up * (d.Height + 0.6f), model,
            {{d.PilotHips() + Vec3{0, 0.7f, 0.22f}, Quat::Euler(6, 0, 0)},
             {{0, 0.2f, d.Nose() + 0.2f}, Quat::Euler(35, 0, 0)}});
-  helicopter.CAMERA_DistanceDefault = 4 + d.Length;
-  helicopter.CAMERA_AngleDefault = 20;
+  helicopter.CAMERA_DistanceDefault = 5.5f + d.Length;
+  helicopter.CAMERA_AngleDefault = 18;
   helicopter.CAMERA_VectorUP = 0.3f;
   helicopter.SpawnYOffset = 0.03f;
 }

@@ -83,8 +83,8 @@ void AddHorizon(Node& panel, float x) {
   window.ClipsChildren = true;
   window.ClipRadius = SmallDial / 2;
   Node& card = AddFrame(AddFrame(window.Object(), "Middle").Object(), "Card", Centred({0, 0})).Object();
-  AddPicture(card, "Sky", Centred({320, 200}, {0, 100}), {}, Color::Hex(0x3f97e8));
-  AddPicture(card, "Earth", Centred({320, 200}, {0, -100}), {}, Color::Hex(0x8a5a32));
+  AddPicture(card, "Sky", Centred({320, 320}, {0, 160}), {}, Color::Hex(0x3f97e8));
+  AddPicture(card, "Earth", Centred({320, 320}, {0, -160}), {}, Color::Hex(0x8a5a32));
   for (int step = -2; step <= 2; ++step)
     AddPicture(card, "Rung", Centred({step == 0 ? 320.f : 14.f * std::abs(step) + 6, 1.5f}, {0, step * 12.f}), {});
   for (const float side : {-1.f, 1.f})

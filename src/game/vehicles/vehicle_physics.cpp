@@ -70,10 +70,15 @@ void VehiclePhysics::ShowEngineHint(const char* key, Node& hint) {
   if (shown <= 2) Preferences::SetInt(key, shown + 1);
 }
 
-void VehiclePhysics::OpenWater(const Collider& water) {
-  if (const auto river = water.Object().Get<WaterRiverTrigger>()) return river->SetTrigger();
-  for (const auto& collider : water.Object().GetAllInChildren<Collider>()) {
-    if (collider == &water) collider->SetTrigger();
+void VehiclePhysics::OpenWater() const {
+  // The sea is made of tiles, with a solid sheet in it: the wreck would stay on any of them that was left shut.
+  constexpr float Reach = 30;  // metres
+  for (const auto& water : Physics::OverlapSphere(Object().Position(), Reach, {MaskOf(WaterLayer)})) {
+    if (const auto river = water->Object().Get<WaterRiverTrigger>()) {
+      river->SetTrigger();
+    } else {
+      water->SetTrigger();
+    }
   }
 }
 

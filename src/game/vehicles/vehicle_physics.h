@@ -65,7 +65,7 @@ class VehiclePhysics : public Component {
   /// Shows an engine hint on the first three entries that `key` has counted.
   static void ShowEngineHint(const char* key, Node& hint);
   /// Lets a wreck sink through the water it has touched.
-  static void OpenWater(const Collider& water);
+  void OpenWater() const;
   static Vec3 WithRandomSigns(Vec3 v);
   /// Where the officer appears when he leaves.
   Node& ExitPoint() const;

@@ -62,7 +62,7 @@ void AircraftPhysics::LandingCheck() {
 
   const Collider& surface = *FrontWheel->Ground().Other;
   const bool soft = colisionSpeedDown < 1.5f * GROUND_LAND_SPEEDDOWN_BEFORECRASH;
-  if (surface.Layer() == WaterLayer) return soft && hasWaterLanding ? SwitchWater() : FailedWater(surface);
+  if (surface.Layer() == WaterLayer) return soft && hasWaterLanding ? SwitchWater() : FailedWater();
   if (!soft || IsJumpingOut) return FailedCrash(1);
   hasWaterLanding ? FailedCrash(0) : SwitchGround(false);
 }

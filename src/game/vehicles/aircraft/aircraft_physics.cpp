@@ -243,7 +243,7 @@ void AircraftPhysics::OnContactBegin(const Contact& contact) {
   colisionSpeedDown = Abs(contact.RelativeVelocity.y);
   if (other.Layer() == WaterLayer) {
     if (Config::DEBUG) Log::Info(Format("Watter col {}", colisionSpeedFwd));
-    FailedWater(other);
+    FailedWater();
   } else if ((Status == StatusEnum::Fly && !other.HasTag(Tag::Aimant)) || IsJumpingOut) {
     if (Config::DEBUG) Log::Info(Format("Fly col {}", colisionSpeedFwd));
     FailedCrash(1);
@@ -256,9 +256,9 @@ void AircraftPhysics::FailedCrash(float forceCrashVitesse) {
   if (!std::exchange(IsCrashed, true)) BreakUp(forceCrashVitesse, GearON ? Destroyed : GearForgotten);
 }
 
-void AircraftPhysics::FailedWater(const Collider& other) {
+void AircraftPhysics::FailedWater() {
   if (std::exchange(IsCrashed, true)) return;
-  OpenWater(other);
+  OpenWater();
   body->AngularDrag = 0.8f;
   body->AddLocalTorque(WithRandomSigns({0, 2000, 2000}).WithX(3000), ForceMode::Impulse);
   WatterSplash->SetActive(true);

@@ -118,7 +118,7 @@ class AircraftPhysics : public VehiclePhysics {
   void SetHasWaterLanding();
   void SetFastProp(bool yes);
   void FailedCrash(float forceCrashVitesse);
-  void FailedWater(const Collider& other);
+  void FailedWater();
   void DisableAllDelayed() { SetSimulated(false); }
   void Restart();
 

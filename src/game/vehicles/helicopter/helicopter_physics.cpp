@@ -190,7 +190,7 @@ void HelicopterPhysics::StopScraping() {
 void HelicopterPhysics::OnContactBegin(const Contact& contact) {
   const Collider& other = *contact.Other;
   if (IsCrashed || other.Layer() == PlayerBodyLayer) return;
-  if (other.Layer() == WaterLayer) return FailedWater(other);
+  if (other.Layer() == WaterLayer) return FailedWater();
   const bool tooFast = Speed > CRASH_MAXSPEED || Abs(SpeedAltitude) > 1.4f * CRASH_LAND_MAXSPEED;
   // What a rocket does to it is the mission's to say.
   const bool harmless = other.HasTag(Tag::Aimant) || other.HasTag(Tag::Rocket);
@@ -209,7 +209,7 @@ void HelicopterPhysics::OnContactEnd(const Contact&) { StopScraping(); }
 
 void HelicopterPhysics::OnTriggerEnter(const Collider& other) {
   if (IsCrashed) return;
-  if (other.Layer() == WaterLayer) return FailedWater(other);
+  if (other.Layer() == WaterLayer) return FailedWater();
   if (!other.HasTag(Tag::Fire)) return;
   FailedCrash(0);
   other.Object().SetActive(false);
@@ -228,9 +228,9 @@ void HelicopterPhysics::FailedCrash(float forceCrashVitesse) {
   BreakUp(forceCrashVitesse, "你的直升机毁了");
 }
 
-void HelicopterPhysics::FailedWater(const Collider& other) {
+void HelicopterPhysics::FailedWater() {
   if (std::exchange(IsCrashed, true)) return;
-  OpenWater(other);
+  OpenWater();
   Tumble(Vec3{100, 0, 100} * HelicopterRigid->Mass, 2);
   HelicopterRigid->Drag = 4;
   WatterSplash->SetActive(true);

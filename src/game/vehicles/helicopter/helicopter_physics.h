@@ -120,7 +120,7 @@ class HelicopterPhysics : public VehiclePhysics {
   void EngineFailure();
   void JumpOut();
   void FailedCrash(float forceCrashVitesse);
-  void FailedWater(const Collider& other);
+  void FailedWater();
   void OnClickCrash(float i) { FailedCrash(i); }
   void DisableAllDelayed();
   void Restart();

@@ -2,6 +2,7 @@
 #include "content/vehicles/catalogue.h"
 
 #include "engine/physics/body.h"
+#include "game/core/airplane_maps.h"
 #include "game/player/control_manager.h"
 #include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
@@ -80,6 +81,7 @@ void Sail(Play& play, const content::BoatRow& row) {
   TakeOut(play, static_cast<int>(row.Id), SpotRow::CityBerths, row.TopSpeed * 0.9f, [&](const Anchor& home) {
     const Path course({home.Local(0, 0, 20), home.Local(0, 0, 320), home.Local(150, 0, 320), home.Local(150, 0, 120)});
     DriveAlong(play, course.Rounded(60), {.Speed = row.TopSpeed});
+    play.Expect(Config::MyAirplaneMaps->audioSea->IsPlaying(), "the berth's next boat not to have silenced the sea");
   });
 }
 

@@ -1,8 +1,10 @@
 // What the vehicles do beyond getting about: their wrecks, switches and spots.
+#include "content/vehicles/spots.h"
 #include "engine/physics/body.h"
 #include "engine/ui/controls.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/manage_dialog.h"
+#include "game/player/camera_move.h"
 #include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
@@ -11,6 +13,7 @@
 #include "game/vehicles/instruments/instruments.h"
 #include "game/vehicles/lights.h"
 #include "game/vehicles/tools/ladder.h"
+#include "game/world/debris.h"
 #include "playtest/autopilots/drive.h"
 #include "playtest/autopilots/fly.h"
 #include "playtest/autopilots/hover.h"
@@ -36,9 +39,8 @@ void Wreck(Play& play, const Axes& axes, std::string_view reason) {
   play.Shot("wreck");
   play.Wait(2);
   play.Shot("wreck-later");
-  const std::string& given = Config::MyAirplaneMaps->LostExplication;
-  play.Expect(Config::Step == GameStepEnum::Lost && given.find(reason) != std::string::npos,
-              Format("a loss for \"{}\", not \"{}\"", reason, given));
+  play.Until(
+      Format("the lost screen to say \"{}\"", reason), [&] { return play.Shows(reason); }, 5);
 }
 
 void Airborne(Play& play, Aircraft model, float height) {
@@ -52,6 +54,15 @@ void HoldWidget(Play& play, std::string_view name, float seconds) {
   play.Wait(seconds);
   InputFeed::PointerUp(1);
   play.Wait(0.1f);
+}
+
+void CycleViews(Play& play, std::string_view name) {
+  for (int view = 1; view <= 2; ++view) {
+    play.Press(Key::C);
+    play.Wait(0.3f);
+    play.Expect(Config::MyCamera->currentCameraPosition == view, "the next view");
+    play.Shot(Format("{}-view-{}", name, view));
+  }
 }
 
 const Scenario carInTheSea("vehicle/wreck/car-in-the-sea", 200, [](Play& play) {
@@ -83,6 +94,89 @@ const Scenario aircraftGearUp("vehicle/wreck/aircraft-gear-up", 200, [](Play& pl
   Airborne(play, Aircraft::Cesna, 8);
   play.Tap(Config::MyControl->ctrlGears->Object());
   Wreck(play, {.Vertical = 0.5f}, "Landing Gears ON");
+});
+
+const Scenario emptyWreck("vehicle/wreck/nobody-aboard", 60, [](Play& play) {
+  EnterWorld(play);
+  Node& place =
+      Spawn({"Spot", [](Node& node) { content::AddHelicopterSpot(node, At(Place::CityMarina).Grounded(60, 200)); }});
+  SpawnOne& spot = *place.Get<SpawnOne>();
+  spot.SetEnabled(false);
+  spot.AllGO->SetActive(true);
+  spot.CreateNewVehicle();
+  play.Until(
+      "the helicopter to sink", [&] { return spot.CurrentVehicle->GetInChildren<VehiclePhysics>()->IsCrashed; }, 3);
+  play.Wait(1);
+  play.Expect(Config::IsPlayingOrReady(), "the officer on foot to be none the worse");
+});
+
+const Scenario repair("vehicle/repair", 900, [](Play& play) {
+  StartAboard(play, SpotRow::AirportParking, Config::CarEnum::FerrariSF90);
+  CarPhysics& car = *Config::MyControl->MyCar;
+  const auto isWhole = [&] {
+    const auto torn = [](const auto& part) { return part->isDestroyed; };
+    return std::ranges::none_of(car.destructLeft, torn) && std::ranges::none_of(car.destructRight, torn);
+  };
+  const Anchor bank = At(Place::BankFront);
+  DriveTo(play, At(Place::BankStreet).Position, {.Speed = 40});
+  while (isWhole()) {
+    DriveAlong(play, Path({bank.Local(0, 0, -15), bank.Local(0, 0, 5)}), {.Speed = 6});
+    Hold({.Vertical = -1});
+    play.Until("a run-up", [&] { return FlatDistance(OwnVehicle().Position(), bank.Position) > 22; });
+    InputFeed::SetKey(Key::Space, true);
+    Hold({});
+    const float before = car.Damage;
+    play.Until("the wall to do damage", [&] { return car.Damage < before; });
+    InputFeed::ReleaseAll();
+    play.Wait(1);
+    play.Shot("dented");
+    Hold({.Vertical = -1});
+    play.Wait(4);
+  }
+  play.Tap("Repair");
+  play.Expect(car.Damage == 1 && isWhole() && !car.isDoorLeftDestroyed(), "the car to be as new");
+});
+
+/// Holds the controls for a time, and returns the most by which the height has changed.
+float HeightKeptWithin(Play& play, const Axes& axes, float seconds) {
+  const float start = OwnVehicle().Position().y;
+  float most = 0;
+  const auto watch = play.EachFrame([&] { most = Max(most, Abs(OwnVehicle().Position().y - start)); });
+  Hold(axes);
+  play.Wait(seconds);
+  Log::Info(Format("The height changed by {:.1f} m at {:.0f} m/s", most, Config::MyControl->MyVehicle->Speed));
+  return most;
+}
+
+const Scenario helicopterHandling("vehicle/handling/helicopter", 200, [](Play& play) {
+  StartAboard(play, SpotRow::AirportHelipads, Helicopter::Default);
+  HoverTo(play, OwnVehicle().Position() + Vec3::Up * 120, {.Within = 1});
+  play.Expect(HeightKeptWithin(play, {}, 10) < 3, "it to hover with the hands off");
+  play.Expect(HeightKeptWithin(play, {.Vertical = 1}, 10) < 6, "it to hold its height at full speed");
+  play.Expect(HeightKeptWithin(play, {.Horizontal = 1, .Vertical = 1}, 10) < 6, "it to hold its height in a turn");
+  play.Expect(HeightKeptWithin(play, {}, 6) < 6 && Config::MyControl->MyVehicle->Speed < 2, "it to stop by itself");
+});
+
+const Scenario aircraftHandling("vehicle/handling/aircraft", 200, [](Play& play) {
+  Airborne(play, Aircraft::Default, 150);
+  HeightKeptWithin(play, {.Thrust = 1}, 3);
+  play.Expect(HeightKeptWithin(play, {.Thrust = 1}, 8) < 3, "it to fly level with the hands off");
+  play.Expect(HeightKeptWithin(play, {.Horizontal = 1, .Thrust = 1}, 12) < 15, "it to hold its height in a full turn");
+  play.Expect(HeightKeptWithin(play, {}, 10) < 10, "it to stay up at idle");
+});
+
+const Scenario aerobatics("vehicle/handling/aerobatics", 200, [](Play& play) {
+  Airborne(play, Aircraft::Aero, 150);
+  for (const Axes figure : {Axes{.Vertical = -1, .Thrust = 1}, Axes{.Horizontal = 1, .Thrust = 1}}) {
+    Hold(figure);
+    play.Until(
+        "it to be upside down", [] { return OwnVehicle().Up().y < -0.9f; }, 6);
+    play.Until(
+        "it to be upright again", [] { return OwnVehicle().Up().y > 0.95f; }, 6);
+  }
+  Hold({.Thrust = 1});
+  play.Wait(4);
+  play.Expect(Abs(OwnVehicle().Right().y) < 0.1f, "the wings to level themselves");
 });
 
 const Scenario jumpOut("vehicle/jump-out", 200, [](Play& play) {
@@ -126,12 +220,20 @@ const Scenario engineButton("vehicle/engine-button", 200, [](Play& play) {
   play.Expect(!aircraft.GetEngineOn(), "the engine to stop");
 });
 
+const Scenario views("shots/vehicle-views", 300, [](Play& play) {
+  Airborne(play, Aircraft::Default, 30);
+  Hold({.Horizontal = 0.7f, .Thrust = 1});
+  play.Wait(1.5f);
+  CycleViews(play, "aircraft");
+});
+
 const Scenario winch("vehicle/winch", 200, [](Play& play) {
   const Ladder& ladder =
       *StartAboard(play, SpotRow::CityHelipads, Helicopter::Dolphin).Object().Parent()->GetInChildren<Ladder>();
   HoverTo(play, OwnVehicle().Position() + Vec3::Up * 30);
   HoldWidget(play, "LadderDown", 9);
   play.Shot("ladder");
+  CycleViews(play, "helicopter");
   play.Expect(ladder.allLadder.front()->Position().y < OwnVehicle().Position().y - 2.5f, "the ladder to hang below");
 });
 
