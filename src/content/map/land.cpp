@@ -120,6 +120,15 @@ float CutByCliff(float x, float z, float height) {
   return cut + crags * Ease((height - cut) / 25) * Ease((cut - floor + Max(230 - out, 0)) / 40);
 }
 
+/// Lowers the mountain's shoulders under the ways to and from its strip.
+float CutForStrip(float x, float z, float height) {
+  constexpr float HalfLength = 230, HalfWidth = 45, Gradient = 0.03f;
+  const Vec3 offset = Vec3{x, 0, z} - plan::MountainStrip.Position;
+  if (offset.y + height <= 0) return height;
+  const Vec3 local = plan::MountainStrip.Rotation().Inverse() * offset;
+  return Min(height, plan::MountainStrip.Position.y + Max(Abs(local.z) - HalfLength, 0) * Gradient + Square(Max(Abs(local.x) - HalfWidth, 0) / 9));
+}
+
 float Dredged(float x, float z, float height) {
   const bool basin = x < plan::QuayEdge + 12 && z > plan::QuaySouth - 5 && z < plan::QuayNorth + 5;
   return basin ? Min(height, -8) : height;
@@ -139,7 +148,7 @@ Land Shape() {
   };
   Fill(land.Height, [&](float x, float z) { return CutByWater(land, x, z, here(x, z)); });
   LevelSites(land);
-  Fill(land.Height, [&](float x, float z) { return Dredged(x, z, CutByCliff(x, z, here(x, z))); });
+  Fill(land.Height, [&](float x, float z) { return Dredged(x, z, CutForStrip(x, z, CutByCliff(x, z, here(x, z)))); });
   return land;
 }
 

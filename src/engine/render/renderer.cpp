@@ -42,8 +42,9 @@ class OffscreenContext {
 void GatherScene(DrawQueue& queue) {
   constexpr float SmallestRadius = 0.6f, SmallestCasterRadius = 3;  // pixels
   const bool shadows = queue.IsShadowPass(), isDay = Atmosphere::Current().Night <= 0;
+  const bool coarse = shadows && queue.Seen().Half.x > RenderQuality::Current().ShadowDistance * 1.5f;
   for (View* view : World<RenderScene>().Views) {
-    if ((shadows && !view->CastsShadow) || (view->AfterDark && isDay)) continue;
+ if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
     const BoundingSphere sphere = view->WorldSphere();
     if (!queue.Seen().Holds(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));

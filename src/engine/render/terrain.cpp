@@ -70,7 +70,8 @@ struct Terrain::Cache {
     float Error = 0;  // metres by which its mesh strays from the true ground
     std::vector<Patch> Quarters;
     Mesh Shape;
-  };
+ Mesh Quartered;  // as fine as its quarters, in one piece
+ };
   struct Grove {
     std::vector<TerrainData::Tree> Trees;
     Bounds Box;
@@ -111,24 +112,25 @@ struct Terrain::Cache {
     return patch;
   }
 
-  void BuildMesh(Patch& patch) const {
-    constexpr uint32_t Side = PatchCells + 1;
-    Mesh& mesh = patch.Shape;
-    for (int i = 0; i < static_cast<int>(Side * Side); ++i) {
-      const Vec3 p = GridPoint(patch.X + i % Side * patch.Stride, patch.Z + i / Side * patch.Stride);
+  Mesh MakeMesh(const Patch& patch, int cells) const {
+ const auto side = static_cast<uint32_t>(cells + 1);
+ const int stride = patch.Stride * PatchCells / cells;
+ Mesh mesh;
+    for (int i = 0; i < static_cast<int>(side * side); ++i) {
+      const Vec3 p = GridPoint(patch.X + i % side * stride, patch.Z + i / side * stride);
       mesh.Vertices.push_back({p, data.NormalAt(p.x, p.z), (p - data.Origin).XZ() / data.Size()});
     }
-    for (uint32_t z = 0; z < PatchCells; ++z) {
-      for (uint32_t i = z * Side; i < z * Side + PatchCells; ++i) {
-        mesh.Indices.insert(mesh.Indices.end(), {i, i + Side, i + 1, i + 1, i + Side, i + Side + 1});
+    for (uint32_t z = 0; z + 1 < side; ++z) {
+      for (uint32_t i = z * side; i + 1 < (z + 1) * side; ++i) {
+        mesh.Indices.insert(mesh.Indices.end(), {i, i + side, i + 1, i + 1, i + side, i + side + 1});
       }
     }
     // A skirt round the patch hides the cracks beside a neighbour of another size.
-    const float drop = patch.Error * 2 + static_cast<float>(patch.Stride) * 1.5f;
+    const float drop = patch.Error * 2 + static_cast<float>(stride) * 1.5f;
     const std::pair<int, int> borders[] = {
-        {0, 1}, {Side - 1, Side}, {Side * Side - 1, -1}, {Side * (Side - 1), -int{Side}}};
+        {0, 1}, {side - 1, side}, {side * side - 1, -1}, {side * (side - 1), -cells - 1}};
     for (const auto& [start, step] : borders) {
-      for (int i = 0; i <= PatchCells; ++i) {
+      for (int i = 0; i <= cells; ++i) {
         const auto top = static_cast<uint32_t>(start + i * step), low = static_cast<uint32_t>(mesh.Vertices.size());
         mesh.Vertices.push_back(mesh.Vertices[top]);
         mesh.Vertices.back().Position.y -= drop;
@@ -136,17 +138,23 @@ struct Terrain::Cache {
       }
     }
     mesh.RecalculateBounds();
+ return mesh;
   }
 
   void SubmitGround(DrawQueue& queue, Patch& patch, float tolerance) {
     if (patch.Box.High.y < data.HiddenBelow || !queue.Seen().Holds(SphereOf(patch.Box))) return;
-    const float distance = DistanceToBox(patch.Box, queue.Viewer().Eye.Position);
-    if (!patch.Quarters.empty() && patch.Error * queue.PixelsPerMetre(distance) > tolerance) {
+    const auto isTooCoarse = [&](const Patch& square) {
+      const float distance = DistanceToBox(square.Box, queue.Viewer().Eye.Position);
+      return !square.Quarters.empty() && square.Error * queue.PixelsPerMetre(distance) > tolerance;
+    };
+    const bool quartered = isTooCoarse(patch);
+    if (quartered && std::ranges::any_of(patch.Quarters, isTooCoarse)) {
       for (Patch& quarter : patch.Quarters) SubmitGround(queue, quarter, tolerance);
       return;
     }
-    if (patch.Shape.Vertices.empty()) BuildMesh(patch);
-    queue.AddRange(patch.Shape, 0, patch.Shape.Indices.size(), ground, {});
+    Mesh& mesh = quartered ? patch.Quartered : patch.Shape;
+    if (mesh.Vertices.empty()) mesh = MakeMesh(patch, quartered ? 2 * PatchCells : PatchCells);
+    queue.AddRange(mesh, 0, mesh.Indices.size(), ground, {});
   }
 
   void SubmitTrees(DrawQueue& queue, const Terrain& settings) {
@@ -252,7 +260,7 @@ void Terrain::Submit(DrawQueue& queue) {
   if (vegetation) cache->SubmitTrees(queue, *this);
   if (queue.IsShadowPass()) return;
   cache->ground.GrainDistance = BaseMapDistance;
-  constexpr float FinestPixels = 1.2f, CoarsestPixels = 6;
+  constexpr float FinestPixels = 1.6f, CoarsestPixels = 6;
   cache->SubmitGround(queue, cache->root, Lerp(FinestPixels, CoarsestPixels, Square(PixelError / 100)));
   if (vegetation && Data->Grass && DetailDistance > 0) cache->SubmitGrass(queue, DetailDistance, DetailDensity);
 }

@@ -117,7 +117,8 @@ void Sky::ApplyLight() const {
 }
 
 void Sky::ApplyEffects() {
-  if (Skyline) Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4);
+  constexpr float SkylineCeiling = 260;  // metres: from higher up it would float over the haze
+ if (Skyline) Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4 - Skyline->Object().Position().y / SkylineCeiling);
   SetFall(Rain, fullRain * now.Rain);
   SetFall(Snow, fullSnow * now.Snow);
   const float night = Atmosphere::Current().Night, fair = Clamp01(1 - now.Gloom * 1.5f);

@@ -35,7 +35,7 @@ constexpr Viewpoint Districts[] = {
     Skyline,
     {"island", Place::BigCity, {700, 500, -1100}},
     {"headquarters", Place::HeadquartersYard, {14, 2.5f, 30}, 6},
-    {"shopping_centre", Place::MallPlaza, {25, 9, -55}, 4},
+    {"shopping_centre", Place::MallPlaza, {14, 5, -30}, 5},
     {"airport", Place::AirportApron, {170, 70, 170}},
     {"harbour", Place::Quay, {-20, 45, 190}},
     {"port_city", Place::PortCity, {220, 90, -260}},

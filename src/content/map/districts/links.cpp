@@ -303,7 +303,7 @@ void BuildLinks(Scenery& scenery) {
   BuildGantry(scenery, Place::MotorwayNorth, "小镇 Town", "港口城 Port City");
   BuildGantry(scenery, Place::MotorwayEast, "大城 Big City", "北岸 North Coast");
   BuildGantry(scenery, Place::MotorwaySouth, "机场 Airport", "大城 Big City");
-  Lot(scenery, At(Place::SpeedCamera).Grounded(12.5f, 0, 180)).Prop(fixtures::SpeedCamera());
+  Lot(scenery, At(Place::SpeedCamera).Grounded(-12.5f, 0)).Prop(fixtures::SpeedCamera());
   BuildRailway(scenery);
 }
 

@@ -36,7 +36,7 @@ struct PropRules {
 Template Loose(const std::string& name, const PropRules& rules, const Model& model) {
   return {name, [rules, mesh = Modelled(model)](Node& node) {
             node.SetLayer(rules.Layer).Tag = Tag::RigidKine;
-            Show(node, mesh);
+ Show(node, mesh).IsFine = true;
             const Vec3 size = rules.Post.y > 0 ? rules.Post : mesh->Box.Size();
             node.Add<BoxCollider>(size, Vec3::Up * (size.y / 2));
             auto& loose = node.Add<AddRigidbody>();

@@ -13,7 +13,7 @@ struct BatchRules {
   float SquareSize;  // metres; whole city blocks
 };
 
-constexpr BatchRules Rules[] = {{ExtraLayer, 330}, {LargeLayer, 330}, {MediumLayer, 110}, {ExtraLayer, 660},
+constexpr BatchRules Rules[] = {{ExtraLayer, 330}, {LargeLayer, 330}, {MediumLayer, 110}, {ExtraLayer, 880},
                                 {LargeLayer, 660}, {MediumLayer, 220}, {LargeLayer, 440}};
 
 const MaterialPtr& LightPools() {
@@ -51,7 +51,8 @@ void Scenery::AddSights(Node& parent) const {
     Node& node = parent.AddChild("Scenery").SetLayer(Rules[static_cast<size_t>(piece.Kind)].Layer);
     MeshView& view = Show(node, piece.Shape, MaterialOf(piece.Kind));
     view.CastsShadow = piece.Kind <= Batch::Detail;
-    view.AfterDark = piece.Kind == Batch::Glow;
+    view.IsFine = piece.Kind == Batch::Detail;
+ view.AfterDark = piece.Kind == Batch::Glow;
   }
   SpawnAll(Fixtures, parent);
 }

@@ -164,7 +164,9 @@ void main() {
 #ifdef GROUND
   // Steep ground breaks into facets, and its grain runs across the slope.
   float steep = clamp(6.0 - n.y * 7.0, 0.0, 1.0);
-  n = normalize(mix(n, normalize(cross(dFdy(vWorld), dFdx(vWorld))), steep * 0.85));
+  vec3 facet = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+  n = normalize(mix(n, facet, steep * 0.85));
+  base.rgb *= 1.0 + steep * (0.04 + 0.16 * (abs(fract(dot(facet, vec3(2.3, 3.1, 1.7))) * 2.0 - 1.0) - 0.5));
   vec4 grain = texture(noise, at.xz * 0.045 + at.y * vec2(0.05, -0.04));
   base.rgb *= 1.0 + (grain.y * 0.26 + grain.x * 0.14 - 0.2) * clamp(2.0 - 2.0 * distance * surface.y, 0.0, 1.0);
   base.rgb = mix(base.rgb, vec3(0.93, 0.95, 1.0), clamp(skyLight.w * (n.y * 2.0 - 1.2 + grain.x * 0.3), 0.0, 0.92));
