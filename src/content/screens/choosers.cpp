@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/manage_dialog.h"
+#include "game/menus/canvas_fitting.h"
 #include "game/menus/unlocks/avatar_ui.h"
 #include "game/menus/unlocks/guns_ui.h"
 #include "game/menus/unlocks/selection_ui.h"
@@ -31,8 +32,12 @@ Chooser& AddChooser(ManageDialog& dialog, const std::string& name, Ref<Node>& sc
 }
 
 Label& AddHeading(Node& screen, const char* text) {
-  return AddLabel(screen, "Title", Box(100, 14, 420, 64), text,
-                  {.Size = 34, .Alignment = Align::Left, .Bold = true, .Outlined = true});
+  Label& heading = AddLabel(screen, "Title", Box(100, 14, 280, 64), text,
+                            {.Size = 34, .Alignment = Align::Left, .Bold = true, .Outlined = true});
+  auto& stretch = heading.Object().Add<CanvasSizeStretch>();
+  stretch.StretchW = true;
+  stretch.myCanvasSize = screen.GetInParents<CanvasManagerSize>();
+  return heading;
 }
 
 Button& AddCancel(Node& screen) {

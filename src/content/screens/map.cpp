@@ -120,7 +120,7 @@ void AddMissionMarker(Node& scene, MissionOne& record) {
   Node& sign = record.AllUI->AddChild("Sign");
   auto& billboard = sign.Add<BillBoard>();
   billboard.CoefSize = 0.11f;
-  billboard.ClampSize = {0.9f, 5.5f};
+  billboard.ClampSize = {0.5f, 5.5f};
   record.DescUI = AddSignText(sign, "Description", 0.25f, 0.27f, Color::White);
   record.DescUI->Anchor = {0.5f, 0.5f};
   AddPlate(record.DescUI->Object(), LayOutText(record.Desc, {.Size = 27}).Size / 100 + Vec2(0.3f, 0.1f), 0);

@@ -41,7 +41,10 @@ int BlocksOf(Config::MissionTypeEnum kind) {
 void MissionGui::ActiveMission(bool yes) {
   Object().SetActive(yes);
   if (!yes) return;
+  // Nothing of the last mission may show before the new script has written.
   InstructionEnd();
+  scoreTexte->Text = scoreTexte2->Text = checkListTexte->Text = "";
+  SetProgressBar(0);
   const int blocks = BlocksOf(Config::MyAirplaneMaps->CurrentMission->Type);
   CanvasLabel->SetActive(blocks & Score);
   CanvasLabel2->SetActive(blocks & Score2);

@@ -190,6 +190,34 @@ const Scenario results("shots/results", 200, [](Play& play) {
   See(play, "#1.2");
 });
 
+const Scenario unlockOffer("flow/unlock_offer", 200, [](Play& play) {
+  SetInt("debug_mode", 1);
+  SetInt("coins", 20000);
+  EnterWorld(play);
+  MissionOne& sideMission = *Maps().AllMissions[Config::NbMission];
+  PlaceOfficer(play, *sideMission.mySpawn->SpawnCharacter);
+  BeginMission(play, sideMission);
+  UseDeveloperPanel(play, {"Win"});
+  play.Expect(GetInt("mission_71") == 3 && Config::STARS == 0, "a side mission to add no stars");
+  ContinueAfterWin(play);
+  See(play, "解锁新武器", "unlock_offer");
+  play.Tap("UnlockOffer/Yes");
+  play.Until("the weapons to open", [] { return Config::Step == GameStepEnum::Guns; });
+});
+
+const Scenario driveIn("flow/headquarters_from_a_car", 120, [](Play& play) {
+  EnterWorld(play);
+  Board(play, StandByTheFreeCar(play));
+  EnterHeadquarters(play);
+  play.Expect(Config::PlayerControl == Config::PlayerControlEnum::Character &&
+                  Maps().DetachedVehicleContainer->ChildCount() == 0,
+              "the officer to arrive on foot");
+  play.Tap("Shortcuts/Exit");
+  play.Tap("Yes");
+  play.Until("the city", [] { return !Maps().IsInHeadquarters() && !Maps().IsChangingScene(); });
+  play.Expect(StandsAt(*Maps().AllMissions[0]->mySpawn->SpawnCharacter), "the way out to lead to the next mission");
+});
+
 const Scenario developer("shots/developer_panel", 120, [](Play& play) {
   SetInt("debug_mode", 1);
   SetInt("DebugMission", 99);
