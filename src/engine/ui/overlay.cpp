@@ -81,7 +81,8 @@ bool Overlay::Button(Rect rect, std::string text, Color color) {
   Panel(rect, color, 8, true);
   TheOverlay().building.back().isButton = true;
   TheOverlay().building.back().text = text;
-  Text(rect, std::move(text), Min(rect.height * 0.42f, rect.width * 0.15f), Align::Centre);
+  const float widthPerSize = LayOutText(text, {.Size = 1}).Size.x;
+  Text(rect, std::move(text), Min(rect.height * 0.42f, rect.width * 0.9f / widthPerSize), Align::Centre);
   const bool clicked = TheOverlay().clicked == FromTop(rect);
   if (clicked) TheOverlay().clicked.reset();
   return clicked;

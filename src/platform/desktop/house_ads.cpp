@@ -117,7 +117,7 @@ void HouseAds::BeginFrame() {
     const auto banner = weak.lock();
     if (!banner->IsShowing()) continue;
     const Rect area = banner->Area();
-    const float side = 36 * OverlayScale();
+    const float side = 48 * OverlayScale();
     DrawHouseCard(area, "");
     if (Overlay::Button({area.High().x - side - 8, area.y + 8, side, side}, "×")) banner->SetVisible(false);
   }
