@@ -68,6 +68,25 @@ case_focus() {
   until_true "the save on a pause" "saved ZAVAdvertData" true
 }
 
+# Each launch saves as it enters the world and whenever it is paused, and is killed somewhere among those saves.
+case_kill() {
+  local earned=('"coins": 1234' '"stars": 7' '"vehicle-101": 1') key round
+  mkdir -p "$data"
+  (IFS=,; echo "{\"consent_choice\": 1, \"police-tuto\": 9, ${earned[*]}}") >"$data/preferences.json"
+  for round in $(seq "${KILLS:-3}"); do
+    rm -f "$data/analytics.jsonl"
+    launch
+    until_true "entering the world" "reported freeflight" xdotool key Return
+    for _ in $(seq $((RANDOM % 4))); do xdotool keydown w sleep 0.3 keyup w key Escape sleep 0.2 key Escape; done
+    sleep "0.$((RANDOM % 100))"
+    kill -9 "$game"
+    wait "$game" 2>/dev/null || true
+    for key in "${earned[@]}"; do saved "$key" || fail "kill $round lost $key"; done
+    ! grep -q damaged "$scratch/log" || fail "kill $((round - 1)) damaged the saved game"
+  done
+  saved firebase_user_id || fail "the game never saved"
+}
+
 case_options() {
   : >"$scratch/log"
   "$program" --version | grep -q '^Bluelight [0-9]' || fail "--version"
