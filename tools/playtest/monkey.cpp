@@ -21,8 +21,8 @@
 namespace playtest {
 namespace {
 
-constexpr float LongestDeadEnd = 60;  // seconds
-constexpr float DeepestSinking = 15;  // metres below the ground
+constexpr float LongestDeadEnd = 60, LongestStay = 55;  // seconds
+constexpr float DeepestSinking = 15;                    // metres below the ground
 
 bool IsOutInTheWorld() {
   const Ref<AirplaneMaps> maps = Config::MyAirplaneMaps;
@@ -57,6 +57,7 @@ class Monkey {
     static constexpr Move Moves[] = {{34, &Monkey::TapWidget}, {6, &Monkey::TapAnywhere}, {10, &Monkey::Drag},
                                      {24, &Monkey::Steer},     {14, &Monkey::HoldKey},    {10, &Monkey::VisitSpot},
                                      {2, &Monkey::LeaveApp}};
+    if (play.Seconds() > lastVisit + LongestStay) MoveOn();
     int roll = dice.Range(0, 100);
     (this->*std::ranges::find_if(Moves, [&](const Move& move) { return (roll -= move.Weight) < 0; })->Make)();
     play.Wait(dice.Range(0.05f, 0.6f));
@@ -101,6 +102,17 @@ class Monkey {
     play.TapAt(widget->Get<Frame>()->ScreenPoint());
   }
 
+  /// Takes a step towards standing in the open world, from which it can visit something new.
+  void MoveOn() {
+    if (IsStrolling()) return VisitSpot();
+    if (const auto button = Overlay::FindButton("")) return play.TapAt(*button);
+    const bool inMission = Config::MyAirplaneMaps && Config::MyAirplaneMaps->CurrentMission;
+    for (const char* name : {"Continue", "Respawn", "Loading/Go", "Play", "Yes", "Exit", "Back", "Cancel", "Close",
+                             inMission ? "PauseButton" : "GetOut", "PauseButton"}) {
+      if (const Ref<Node> widget = play.FindWidget(name)) return play.TapAt(widget->Get<Frame>()->ScreenPoint());
+    }
+  }
+
   void TapAnywhere() { play.TapAt(AnyPoint()); }
 
   void Drag() {
@@ -133,6 +145,7 @@ class Monkey {
     if (!IsStrolling()) return;
     const Ref<SpawnOne> spot = OneOf(Config::MyAirplaneMaps->AllSpawn);
     if (!spot->Object().IsActive()) return;
+    lastVisit = play.Seconds();
     Hold({});
     PlaceOfficer(play, *spot->SpawnCharacter);
     if (!IsStrolling()) return;
@@ -159,7 +172,7 @@ class Monkey {
 
   Play& play;
   Dice dice;
-  float lastChoice = 0;
+  float lastChoice = 0, lastVisit = 0;
   std::map<std::string, int> taps;
   std::set<int> steps, controls, missions;
 };

@@ -154,7 +154,7 @@ void BuildMissionHud(ManageDialog& dialog) {
   row.FitContent = true;
   const auto score = [&](const char* name, Ref<Node>& block) -> Label& {
     block = AddPanel(scores, name, Centred(row.Cell), theme::Glass).Object();
-    return AddLabel(*block, "Text", Inset(8, 2, 8, 2), "", {.Size = 26, .Bold = true});
+    return AddLabel(*block, "Text", Inset(8, 2, 8, 2), "", {.Size = 23, .Bold = true});
   };
   gui.scoreTexte = score("Score", gui.CanvasLabel);
   gui.scoreTexte2 = score("Score2", gui.CanvasLabel2);

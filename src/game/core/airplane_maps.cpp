@@ -271,6 +271,8 @@ void AirplaneMaps::ActiveAllMissionSpawner(bool yes) {
 Routine AirplaneMaps::ResetSpawners() {
   for (const Ref<SpawnOne>& spawn : AllSpawn) {
     spawn->Reset();
+    // The officer may already stand by a vehicle that has only now been given its mission.
+    Config::MyManageDialog->ResetStatusInterractCar();
     co_await NextFrame();
   }
 }

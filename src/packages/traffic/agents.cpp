@@ -14,6 +14,7 @@ constexpr float QueueGap = 2.5f;   // m between bumpers
 constexpr float LaneReach = 2.1f;  // m from the way within which another car is in it
 constexpr float Wheelbase = 0.6f;  // of the length
 constexpr float Patience = 25;     // s
+constexpr float Courtesy = 4;      // s
 constexpr int StepsPerLook = 4;
 
 struct CurrentNetwork {
@@ -82,7 +83,7 @@ void Driver::OnEnable() {
   lastPosition = Object().Position();
   speed = standingTime = 0;
   allowedSpeed = Infinity;
-  claimed = -1;
+  claimed = awaited = -1;
   steps = ID;
   if (network) network->Drivers.push_back(this);
 }
@@ -156,6 +157,10 @@ bool Driver::MayCross(int crossing) const {
   for (const Driver* other : network->Drivers) {
     if (other == this) continue;
     if (std::ranges::count(lane.Conflicts, other->claimed) > 0) return false;
+    // A steady stream lets in whoever has waited long.
+    if (other->standingTime > standingTime + Courtesy && other->standingTime < Patience &&
+        std::ranges::count(lane.Conflicts, other->awaited) > 0)
+      return false;
     const int theirs = other->navigator->Way().front();
     const float travelled = other->navigator->Travelled();
     const bool queuedAhead = theirs == navigator->Way().front() && travelled > navigator->Travelled();
@@ -167,6 +172,7 @@ bool Driver::MayCross(int crossing) const {
 
 float Driver::SpeedForJunction() {
   const auto& way = navigator->Way();
+  awaited = -1;
   if (navigator->LaneAt(0).Junction >= 0) {
     claimed = way.front();
     return Infinity;
@@ -176,6 +182,7 @@ float Driver::SpeedForJunction() {
   if (way.size() < 2 || claimed == way[1]) return Infinity;
   const float toLine = navigator->LaneAt(0).Line.Length() - navigator->Travelled() - Length / 2 - 1.5f;
   if (claimed < 0 && toLine < 6 + Square(speed) / (2 * Braking) && MayCross(way[1])) claimed = way[1];
+  if (claimed < 0 && toLine < 2 && !Crashed) awaited = way[1];
   return claimed == way[1] ? Infinity : SpeedToReach(0, toLine);
 }
 

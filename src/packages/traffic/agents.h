@@ -118,6 +118,7 @@ class Driver : public Agent {
   float speed = 0, allowedSpeed = 0;  // m/s
   float standingTime = 0, sensedGap = engine::Infinity;
   int claimed = -1;  // the lane across a junction that it has been given
+  int awaited = -1;  // the one for which it stands at the line
   int steps = 0;
 };
 

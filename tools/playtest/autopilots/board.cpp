@@ -40,6 +40,7 @@ Ref<Node> ChooserButton() { return Dialogs().CanvasSelection->Find("Go"); }
 
 void TapEnter(Play& play, bool forMission) {
   play.Until("the enter button", [&] { return static_cast<bool>(EnterButton(forMission)); });
+  play.Expect(!forMission || EnterButton(true)->Name == "Mission", "the mission to be offered");
   play.Tap(EnterButton(forMission));
 }
 

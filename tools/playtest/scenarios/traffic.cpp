@@ -12,6 +12,16 @@
 namespace playtest {
 namespace {
 
+bool IsOnARoad(Vec3 position) {
+  const auto& roads = content::Roads();
+  const traffic::RoadPoint nearest = roads.Nearest(position);
+  const traffic::Road& road = roads.Roads[nearest.Road];
+  return Distance(nearest.Position, position) < road.HalfWidth() ||
+         std::ranges::any_of(std::array{road.From, road.To}, [&](int end) {
+           return Distance(roads.Junctions[end].Position, position) < roads.Junctions[end].Radius;
+         });
+}
+
 /// Follows the cars in play, and fails on a crash, a car off its road or one that stands too long.
 class TrafficWatch {
  public:
@@ -22,11 +32,9 @@ class TrafficWatch {
       const TSSimpleCar& car = *node.Get<TSSimpleCar>();
       standing = node.IsActive() && car.mySpeed < 0.5f ? standing + interval : 0;
       if (!node.IsActive()) continue;
-      const traffic::RoadPoint road = content::Roads().Nearest(node.Position());
       const std::string where = " at " + Describe(node.Position());
       play.Expect(!car.crashed, "no crash" + where);
-      play.Expect(Distance(road.Position, node.Position()) < content::Roads().Roads[road.Road].HalfWidth(),
-                  "a car on its road" + where);
+      play.Expect(IsOnARoad(node.Position()), "a car on its road" + where);
       play.Expect(standing < 20, "no gridlock" + where);
       Driven += car.mySpeed * interval;
     }
