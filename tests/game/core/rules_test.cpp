@@ -3,10 +3,12 @@
 #include "engine/scene/game.h"
 #include "engine/storage/device.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "game/core/mission_props.h"
 #include "game/core/police/police_mission_manager.h"
 #include "game/core/ranks/rank_manager.h"
 #include "game/core/start_up.h"
+#include "game/menus/canvas_fitting.h"
 #include "game/menus/unlocks/unlock_rule.h"
 
 namespace game {
@@ -93,6 +95,21 @@ TEST(PoliceMissionManager, RotatesTheKindsAndOwesTheArrestThatAPilotMisses) {
   EXPECT_EQ(calls(Control::Airplane, 2), "23");
   EXPECT_EQ(calls(Control::Character, 1), "z");
   EXPECT_EQ(calls(Control::Helicopter, 3), "a1a");
+}
+
+TEST(CanvasManagerSize, ShrinksOnlyACanvasWhoseReferenceIsTooTall) {
+  for (const auto& [height, scale] : {std::pair(360.f, 1.f), {450.f, 0.8f}}) {
+    Game game;
+    Node& node = Node::Create("Canvas");
+    auto& canvas = node.Add<Canvas>();
+    auto& fitter = node.Add<CanvasManagerSize>();
+    fitter.Etalon = node.AddChild("Etalon").Add<Frame>().SetSize({100, height});
+    fitter.LimitHeight = node.AddChild("Limit").Add<Picture>();
+    fitter.maxHeightPourcent = 0.5f;
+    fitter.RefreshAtAwake = true;
+    game.Run(0.2f);
+    EXPECT_NEAR(canvas.ScaleFactor(), scale, 1e-4f);
+  }
 }
 
 TEST(EndMission, ReportsAVehicleOfTwoCollidersOnceAndOnlyIfItStays) {

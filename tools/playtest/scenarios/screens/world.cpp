@@ -1,8 +1,10 @@
 #include "content/map/places.h"
 #include "engine/audio/sound.h"
-#include "engine/input/screen.h"
+
+#include "engine/render/camera.h"
 #include "engine/scene/game.h"
-#include "engine/storage/device.h"
+
+#include "engine/storage/files.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/overlay.h"
 #include "game/core/hud/map_gui.h"
@@ -252,6 +254,35 @@ const Scenario developer("shots/developer_panel", 120, [](Play& play) {
   See(play, "Garage", "garage");
   play.Tap("Garage/Menu");
   See(play, "5 000");
+});
+
+const Scenario aids("flow/authoring_aids", 120, [](Play& play) {
+  SetInt("debug_mode", 1);
+  EnterWorld(play);
+  const auto takeFile = [](const char* name) {
+    const std::string path = Files::InDataFolder(name), bytes = Files::Read(path).value_or("");
+    Files::Remove(path);
+    return Texture::DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  };
+  UseDeveloperPanel(play, {"Mission map"});
+  play.TapOverlay("Generate Map");
+  const TexturePtr crosses = takeFile("../Minimap.png");
+  const Vec3 first = Maps().AllMissions[0]->Object().Position() * (512 / MapGui::WorldSize);
+  play.Expect(crosses && crosses->At(256 + RoundToInt(first.x), 255 - RoundToInt(first.z)) == Rgba::From(Color::Red),
+              "a cross at the first mission");
+  if (play.TakesShots()) {
+    UseDeveloperPanel(play, {"Mission map", "Map 4K"});
+    const TexturePtr island = takeFile("Map4K.png");
+    play.Expect(island && island->Width() == 4096 && island->SavePng(play.Options().ShotsFolder + "/map_4k.png"),
+                "the island's picture");
+  }
+
+  Board(play, StandByTheFreeCar(play));
+  UseDeveloperPanel(play, {"Speed readout"});
+  play.Expect(Overlay::Shows("Speed : "), "the speed readout");
+  play.Tap("Developer/Open");
+  play.Tap("Far clip/Slider");
+  play.Expect(Abs(Camera::Main()->FarClip - 4050) < 50, "the slider to set the far clip");
 });
 
 const Scenario phone("shots/call_out", 200, [](Play& play) {
