@@ -20,7 +20,7 @@ constexpr int SightsOrder = 8, HealthOrder = 9;  // below the controls
 constexpr float ScopeSize = 700;
 
 void AddStroke(Node& cross, Vec2 size, Vec2 offset) {
-  AddPicture(cross, "Edge", Centred(size + Vec2{2, 2}, offset), {}, Color::Black.WithAlpha(0.45f));
+  AddPicture(cross, "Edge", Centred(size + Vec2{3, 3}, offset), {}, Color::Black.WithAlpha(0.8f));
   AddPicture(cross, "Stroke", Centred(size, offset), {});
 }
 

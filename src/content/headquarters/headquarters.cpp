@@ -182,8 +182,8 @@ void AddInterface(Node& root, Hub& hub) {
   addShortcut("Weapons", "武器\nWeapons", "gps_fixed", &Hub::OnClickGuns);
   Node& missions = addShortcut("Missions", "任务\nMissions", "assignment", &Hub::OnClickDebrief);
   addShortcut("Exit", "离开\nLeave", "logout", &Hub::OnClickExit1);
-  hub.TutoMission = AddHint(missions, "选择任务\nPick a mission", Align::Bottom);
-  hub.TutoMiniMission = AddHint(missions, "还有支线任务\nSide missions too", Align::Bottom);
+  hub.TutoMission = AddHint(missions, "选择任务\nPick a mission", Align::Bottom, {30, 0});
+  hub.TutoMiniMission = AddHint(missions, "还有支线任务\nSide missions too", Align::Bottom, {30, 0});
 
   const Question leave =
       AddQuestion(canvas, "LeaveHeadquarters", {"离开 Leave", "logout"}, "前往城市？\nGo out into the city?");

@@ -76,6 +76,7 @@ void AddHudHints(ControlManager& control) {
 }
 
 void AddFlightHints(ControlManager& control) {
+  constexpr Vec2 ClearOfTheEdge{-24, 0}, AboveTheGauges{0, 80};
   Node& throttle = control.ctrlThrottle->Object();
   control.TutoStart = AddHint(*control.myEngineTool->goBTStart->Parent()->Find("Engine"), "");
   auto& countdown = control.TutoStart->Add<EngineTuto>();
@@ -83,29 +84,31 @@ void AddFlightHints(ControlManager& control) {
   control.myEngineTool->myEngineTuto = countdown;
   // The start button sits above its gauge, and gives way to the stop button.
   control.TutoStart->Get<Frame>()->SetOffset({0, 34}).SetExtraSize({0, 68});
-  control.TutoGaz = AddHint(throttle, "推满油门\nFull throttle (X)", Align::Left);
-  control.TutoGazLand = AddHint(throttle, "收油门\nThrottle back (Z)", Align::Left);
+  control.TutoGaz = AddHint(throttle, "推满油门\nFull throttle (X)", Align::Top, ClearOfTheEdge);
+  control.TutoGazLand = AddHint(throttle, "收油门\nThrottle back (Z)", Align::Top, ClearOfTheEdge);
   control.TutoPad = AddHint(control.ctrlPitchRoll->Object(), "后拉爬升\nPull back to climb (S)");
-  control.TutoBrake = AddHint(*control.CanvasAirplaneControl->Find("Brake"), "按住刹车\nHold the brake", Align::Left);
+  control.TutoBrake =
+      AddHint(*control.CanvasAirplaneControl->Find("Brake"), "按住刹车\nHold the brake", Align::Left, AboveTheGauges);
   control.TutoGears = AddHint(control.ctrlGears->Object(), "起落架\nLanding gear", Align::Left);
   control.TutoDropWaterAircraft = AddHint(control.goActionAircraftBT->Object(), "放水\nDrop the water", Align::Left);
 
   control.TutoStartHeli = AddHint(control.ctrlEngineHeli->Object(), "启动发动机\nStart the engine");
   control.TutoGazHeli = AddHint(control.ctrlThrottleHeli->Object(), "升降\nShift up, Ctrl down");
   control.TutoPadHeli = AddHint(control.ctrlTurnHeli->Object(), "前进和转向\nFly and turn (WASD)");
-  control.TutoActionHeli = AddHint(*control.goActionHeli, "使用工具\nUse the tool", Align::Left);
-  control.TutoActionHeliFire = AddHint(*control.goActionHeliFire, "点击这里\nPress here", Align::Left);
+  control.TutoActionHeli = AddHint(*control.goActionHeli, "使用工具\nUse the tool", Align::Left, AboveTheGauges);
+  control.TutoActionHeliFire = AddHint(*control.goActionHeliFire, "点击这里\nPress here", Align::Left, AboveTheGauges);
 }
 
 }  // namespace
 
-Node& AddHint(Node& widget, std::string text, Align side) {
+Node& AddHint(Node& widget, std::string text, Align side, Vec2 shift) {
   Node& hint = AddOutline(widget);
 
   const Vec2 anchor = ShareOf(side), outwards = anchor * 2 - Vec2{1, 1};
-  Node& bubble = AddPanel(hint, "Bubble", {anchor, anchor, Vec2{1, 1} - anchor, outwards * BubbleGap, BubbleSize},
-                          theme::Panel, 10)
-                     .Object();
+  Node& bubble =
+      AddPanel(hint, "Bubble", {anchor, anchor, Vec2{1, 1} - anchor, outwards * BubbleGap + shift, BubbleSize},
+               theme::Panel, 10)
+          .Object();
   AddPicture(bubble, "Rim", Inset(), Sprite::RoundedBox(10, 2), theme::Gold);
   AddLabel(bubble, "Text", Inset(4), std::move(text), {.Size = 18, .Bold = true});
   return hint;

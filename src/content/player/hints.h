@@ -13,7 +13,7 @@ inline constexpr int HintOrder = 25;
 
 /// A pulsing outline round `widget`, with a bubble of text on its `side` (Top, Bottom, Left or Right). It starts
 /// hidden, and shows only while the widget does.
-Node& AddHint(Node& widget, std::string text, Align side = Align::Top);
+Node& AddHint(Node& widget, std::string text, Align side = Align::Top, Vec2 shift = {});
 
 /// Gives the control switch, whose widgets exist, all its hints but that of health.
 void AddControlHints(ControlManager& control);

@@ -251,7 +251,7 @@ void Collapse(Figure& figure, int way, float side, float phase) {
 void Carry(Figure& figure, Weapon weapon) {
   if (weapon == Weapon::None) return;
   if (weapon == Weapon::Pistol) {
-    Hold(figure, weapon, figure.Where(Chest).ToWorld({0.07f, -0.2f, 0.28f}), {42, -12, 0});
+    Hold(figure, weapon, figure.Where(Chest).ToWorld({0.11f, -0.14f, 0.23f}), {42, -12, 0});
   } else {
     figure.Nudge(Chest, {0, 12, 0});
     figure.Nudge(Neck, {0, -12, 0});

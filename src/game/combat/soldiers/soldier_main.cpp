@@ -136,7 +136,7 @@ bool SoldierMain::NoticesPlayer() {
 }
 
 void SoldierMain::IsPlayerVisible() {
-  const bool noticed = NoticesPlayer();
+  const bool noticed = !Config::MyCharacter->IsDead() && NoticesPlayer();
   if (noticed != isPlayerVisible) SetPlayerVisible(noticed);
   justImpact = justNeighborDead = false;
 }

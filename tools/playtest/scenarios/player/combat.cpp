@@ -190,6 +190,51 @@ const Scenario grenades("combat/grenades", 60, [](Play& play) {
   play.Expect(fallen() <= 2, "the blast to reach seven metres only");
 });
 
+const Scenario holstered("combat/holstered", 60, [](Play& play) {
+  Preferences::SetInt("equipment1", 99);
+  Preferences::SetInt("equipment2", static_cast<int>(Weapon::M72));
+  StartAt(play, Field());
+  play.Expect(Weapons().CurrentWeapon->Id == Weapon::Glock, "an unknown stored weapon to leave the default");
+  play.Press(Key::T);
+  play.Wait(1);
+
+  const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 120}, 5000);
+  AddCrate(*dummy->Object().Parent(), {0, 0, 121}, {8, 6, 0.5f});
+  ShootAt(play, [&]() -> std::optional<Vec3> {
+    if (Weapons().MyShootManager->NbShoot > 0) return {};
+    return dummy->Object().Position() + Vec3::Up;
+  });
+  Weapons().PutawayWeapon(true);
+  play.Press(Key::R);
+  play.Expect(Weapons().isReloaded && Weapons().isChangeWeapon, "a reload during the change");
+  play.Wait(2.5f);
+  play.Expect(!Weapons().isReloaded && !Weapons().CurrentWeaponPhysics, "the reload of a weapon that is gone to end");
+  play.Expect(dummy->Health <= 5000 - 150, "the rocket to hurt after its launcher was put away");
+});
+
+const Scenario misfits("combat/misfits", 60, [](Play& play) {
+  StartAt(play, Field());
+  Node& stage = Arrange([](Node& root) {
+    SoldierManager& squad = AddSquad(root);
+    AddSoldier(squad, {-3, 0, 8}, 180).Equipment = {};
+    AddSoldier(squad, {0, 0, 8}, 180).Equipment = {static_cast<Weapon>(99)};
+    AddSoldier(squad, {3, 0, 8}, 180).Equipment = {Weapon::M72};
+    SetPatrol(AddSoldier(squad, {0, 0, 80}, 0), {});
+    AddSoldier(squad, {5, 0, 80}, 0).StatusInit = Soldier::ReturnHome;
+    SetPatrol(AddHostage(AddHostageGroup(root), {-5, 0, 80}, 0, {}), {});
+  });
+  const auto soldiers = stage.GetInChildren<SoldierManager>()->AllSodier;
+  play.Frame();
+  play.Until(
+      "the one with the launcher to go on", [&] { return soldiers[2]->myAttack->Status > Step::Shoot; }, 8);
+  play.Wait(5);
+  play.Expect(Config::MyHealth->Health == 100, "none of them to fire");
+  for (const auto& far :
+       {soldiers[3].As<Victim>(), soldiers[4].As<Victim>(), stage.GetInChildren<HostageController>().As<Victim>()}) {
+    ExpectNear(play, stage.PointToLocal(far->Object().Position()).z, 80, 0.3f, "the place of one with nowhere to go");
+  }
+});
+
 const Scenario assist("combat/aim_assist", 60, [](Play& play) {
   StartAt(play, Field());
   const Ref<SoldierMain> dummy = ArrangeDummy({1.6f, 0, 20}, 100);

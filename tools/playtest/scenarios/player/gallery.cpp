@@ -1,7 +1,9 @@
 #include "content/models/people/graphs.h"
+#include "content/models/people/officer.h"
 #include "content/models/people/person.h"
 #include "content/models/weapons.h"
 #include "engine/render/camera.h"
+#include "game/player/avatar.h"
 #include "playtest/play.h"
 
 namespace playtest {
@@ -53,6 +55,24 @@ const Scenario people("shots/people", 60, [](Play& play) {
     person.SetInt("DeadRandom", i % 3);
     if (i > 4) person.SetTrigger("Dead");
   });
+});
+
+const Scenario wardrobe("shots/outfits", 10, [](Play& play) {
+  Node::Create("AvatarManager").Add<AvatarManager>();
+  for (const bool male : {true, false}) {
+    Node& stage = MakeStage(3, 1.45f);
+    for (int i = 0; i < 5; ++i) {
+      const int top = male ? i : i + 3;
+      AvatarManager::Instance->MyAvatarMale =
+          AvatarManager::Instance->MyAvatarFemale = {i, i, top % 6, top, i, i, i - 1};
+      Node& officer = Spawn({"Officer", [&](Node& node) { AddOfficerModel(node, male); }},
+                            Vec3::Right * (1.2f - 0.6f * static_cast<float>(i)), Quat::Yaw(-20), stage);
+      AvatarManager::Instance->SetCharacter(*officer.Get<AvatarCharacter>());
+    }
+    play.Frame();
+    play.Shot(male ? "people/outfits_male" : "people/outfits_female");
+    stage.DestroyNow();
+  }
 });
 
 const Scenario weapons("shots/weapon_models", 10, [](Play& play) {

@@ -23,7 +23,8 @@ void WalkAimAndFire(Play& play, bool leftHanded) {
   InputFeed::PointerDown(1, On(*control.ctrlAimStickChar));
   InputFeed::PointerDown(2, On(*control.ctrlShootChar));
   play.Wait(0.2f);
-  InputFeed::PointerMove(1, On(*control.ctrlAimStickChar) + Vec2{100, 0});
+  InputFeed::PointerMove(
+      1, On(*control.ctrlAimStickChar) + Vec2{control.ctrlAimStickChar->SliderArea->ScreenRect().width / 2, 0});
   play.Wait(0.5f);
   play.Expect(Officer().SpeedForward < -1.5f && Weapons().MyShootManager->NbShoot == 1,
               "three fingers to walk, aim and fire at once");
