@@ -10,7 +10,7 @@ constexpr int TilePixels = 128;
 
 Color Wall(float shade) { return {shade / 2, shade / 2, shade / 2, 1}; }
 /// Glass is lighter towards the top, where it mirrors more sky.
-Color Pane(float v, const Color& glass = Color::Hex(0x35526E)) { return glass.Shaded(0.8f + v * 0.55f).WithAlpha(0); }
+Color Pane(float v, const Color& glass = Color::Hex(0x41658A)) { return glass.Shaded(0.8f + v * 0.55f).WithAlpha(0); }
 float Speckle(int x, int y) { return Dice(x * 7349 + y * 91691 + 5).Value() - 0.5f; }
 float Fraction(float v) { return v - std::floor(v); }
 
@@ -57,7 +57,7 @@ Color TileColor(Pattern pattern, int px, int py) {
       if (x > 0.2f && x < 0.33f && v > 0.3f && v < 0.74f) return Color(0.2f, 0.3f, 0.27f).Shaded(py % 4 ? 1 : 0.75f);
       return FramedWindow(u, v, 0.165f, 0.32f, 0.72f, true);
     case Pattern::ShopFront:
-      if (x < 0.43f && v > 0.1f && v < 0.76f) return Pane(v, Color::Hex(0x3C5E70));
+      if (x < 0.43f && v > 0.1f && v < 0.76f) return v < 0.34f && px / 9 % 3 != 2 ? Pane(0.5f, Color(0.55f + Speckle(px / 27, 1) * 0.5f, 0.5f + Speckle(px / 27, 2) * 0.3f, 0.45f)) : Pane(v, Color::Hex(0x4E7890));
       return Wall(x < 0.455f && v > 0.08f && v < 0.785f ? 0.45f : v < 0.08f ? 0.75f : 1);
     default: return Wall(1);
   }

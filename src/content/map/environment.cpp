@@ -17,6 +17,7 @@
 #include "game/world/distance_culling.h"
 #include "game/world/lifetimes.h"
 #include "game/world/manage_quality.h"
+#include "game/world/movers.h"
 #include "game/world/physical_props.h"
 #include "game/world/terrain_texture.h"
 #include "game/world/water.h"
@@ -123,6 +124,13 @@ void AddPrecipitation(Node& parent, weather::Sky& sky) {
   sky.Rain->StartSize = 0.04f;
   sky.Rain->Stretch = 0.05f;
   sky.Rain->StartColorMin = sky.Rain->StartColorMax = {0.9f, 0.95f, 1, 0.6f};
+  Node& ground = follower.AddChild("Ground");
+  ground.Add<StayOnGround>();
+  sky.Splashes = AddFall(ground, "Splashes", 0.1f, 30, -0.8f);
+  sky.Splashes->Rate = 700;
+  sky.Splashes->StartLifetime = 0.25f;
+  sky.Splashes->StartSize = {0.05f, 0.11f};
+  sky.Splashes->StartColorMin = sky.Splashes->StartColorMax = White.WithAlpha(0.5f);
   sky.Snow = AddFall(follower, "Snow", 6, 44, 1.8f);
   sky.Snow->Rate = 480;
   sky.Snow->StartLifetime = 3;
@@ -196,7 +204,13 @@ Node& AddDome(Node& parent, weather::Sky& sky) {
 
 Template DebrisPart(const std::string& name, const std::function<void(MeshBuilder&)>& model) {
   return {name,
-          [mesh = CachedMesh("map/debris " + name, model)](Node& node) { Show(node.SetLayer(SmallLayer), mesh); }};
+          [mesh = CachedMesh("map/debris " + name, model)](Node& node) {
+ Show(node, mesh);
+ // Only once it has settled does it count as a loose thing, which knocks props over and lifts barriers.
+ auto& layers = node.Add<LayerDelay>();
+ layers.firstLayer = SmallLayer;
+ layers.secondLayer = LooseLayer;
+ }};
 }
 
 void AddDebris(Node& parent) {

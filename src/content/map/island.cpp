@@ -6,6 +6,7 @@
 #include "content/map/land.h"
 #include "content/map/scenery/fixtures.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/background.h"
 #include "game/vehicles/traffic/traffic_handlers.h"
 
@@ -65,6 +66,11 @@ Island MakeIsland() {
   island.Heights =
       std::make_shared<HeightField>(HeightField{ground.Cells + 1, ground.Cells + 1, ground.CellSize, ground.Heights});
   island.Trunks = MakeTrunks(ground);
+  // Nothing reads these unless the world is drawn, but then they must not hold up its first frame.
+  if (Renderer::Current()) {
+    ground.Colors->Pixels();
+    WaterColors()->Pixels();
+  }
   return island;
 }
 

@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <atomic>
+
 #include "engine/math/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/scene_painter.h"
@@ -13,7 +15,7 @@
 namespace engine {
 namespace {
 
-Renderer* running = nullptr;
+std::atomic<Renderer*> running = nullptr;
 
 /// A context without a window.
 class OffscreenContext {
@@ -215,6 +217,7 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   backend->width = width;
   backend->height = height;
   if (backend->context) backend->output.Resize(width, height, 1, false);
+  if (!backend->context) backend->painter.PrepareAProgram();
   backend->DrawCameras();
   backend->DrawInterface(overlay);
 }

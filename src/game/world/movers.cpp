@@ -62,7 +62,7 @@ void JointFollow::OnFrame() {
 }
 
 void StayOnGround::OnCreate() {
-  terrain = Config::MyQuality->mainTerrain;
+  if (Config::MyQuality) terrain = Config::MyQuality->mainTerrain;
   cameraTransform = Object().Parent();
 }
 

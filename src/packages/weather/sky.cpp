@@ -14,9 +14,9 @@ constexpr float Freezing = 32;
 
 /// Colours of a clear sky, by the height of the sun from -1 to 1.
 struct Palette {
-  Gradient Sun{{-0.2f, {0.16f, 0.2f, 0.3f}}, {-0.02f, {0, 0, 0}}, {0.08f, {0.8f, 0.42f, 0.18f}}, {0.3f, {0.7f, 0.56f, 0.38f}}, {0.6f, {0.56f, 0.52f, 0.43f}}};
-  Gradient SkyLight{{-0.2f, {0.3f, 0.35f, 0.52f}}, {0.02f, {0.5f, 0.46f, 0.6f}}, {0.35f, {0.6f, 0.65f, 0.76f}}};
-  Gradient GroundLight{{-0.2f, {0.3f, 0.28f, 0.34f}}, {0.02f, {0.4f, 0.33f, 0.36f}}, {0.35f, {0.64f, 0.6f, 0.58f}}};
+  Gradient Sun{{-0.2f, {0.16f, 0.2f, 0.3f}}, {-0.02f, {0, 0, 0}}, {0.08f, {0.8f, 0.42f, 0.18f}}, {0.3f, {0.62f, 0.5f, 0.32f}}, {0.6f, {0.48f, 0.44f, 0.34f}}};
+  Gradient SkyLight{{-0.2f, {0.3f, 0.35f, 0.52f}}, {0.02f, {0.5f, 0.46f, 0.6f}}, {0.35f, {0.69f, 0.73f, 0.84f}}};
+  Gradient GroundLight{{-0.2f, {0.3f, 0.28f, 0.34f}}, {0.02f, {0.4f, 0.33f, 0.36f}}, {0.35f, {0.7f, 0.66f, 0.64f}}};
   Gradient Zenith{{-0.2f, {0.02f, 0.04f, 0.13f}}, {0.02f, {0.2f, 0.27f, 0.55f}}, {0.35f, {0.2f, 0.47f, 0.88f}}};
   Gradient Horizon{{-0.25f, {0.08f, 0.12f, 0.24f}}, {-0.08f, {0.42f, 0.29f, 0.42f}}, {0.05f, {0.98f, 0.64f, 0.42f}}, {0.2f, {0.93f, 0.83f, 0.72f}}, {0.4f, {0.74f, 0.86f, 0.96f}}};
   Gradient Cloud{{-0.2f, {0.14f, 0.17f, 0.27f}}, {0.04f, {1, 0.66f, 0.56f}}, {0.3f, {1, 1, 1}}};
@@ -42,7 +42,8 @@ void SetFall(const Ref<ParticleEmitter>& emitter, float rate) {
 
 void Sky::OnCreate() {
   if (Rain) fullRain = Rain->Rate;
-  if (Snow) fullSnow = Snow->Rate;
+  if (Splashes) fullSplashes = Splashes->Rate;
+ if (Snow) fullSnow = Snow->Rate;
   const std::array sounds{RainSound, WindSound, DaySound, NightSound};
   for (size_t i = 0; i < sounds.size(); ++i) fullVolumes[i] = sounds[i] ? sounds[i]->Volume : 0;
   ChangeInstantly();
@@ -104,7 +105,7 @@ void Sky::ApplyLight() const {
   // The sun, and by night the moon, cross the southern sky from east to west.
   air.ToSun = Vec3{CosDeg(arc), 0.04f + SinDeg(arc) * 0.78f, -0.15f - SinDeg(arc) * 0.5f}.Normalized();
   air.SunColor = palette.Sun.Evaluate(height).Shaded(1 - now.Gloom * 0.8f);
-  air.SkyLight = Greyed(palette.SkyLight.Evaluate(height), now.Gloom, 1.2f - now.Rain * 0.1f);
+  air.SkyLight = Greyed(palette.SkyLight.Evaluate(height), now.Gloom, 1.12f - now.Rain * 0.1f);
   air.GroundLight = palette.GroundLight.Evaluate(height);
   air.Zenith = Greyed(palette.Zenith.Evaluate(height), now.Gloom, 1.25f);
   air.Horizon = Greyed(palette.Horizon.Evaluate(height), now.Gloom, 0.92f - now.Rain * 0.2f);
@@ -120,7 +121,8 @@ void Sky::ApplyEffects() {
   constexpr float SkylineCeiling = 260;  // metres: from higher up it would float over the haze
  if (Skyline) Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4 - Skyline->Object().Position().y / SkylineCeiling);
   SetFall(Rain, fullRain * now.Rain);
-  SetFall(Snow, fullSnow * now.Snow);
+  SetFall(Splashes, fullSplashes * now.Rain);
+ SetFall(Snow, fullSnow * now.Snow);
   const float night = Atmosphere::Current().Night, fair = Clamp01(1 - now.Gloom * 1.5f);
   SetLoudness(RainSound, fullVolumes[0] * now.Rain);
   SetLoudness(WindSound, fullVolumes[1] * Clamp01(now.Cover * now.Cover * 0.5f + now.Snow * 0.5f));

@@ -27,7 +27,7 @@ class Sky : public engine::Component {
   float ChangeTime = 20;    // seconds that a gradual change takes
   bool DayShadows = true, NightShadows = true;
   engine::Ref<engine::View> Skyline;  // what is far enough to be lost in any mist
-  engine::Ref<engine::ParticleEmitter> Rain, Snow;  // their rates are those of the heaviest fall
+  engine::Ref<engine::ParticleEmitter> Rain, Splashes, Snow;  // their rates are those of the heaviest fall
   engine::Ref<engine::SoundSource> RainSound, WindSound, DaySound, NightSound;  // loops, at their fullest volume
 
   /// A fraction of the day: 0.5 is noon.
@@ -52,7 +52,7 @@ class Sky : public engine::Component {
 
   Conditions now;
   float time = 0.42f;
-  float fullRain = 0, fullSnow = 0;
+  float fullRain = 0, fullSplashes = 0, fullSnow = 0;
   std::array<float, 4> fullVolumes{};
 };
 

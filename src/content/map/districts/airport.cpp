@@ -82,7 +82,7 @@ void BuildAirport(Scenery& scenery) {
   BuildRunway(scenery, plan::Airport, {50, RunwayLength}, "14L", "32R");
   Lot field(scenery, plan::Airport);
   const Color tarmac = Asphalt.Shaded(1.15f);
-  field.Pave({-197, 0}, {186, 880}, Concrete);
+  field.PaveWithSlabs({-197, 0}, {186, 880});
   field.Pave({Taxiway, 0}, {24, RunwayLength - 20}, tarmac);
   MeshBuilder& paint =
       field.Mesh(Batch::Marking).Paint(Yellow).Floor({Taxiway, PaintLift, 0}, {0.5f, RunwayLength - 50});

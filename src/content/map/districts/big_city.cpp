@@ -74,6 +74,9 @@ void BuildBank(Lot& block) {
     bank.Solid({x, 0, front + 2}, {1.1f, 10, 1.1f});
   }
   buildings::Door(detail, {0, 0, front}, {3.6f, 5.2f}, Gold.Shaded(0.75f), finish::Gloss);
+  detail.Mirrored([&] {
+    for (const float y : {1.f, 2.6f, 4.2f}) detail.Paint(Gold, finish::Gloss).BevelBox({0.9f, y, front + 0.13f}, {1.3f, 1.25f, 0.14f}, 0.06f);
+  });
   bank.Sign({0, 11.4f, front + 3}, "城市银行  CITY BANK", 1.6f, Color::Hex(0x8A6414));
   detail.At({}, {0, 180, 0}, [&] { buildings::Door(detail, {0, 0, front}, {2.4f, 2.8f}, Steel); });
   detail.Paint(Steel).Box({0, 3.3f, -front - 0.7f}, {4.5f, 0.15f, 1.4f});
@@ -106,7 +109,8 @@ void BuildMall(Lot& block) {
   mall.Mesh(Batch::Detail).Paint(Black).Box({25, 9.2f, front}, {14.8f, 7.8f, 0.6f});
   mall.Fix(life::AdvertScreen({14, 7}), {25, 9.2f, front + 0.35f});
   for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
-  buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
+  mall.Fix(life::Balloon("特价 SALE"), {-34, top, 8});
+ buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
   for (const float side : {-1.f, 1.f}) {
     for (const float z : {-38.f, -26.f, -14.f, -2.f}) block.Tree(side * 40.5f, z, TreeKind::Palm, 0.9f);
     for (const float z : {-32.f, -8.f}) block.Prop(fixtures::Parasol(), {side * 39, 0, z});
@@ -169,7 +173,8 @@ void BuildSquare(Lot& block) {
     for (const float x : {-18.f, 18.f}) quarter.Tree(x, 38, TreeKind::Oak, 0.8f);
     quarter.Prop(fixtures::Parasol(), {8, 0, 34});
     quarter.Prop(fixtures::Bench(), {-8, 0, 34}, 180);
-    if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
+    if (side % 2 == 0) quarter.Prop(life::Pigeons(), {-4, 0, 28});
+ if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
     Lot fountain = quarter.At(32, 32);
     fountain.Mesh(Batch::Detail)
         .Paint(White)
@@ -185,7 +190,7 @@ void BuildSquare(Lot& block) {
 }
 
 void BuildPetrolStation(Lot& block) {
-  block.Pave({}, {Plot, Plot}, Concrete);
+  block.PaveWithSlabs({}, {Plot, Plot});
   Lot station = block.At(0, -12, 180);
   MeshBuilder& m = station.Mesh(Batch::Building);
   m.Paint(Red, finish::NightLit)
@@ -222,7 +227,7 @@ void BuildCarPark(Lot& block) {
 }
 
 void BuildHelipadField(Lot& block) {
-  block.Pave({}, {Plot, Plot}, Concrete);
+  block.PaveWithSlabs({}, {Plot, Plot});
   for (const float x : {-14.5f, 14.5f}) block.Prop(fixtures::Cone(), {x, 0, 0});
 }
 

@@ -191,7 +191,7 @@ void BuildCoolingTower(Lot&& lot) {
 
 void BuildNuclearPlant(Lot&& lot) {
   constexpr float Side = 140, Front = -60, Back = 240;
-  lot.Pave({0, (Front + Back) / 2}, {2 * Side, Back - Front}, Concrete);
+  lot.PaveWithSlabs({0, (Front + Back) / 2}, {2 * Side, Back - Front});
   for (const float side : {-1.f, 1.f}) {
     BuildCoolingTower(lot.At(side * 75, 185));
     Lot reactor = lot.At(side * 32, 105);

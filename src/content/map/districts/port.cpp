@@ -15,7 +15,7 @@ constexpr Color Sheds[] = {Color::Hex(0x6E93B5), Color::Hex(0xB9735A), Color::He
 constexpr const char* Blocks[] = {"ffhh", "fFFh", "wFPf", "wwfh"};
 
 void BuildWorks(Lot& block, float plot) {
-  block.Pave({}, {plot, plot}, Concrete);
+  block.PaveWithSlabs({}, {plot, plot});
   buildings::Warehouse(block.At(-22, 8), {34, 56}, 9, block.Luck.Pick(Sheds));
   buildings::Warehouse(block.At(22, -18, 180), {30, 38}, 7, block.Luck.Pick(Sheds));
   for (const float x : {14.f, 31.f}) buildings::Tank(block.At(x, 26), 6.5f, block.Luck.Range(9, 15), Silver);
@@ -105,7 +105,7 @@ void BuildQuay(Scenery& scenery) {
     buildings::Walls(lot.Mesh(Batch::Landmark).Paint(Concrete.Shaded(0.85f), Pattern::Bricks), {Wall / 2, -Depth, 0},
                      {Wall, Depth, Length});
     lot.Solid({Wall / 2, -Depth, 0}, {Wall, Depth, Length});
-    lot.Pave({plan::QuayWidth / 2, 0}, {plan::QuayWidth, Length}, Concrete.Shaded(1.04f));
+    lot.PaveWithSlabs({plan::QuayWidth / 2, 0}, {plan::QuayWidth, Length});
     lot.Pave({0.9f, 0}, {0.4f, Length}, Yellow, Pattern::None, 1);
     for (float z = 12 - Length / 2; z < Length / 2; z += 24) {
       Lot edge = lot.At(0, z);
@@ -196,7 +196,7 @@ void BuildScrapyard(Lot&& lot) {
 void BuildAirfield(Scenery& scenery) {
   BuildRunway(scenery, plan::PortAirfield, {40, 900}, "09", "27");
   Lot field(scenery, plan::PortAirfield);
-  field.Pave({110, -235}, {100, 400}, Concrete);
+  field.PaveWithSlabs({110, -235}, {100, 400});
   for (const float z : {-405.f, -235.f, -65.f}) field.Pave({40, z}, {40, 50}, Asphalt.Shaded(1.15f));
   BuildStands(scenery, SpotRow::PortStands, 40);
   BuildHelipads(scenery, SpotRow::PortHelipads);

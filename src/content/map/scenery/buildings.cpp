@@ -1,6 +1,7 @@
 #include "content/map/scenery/buildings.h"
 
 #include "content/map/scenery/fixtures.h"
+#include "content/map/scenery/life.h"
 
 namespace content::buildings {
 namespace {
@@ -253,7 +254,7 @@ void PoliceStation(Lot&& lot, float width, int storeys, const std::string& name)
   Walls(m.Paint(Color::Hex(0x3D62A8), Pattern::Windows), {0, 0, middle}, {width, StoreyHeight, Depth});
   Walls(m.Paint(White, Pattern::RibbonWindows), {0, StoreyHeight, middle}, {width, top - StoreyHeight, Depth});
   FlatRoof(m, {0, top, middle}, {width, Depth}, PoliceBlue);
-  m.Paint(Navy).Block({0, 0, -1.4f}, {9, top + 2.2f, 2});
+  m.Paint(Navy.Shaded(1.35f), Pattern::Paving).Block({0, 0, -1.3f}, {9, top + 2.2f, 1.8f}).Block({0, top - 4, -0.9f}, {9, 6.2f, 1.9f});
   lot.Solid({0, 0, middle}, {width, top, Depth});
   m.Paint(Silver).Cone({-width * 0.35f, top, -20}, {-width * 0.35f, top + 12, -20}, 0.35f, 0.08f, 4, false);
   lot.Fix(fixtures::WarningLight(), {-width * 0.35f, top + 12, -20});
@@ -263,16 +264,17 @@ void PoliceStation(Lot&& lot, float width, int storeys, const std::string& name)
   detail.Mirrored([&] {
     Door(detail, {0.95f, 0, -0.42f}, {1.6f, 2.8f}, Color::Hex(0x7FB4D8), finish::Glass);
     detail.Paint(White).Cylinder({5.8f, 0, 3.8f}, {5.8f, 3.7f, 3.8f}, 0.25f, 8);
-    detail.Paint(Sky, finish::Glow).Sphere({3.2f, 2.7f, -0.1f}, 0.28f, 6);
+    
     detail.Paint(Concrete).Block({width / 4 + 3.2f, 0, 0.9f}, {width / 2 - 8, 0.45f, 2});
     detail.Paint(Leaf, Pattern::Grain).Taper({width / 4 + 3.2f, 0.45f, 0.9f}, {width / 2 - 8.5f, 1.5f}, {width / 2 - 9, 1}, 0.6f);
   });
   const float badge = top - 1.2f;
-  detail.Paint(Gold, finish::NightLit).ExtrudeZ({{0, badge - 2.2f}, {1.7f, badge - 0.6f}, {1.7f, badge + 1.6f}, {0, badge + 2.1f}, {-1.7f, badge + 1.6f}, {-1.7f, badge - 0.6f}}, -0.4f, -0.2f);
+  detail.Paint(Gold, finish::NightLit).ExtrudeZ({{0, badge - 2.2f}, {1.7f, badge - 0.6f}, {1.7f, badge + 1.6f}, {0, badge + 2.1f}, {-1.7f, badge + 1.6f}, {-1.7f, badge - 0.6f}}, 0, 0.25f);
   Outline star;
   for (int i = 0; i < 10; ++i) star.push_back(Vec2{SinDeg(i * 36), CosDeg(i * 36)} * (i % 2 ? 0.5f : 1.25f) + Vec2{0, badge + 0.2f});
-  detail.Paint(PoliceBlue).ExtrudeZ(star, -0.2f, -0.1f);
-  fixtures::LightPool(lot, {0, 4}, 11);
+  detail.Paint(PoliceBlue).ExtrudeZ(star, 0.25f, 0.35f);
+  for (const float x : {-3.2f, 3.2f}) lot.Fix(life::BlueLamp(), {x, 2.7f, -0.1f});
+ fixtures::LightPool(lot, {0, 4}, 11);
 }
 
 }  // namespace content::buildings

@@ -13,6 +13,7 @@
 #include "game/world/lifetimes.h"
 #include "game/world/movers.h"
 #include "game/world/physical_props.h"
+#include "game/world/sound_cues.h"
 
 namespace content::fixtures {
 namespace {
@@ -48,14 +49,19 @@ Template Loose(const std::string& name, const PropRules& rules, const Model& mod
 Template Splinters(const Color& color) {
   return {"Splinters", [color](Node& node) {
             effects::Chips(node.AddChild("Chips", {0, 0.5f, 0}, Quat::Look(Vec3::Up)), 2, color);
-            node.Add<DestroyTime>();
+ AddSound(node, sounds::WoodHit(), {.Volume = 0.4f, .Range = 50});
+ node.Add<AudioPlayDelayed>().delay = 0.6f;  // as the pieces land
+ node.Add<DestroyTime>();
           }};
 }
 
 Template Gush() {
   return {"Gush", [](Node& node) {
             effects::Spray(node.AddChild("Water", {}, Quat::Look(Vec3::Up)), 1.2f).StartSpeed = {6, 9};
-            node.Add<DestroyTime>().timeDestroy = 10;
+            auto& noise = node.Add<PlaySoundsSliced>();
+ noise.audio1 = AddSound(node, sounds::Splash(), {.Range = 60});
+ noise.audio2 = AddSound(node, sounds::Rain(), {.Loop = true, .Range = 40});
+ node.Add<DestroyTime>().timeDestroy = 10;
           }};
 }
 

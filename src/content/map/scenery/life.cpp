@@ -6,7 +6,11 @@
 #include "content/vehicles/actors.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
+#include "engine/render/marks.h"
 #include "game/core/layers.h"
+#include "game/world/billboards.h"
+#include "game/world/flashes.h"
+#include "game/world/lifetimes.h"
 #include "game/world/animations.h"
 #include "game/world/distance_culling.h"
 #include "game/world/movers.h"
@@ -112,6 +116,49 @@ Template Pool(Vec2 size) {
             drift.Speed = {0.8f, 0};
             drift.Amplitude = {0.15f, 0};
           }};
+}
+
+Template Balloon(const std::string& caption) {
+  return {"Balloon", [caption](Node& node) {
+    constexpr float Height = 30;
+    Show(node.SetLayer(LargeLayer), CachedMesh("map/balloon", [](MeshBuilder& m) {
+      m.Paint(White).Cone({}, {0, Height, 0}, 0.05f, 0.05f, 3, false).Move({0, Height, 0}).Smooth();
+      m.Lathe({{0, 0}, {2.4f, 1.6f}, {3.8f, 4.4f}, {3, 7.2f}, {0, 8.6f}}, 12, [&](int, int side) { m.Paint(side % 2 ? Red : Yellow, finish::Gloss); });
+    }));
+    Node& banner = node.AddChild("Banner", {0, Height - 3, 0});
+    auto& text = banner.Add<WorldText>();
+    text.Text = caption;
+    text.Size = 3;
+    banner.Add<BillboardLook>();
+    node.Add<DistanceObject>();
+  }};
+}
+
+const Template& BlueLamp() {
+  static const Template lamp{"BlueLamp", [](Node& node) {
+    Show(node.SetLayer(SmallLayer), CachedMesh("map/blue lamp", [](MeshBuilder& m) { m.Sphere({}, 0.28f, 8); }), materials::Emissive());
+    auto& pulse = node.Add<ColorLerp>();
+    pulse.col1 = PoliceBlue;
+    pulse.col2 = Color::Hex(0xA5DBFF);
+    pulse.Hz = 2.5f;
+  }};
+  return lamp;
+}
+
+const Template& Pigeons() {
+  static const Template pigeons{"Pigeons", [](Node& node) {
+    Show(node.SetLayer(SmallLayer), CachedMesh("map/pigeons", [](MeshBuilder& m) {
+      Dice luck(9);
+      for (int i = 0; i < 8; ++i) {
+        m.At(luck.InSphere().Flat() * 2.5f, {0, luck.Range(0, 360), 0}, [&] {
+          m.Paint(i % 4 ? Grey : White).Ellipsoid({0, 0.11f, 0}, {0.08f, 0.09f, 0.19f}, 4).Paint(Slate).Sphere({0, 0.23f, 0.12f}, 0.05f, 4);
+        });
+      }
+    }));
+    node.Add<SphereCollider>(9.f).SetTrigger();
+    node.Add<Zone>();
+  }};
+  return pigeons;
 }
 
 const Template& RoofFan() {

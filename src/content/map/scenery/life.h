@@ -13,6 +13,12 @@ Template Chat(int look);
 Template AdvertScreen(Vec2 size);
 /// Rippling water, level.
 Template Pool(Vec2 size);
+/// A tethered balloon with a caption that can be read from any side.
+Template Balloon(const std::string& caption);
+/// A police station's blue lamp.
+const Template& BlueLamp();
+/// They are gone as soon as anybody comes near.
+const Template& Pigeons();
 const Template& RoofFan();
 const Template& ChimneySmoke();
 const Template& BeachBall();

@@ -83,6 +83,12 @@ void Lot::Pave(const Vec2& center, const Vec2& size, const Color& color, Pattern
   Mesh(level == 0 ? Batch::Paving : Batch::Marking).Paint(color, pattern).Floor({center.x, PavingLift * (1 + level), center.y}, size);
 }
 
+void Lot::PaveWithSlabs(const Vec2& center, const Vec2& size) {
+  constexpr float TileSize = 22;  // metres: four slabs
+  const Vec3 middle{center.x, PavingLift, center.y}, x{size.x / 2, 0, 0}, z{0, 0, size.y / 2};
+  Mesh(Batch::Paving).Paint(palette::Concrete, Pattern::Paving).Quad(middle - x - z, middle - x + z, middle + x + z, middle + x - z, size / TileSize);
+}
+
 void Lot::Tree(float right, float ahead, TreeKind kind, float scale) {
   scenery.Trees.push_back({OnSurface(Where.Local(right, 0, ahead)), scale * Luck.Range(0.85f, 1.15f), static_cast<int>(kind)});
 }

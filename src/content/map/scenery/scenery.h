@@ -79,6 +79,8 @@ class Lot {
   void Slope(const Vec3& from, const Vec3& to, float width, float thickness = 0.4f);
   /// Level paving. What is paved later on the same ground needs the higher `level` to show.
   void Pave(const Vec2& center, const Vec2& size, const Color& color, Pattern pattern = Pattern::Grain, int level = 0);
+  /// The same in concrete slabs, for aprons and yards.
+  void PaveWithSlabs(const Vec2& center, const Vec2& size);
   void Tree(float right, float ahead, TreeKind kind, float scale = 1);
   /// Lettering that is read from the front.
   void Sign(const Vec3& center, const std::string& text, float height, const Color& color = palette::White);

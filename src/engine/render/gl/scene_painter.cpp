@@ -112,11 +112,20 @@ ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
   glBindVertexArray(cornerArray);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   Device::DescribeVertices();
-  // What the first frames of the world need; rarer programs are made when first drawn.
-  for (const unsigned surface : {0u, Shiny, Shiny | Patterned, Shiny | Skinned, Textured | Ground}) {
-    device.Use(surface | Shadowed);
+  unprepared = {Sky, Sky | Night, DepthOnly, DepthOnly | Skinned, Unlit, Unlit | Textured, Textured, Textured | Water,
+                Textured | Water | Shiny | Shadowed};
+  for (const unsigned light : {0u, Shadowed, Lamps, Shadowed | Lamps}) {
+    for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny, Patterned | Night,
+                                   Patterned | Shiny | Night, Textured | Ground}) {
+      unprepared.push_back(surface | light);
+    }
   }
-  for (const unsigned other : {Sky, DepthOnly, DepthOnly | Skinned, Unlit | Textured}) device.Use(other);
+}
+
+void ScenePainter::PrepareAProgram() {
+  if (unprepared.empty()) return;
+  device.Use(unprepared.back());
+  unprepared.pop_back();
 }
 
 ScenePainter::~ScenePainter() {

@@ -27,6 +27,9 @@ class ScenePainter {
   /// `area` is in pixels of `target`.
   void Paint(const Shot& shot, const Surface& target, const Rect& area);
 
+ /// Compiles one of the programs that the world will need, so that the first frames of a run share that work.
+  void PrepareAProgram();
+
  private:
   struct FrameValues;
   /// Items of the queue that are one draw call.
@@ -51,6 +54,7 @@ class ScenePainter {
   std::vector<Batch> solid, seenThrough;
   std::vector<DrawQueue::Placement> instances;
   std::vector<Vertex> corners;
+  std::vector<unsigned> unprepared;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, emptyArray = 0;
   GLuint shadowMap = 0, shadowTarget = 0;

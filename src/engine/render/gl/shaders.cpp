@@ -133,6 +133,10 @@ void main() {
   float window = 1.0 - tile.a;
   base.rgb = mix(base.rgb * tile.rgb * 2.0, tile.rgb, window);
   gloss += window * 0.8;
+#ifdef SHADOWED
+  // Where shadows can be afforded, so can the stains that keep wide floors from looking flat.
+  base.rgb *= 1.0 + (texture(noise, at.xz * 0.013).x - 0.5) * 0.3 * step(0.6, n.y);
+#endif
   base.rgb = mix(base.rgb, vec3(0.93, 0.95, 1.0), skyLight.w * step(0.6, n.y) * step(0.001, vFinish.w) * 0.55);
 #ifdef NIGHT
   vec2 room = floor(vUv);
@@ -166,7 +170,7 @@ void main() {
   float steep = clamp(6.0 - n.y * 7.0, 0.0, 1.0);
   vec3 facet = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
   n = normalize(mix(n, facet, steep * 0.85));
-  base.rgb *= 1.0 + steep * (0.04 + 0.16 * (abs(fract(dot(facet, vec3(2.3, 3.1, 1.7))) * 2.0 - 1.0) - 0.5));
+    base.rgb *= 1.0 + steep * (0.16 * abs(fract(at.y * 0.028 + at.x * 0.002 + facet.x * 0.3) - 0.5) - 0.04 + 0.04 + 0.16 * (abs(fract(dot(facet, vec3(2.3, 3.1, 1.7))) * 2.0 - 1.0) - 0.5));
   vec4 grain = texture(noise, at.xz * 0.045 + at.y * vec2(0.05, -0.04));
   base.rgb *= 1.0 + (grain.y * 0.26 + grain.x * 0.14 - 0.2) * clamp(2.0 - 2.0 * distance * surface.y, 0.0, 1.0);
   base.rgb = mix(base.rgb, vec3(0.93, 0.95, 1.0), clamp(skyLight.w * (n.y * 2.0 - 1.2 + grain.x * 0.3), 0.0, 0.92));
