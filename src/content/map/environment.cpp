@@ -184,7 +184,8 @@ MeshPtr SkylineMesh() {
     const float peak = range * (0.06f + 0.1f * Noise(out.x * 17 + 40, out.z * 17 + 40));
     mesh->Vertices.push_back({out, Vec3::Up, {}, Rgba::From(Navy.WithAlpha(0))});
     mesh->Vertices.push_back({out.WithY(peak), Vec3::Up, {}, Rgba::From(Navy.WithAlpha(Min(peak * 10, 0.2f)))});
-    if (i > 0) mesh->Indices.insert(mesh->Indices.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
+    if (i > 0)
+      mesh->Indices.insert(mesh->Indices.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
   }
   mesh->RecalculateBounds();
   return mesh;
@@ -203,14 +204,13 @@ Node& AddDome(Node& parent, weather::Sky& sky) {
 }
 
 Template DebrisPart(const std::string& name, const std::function<void(MeshBuilder&)>& model) {
-  return {name,
-          [mesh = CachedMesh("map/debris " + name, model)](Node& node) {
- Show(node, mesh);
- // Only once it has settled does it count as a loose thing, which knocks props over and lifts barriers.
- auto& layers = node.Add<LayerDelay>();
- layers.firstLayer = SmallLayer;
- layers.secondLayer = LooseLayer;
- }};
+  return {name, [mesh = CachedMesh("map/debris " + name, model)](Node& node) {
+            Show(node, mesh);
+            // Only once it has settled does it count as a loose thing, which knocks props over and lifts barriers.
+            auto& layers = node.Add<LayerDelay>();
+            layers.firstLayer = SmallLayer;
+            layers.secondLayer = LooseLayer;
+          }};
 }
 
 void AddDebris(Node& parent) {
@@ -285,7 +285,9 @@ void BuildEnvironment(Node& scene, AirplaneMaps& maps) {
   node.Add<TerrainTexture>();
   quality.myWeather = maps.myWeather = AddWeather(node);
   quality.WeatherDome = AddDome(node, *maps.myWeather->mySky);
-  quality.HideObjects = {life::AddGulls(node, {At(Place::Quay).Local(0, 30, 40), At(Place::Beach).Local(0, 22, 30), At(Place::Lighthouse).Local(0, 45, 0), At(Place::CityMarina).Local(0, 20, 50)})};
+  quality.HideObjects = {
+      life::AddGulls(node, {At(Place::Quay).Local(0, 30, 40), At(Place::Beach).Local(0, 22, 30),
+                            At(Place::Lighthouse).Local(0, 45, 0), At(Place::CityMarina).Local(0, 20, 50)})};
   quality.WaterHD = WaterMaterial(true);
   quality.WaterSD = WaterMaterial(false);
   quality.TrafficCars = scene.AddChild("TrafficContainerCar");
@@ -293,6 +295,8 @@ void BuildEnvironment(Node& scene, AirplaneMaps& maps) {
   AddSea(*maps.WaterContainer);
   AddWaterVolumes(*maps.WaterContainer);
   AddEdges(node);
+  Node& installations = node.AddChild("Installations");
+  for (const auto& district : TheIsland().Districts) district.Contents.AddInstallations(installations);
   AddDebris(maps.Object());
   for (const std::string& resource : DistrictResources()) maps.mapObjects.push_back({resource});
   maps.mapObjects.push_back({PropsResource, MemoryForProps});

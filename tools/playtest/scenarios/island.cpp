@@ -8,12 +8,15 @@
 #include "game/core/mission_one.h"
 #include "game/player/camera_move.h"
 #include "game/vehicles/spawn_one.h"
+#include "game/world/distance_culling.h"
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
+#include "game/world/physical_props.h"
 #include "game/world/scene_search.h"
 #include "game/world/train.h"
 #include "game/world/weather_change.h"
 #include "playtest/autopilots/board.h"
+#include "playtest/autopilots/walk.h"
 
 namespace playtest {
 namespace {
@@ -68,9 +71,12 @@ class Photographer {
     Config::MyAirplaneMaps->myWeather->StartStopTimeAuto(false);
   }
 
-  void Take(const Viewpoint& view, const std::string& name, Weather weather = Weather::MostlyClear, float time = 0.44f) {
+  void Take(const Viewpoint& view, const std::string& name, Weather weather = Weather::MostlyClear,
+            float time = 0.44f) {
     const content::Anchor subject = content::At(view.Subject);
-    Node& eye = camera->Object().SetPosition(subject.Local(view.From.x, view.From.y, view.From.z)).LookAt(subject.Local(0, view.LookUp, 0));
+    Node& eye = camera->Object()
+                    .SetPosition(subject.Local(view.From.x, view.From.y, view.From.z))
+                    .LookAt(subject.Local(0, view.LookUp, 0));
     Config::MyCamera->Object().SetPose(eye.WorldPose());
     Config::MyCamera->targetPosition = eye.Position();
     Config::MyQuality->SetCamerasSettings(true);
@@ -100,7 +106,8 @@ const Scenario weathers("shots/weather", 120, [](Play& play) {
   photographer.Take(Street, "weather_snow", Weather::LightSnow);
   photographer.Take(Street, "weather_fog", Weather::Foggy);
   photographer.Take(Street, "weather_overcast", Weather::MostlyCloudy);
-  for (const auto& [level, name] : {std::pair{QualityEnum::Low, "low"}, {QualityEnum::Medium, "medium"}, {QualityEnum::High, "high"}}) {
+  for (const auto& [level, name] :
+       {std::pair{QualityEnum::Low, "low"}, {QualityEnum::Medium, "medium"}, {QualityEnum::High, "high"}}) {
     Config::Quality = level;
     Config::MyQuality->SetQuality((static_cast<float>(level) + 1) / 2, false, true);
     photographer.Take(Street, Format("quality_{}", name));
@@ -112,10 +119,13 @@ void CheckSpot(Play& play, const SpawnOne& spot) {
   play.Expect(spot.AllGO && spot.SpawnCharacter, name + " lacks a reference");
   const Filter scenery{MaskOf(DefaultLayer, GroundLayer, MediumLayer, LargeLayer)};
   const Vec3 officer = spot.SpawnCharacter->Position(), vehicle = spot.Object().Position();
-  play.Expect(Physics::Raycast(officer + Vec3::Up, Vec3::Down, 2, scenery).has_value(), name + " leaves the officer in the air or the water");
-  play.Expect(Physics::OverlapSphere(officer + Vec3::Up, 0.3f, scenery).empty(), name + " leaves the officer inside something");
+  play.Expect(Physics::Raycast(officer + Vec3::Up, Vec3::Down, 2, scenery).has_value(),
+              name + " leaves the officer in the air or the water");
+  play.Expect(Physics::OverlapSphere(officer + Vec3::Up, 0.3f, scenery).empty(),
+              name + " leaves the officer inside something");
   const bool afloat = Abs(vehicle.y - content::SeaLevel) < 0.6f && content::WaterDepth(vehicle.x, vehicle.z) > 1.5f;
-  play.Expect(afloat || Physics::Raycast(vehicle + Vec3::Up, Vec3::Down, 2, scenery), name + " is neither on the ground nor afloat");
+  play.Expect(afloat || Physics::Raycast(vehicle + Vec3::Up, Vec3::Down, 2, scenery),
+              name + " is neither on the ground nor afloat");
   play.Expect(Physics::OverlapSphere(vehicle + Vec3::Up * 2, 1.5f, scenery).empty(), name + " is not clear");
 }
 
@@ -124,10 +134,15 @@ const Scenario contents("world/content", 60, [](Play& play) {
   const AirplaneMaps& maps = *Config::MyAirplaneMaps;
   for (const auto& spot : maps.AllSpawn) CheckSpot(play, *spot);
   for (const auto& mission : maps.AllMissions) {
-    play.Expect(mission->MissionPrefab && mission->mySpawn && mission->myMapMission && mission->NameUI, mission->Name + " lacks a reference");
+    play.Expect(mission->MissionPrefab && mission->mySpawn && mission->myMapMission && mission->NameUI,
+                mission->Name + " lacks a reference");
   }
   play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
-  play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain, "the managers are linked");
+  play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain,
+              "the managers are linked");
+  // With fewer markers a pass would end within its frame, and no spawn point would ever see it.
+  play.Expect(Config::MyManageObject->allObjects.size() >= 5 && !Config::MyManageObject->allRunway.empty(),
+              "the culling manager has found its markers");
   // Built under a sleeping node, a resource runs its builder and nothing else.
   Node& shelf = Node::Create("Shelf").SetActive(false);
   for (const std::string& path : Resources::Paths()) {
@@ -138,13 +153,41 @@ const Scenario contents("world/content", 60, [](Play& play) {
   play.Frame();
 });
 
+/// Stands the officer some way before a thing, facing it.
+void StandBefore(Play& play, const Node& thing, float distance) {
+  Node& mark = Node::Create("Mark").SetPosition(content::OnSurface(thing.Position() + thing.Forward() * distance));
+  PlaceOfficer(play, mark.SetRotation(Quat::Look(-thing.Forward())));
+}
+
+const Scenario barrier("world/barrier", 60, [](Play& play) {
+  EnterWorld(play);
+  const Ref<PassageBarrier> gate = AllInScene<PassageBarrier>().back();
+  StandBefore(play, gate->Object(), -22);
+  play.Until("the barrier is switched on as the camera comes", [&] { return gate->IsLive(); });
+  WalkTo(play, gate->Object().Position());
+  play.Expect(Abs(DeltaAngle(-80, gate->Barriere->LocalAngles().x)) < 1, "its arm is up");
+});
+
+const Scenario glass("world/glass", 60, [](Play& play) {
+  EnterWorld(play);
+  const Ref<BreakableGlass> pane = AllInScene<BreakableGlass>().back();
+  StandBefore(play, pane->Object(), 4);
+  WalkTo(play, pane->Object().Position() - pane->Object().Forward() * 2);
+  play.Expect(pane->isBroken, "the bus shelter's pane breaks");
+  play.Until(
+      "it is swept away", [&] { return !pane; }, 4);
+});
+
 const Scenario railway("world/railway", 200, [](Play& play) {
   EnterWorld(play);
   const Ref<Train> train = AllInScene<Train>().at(0);
   for (const Train::Crossing& crossing : train->Crossings) {
     const Node& gates = crossing.Gates->Object();
-    play.Until("the train reaches a crossing", [&] { return Distance(train->Cars.back()->Position(), gates.Position()) < 12; }, 90);
-    for (const Ref<Node>& arm : crossing.Gates->Barrieres) play.Expect(Abs(DeltaAngle(0, arm->LocalAngles().x)) < 1, "the arms are down before it");
+    play.Until(
+        "the train reaches a crossing", [&] { return Distance(train->Cars.back()->Position(), gates.Position()) < 12; },
+        90);
+    for (const Ref<Node>& arm : crossing.Gates->Barrieres)
+      play.Expect(Abs(DeltaAngle(0, arm->LocalAngles().x)) < 1, "the arms are down before it");
   }
 });
 

@@ -73,7 +73,7 @@ void BuildControlTower(Lot&& lot, float height) {
   });
   lot.Solid({}, {5.5f, height - 5, 5.5f});
   lot.Solid({0, height - 5, 0}, {12, 5, 12});
-  lot.Fix(fixtures::RadarDish(), {3.5f, height, 3.5f});
+  lot.Install(fixtures::RadarDish(), {3.5f, height, 3.5f});
   lot.Fix(fixtures::WarningLight(), {-4, height + 0.5f, 0});
 }
 
@@ -95,8 +95,8 @@ void BuildAirport(Scenery& scenery) {
   BuildHelipads(scenery, SpotRow::AirportHelipads);
 
   BuildTerminal(field.At(-268, 0, -90));
-  field.Prop(life::Exhibit(static_cast<int>(Config::AircraftEnum::B777)), {-216, 0, 41}, -90);
-  field.Prop(life::Exhibit(static_cast<int>(Config::AircraftEnum::B600)), {-218, 0, -52}, -90);
+  field.Install(life::Exhibit(static_cast<int>(Config::AircraftEnum::B777)), {-216, 0, 41}, -90);
+  field.Install(life::Exhibit(static_cast<int>(Config::AircraftEnum::B600)), {-218, 0, -52}, -90);
   BuildForecourt(field.At(-326, 0, 90));
   for (const Anchor& bay : Spots(SpotRow::AirportParking)) fixtures::ParkingBay(Lot(scenery, bay));
   BuildControlTower(field.At(-262, 140), plan::ControlTowerHeight);
@@ -108,7 +108,7 @@ void BuildAirport(Scenery& scenery) {
 
   // The way in for cars, between the terminal and the hangars.
   field.Pave({-306, -97}, {32, 24}, tarmac);
-  field.Fix(fixtures::Barrier(12), {-290, 0, -97}, 90);
+  field.Install(fixtures::Barrier(12), {-290, 0, -97}, 90);
   fixtures::Fence(field, {-290, -105}, {-290, -440}, 2.2f, Silver, Pattern::Corrugated);
   fixtures::Fence(field, {-290, -89}, {-290, -75}, 2.2f, Silver, Pattern::Corrugated);
   fixtures::Fence(field, {-290, 75}, {-290, 440}, 2.2f, Silver, Pattern::Corrugated);

@@ -75,7 +75,8 @@ void BuildBank(Lot& block) {
   }
   buildings::Door(detail, {0, 0, front}, {3.6f, 5.2f}, Gold.Shaded(0.75f), finish::Gloss);
   detail.Mirrored([&] {
-    for (const float y : {1.f, 2.6f, 4.2f}) detail.Paint(Gold, finish::Gloss).BevelBox({0.9f, y, front + 0.13f}, {1.3f, 1.25f, 0.14f}, 0.06f);
+    for (const float y : {1.f, 2.6f, 4.2f})
+      detail.Paint(Gold, finish::Gloss).BevelBox({0.9f, y, front + 0.13f}, {1.3f, 1.25f, 0.14f}, 0.06f);
   });
   bank.Sign({0, 11.4f, front + 3}, "城市银行  CITY BANK", 1.6f, Color::Hex(0x8A6414));
   detail.At({}, {0, 180, 0}, [&] { buildings::Door(detail, {0, 0, front}, {2.4f, 2.8f}, Steel); });
@@ -109,8 +110,8 @@ void BuildMall(Lot& block) {
   mall.Mesh(Batch::Detail).Paint(Black).Box({25, 9.2f, front}, {14.8f, 7.8f, 0.6f});
   mall.Fix(life::AdvertScreen({14, 7}), {25, 9.2f, front + 0.35f});
   for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
-  mall.Fix(life::Balloon("特价 SALE"), {-34, top, 8});
- buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
+  mall.Install(life::Balloon("特价 SALE"), {-34, top, 8});
+  buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
   for (const float side : {-1.f, 1.f}) {
     for (const float z : {-38.f, -26.f, -14.f, -2.f}) block.Tree(side * 40.5f, z, TreeKind::Palm, 0.9f);
     for (const float z : {-32.f, -8.f}) block.Prop(fixtures::Parasol(), {side * 39, 0, z});
@@ -174,7 +175,7 @@ void BuildSquare(Lot& block) {
     quarter.Prop(fixtures::Parasol(), {8, 0, 34});
     quarter.Prop(fixtures::Bench(), {-8, 0, 34}, 180);
     if (side % 2 == 0) quarter.Prop(life::Pigeons(), {-4, 0, 28});
- if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
+    if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
     Lot fountain = quarter.At(32, 32);
     fountain.Mesh(Batch::Detail)
         .Paint(White)
@@ -183,7 +184,7 @@ void BuildSquare(Lot& block) {
     fountain.Mesh(Batch::Detail).Paint(Shallows, finish::Glass).Disc({0, 0.4f, 0}, Vec3::Up, 4.6f);
     fountain.Solid({}, {8, 0.6f, 8});
     fountain.Fix({"Fountain", [](Node& node) {
-                    node.SetLayer(SmallLayer).Add<DistanceMedium>();
+                    node.SetLayer(SmallLayer).Add<DistanceMedium>().isDelaiDesactive = false;
                     effects::Spray(node.AddChild("Jet", {0, 2, 0}, Quat::Look(Vec3::Up))).StartLifetime = 1.3f;
                   }});
   }
@@ -264,9 +265,10 @@ void BuildBlock(Lot& block, char kind) {
 void BuildCityMarina(Scenery& scenery) {
   BuildMooring(scenery, plan::CityMarina);
   Lot quay(scenery, At(Place::CityMarina));
-  quay.Fix(life::Surf(), {0, 0, 35});
+  quay.Install(life::Surf(), {0, 0, 35});
   quay.Prop(life::Chat(11), {17, 0, -12});
-  quay.At(-110, 110, 30, -quay.Where.Position.y).Prop(life::Exhibit(static_cast<int>(Config::BoatEnum::YachtPrestige)));
+  quay.At(-110, 110, 30, -quay.Where.Position.y)
+      .Install(life::Exhibit(static_cast<int>(Config::BoatEnum::YachtPrestige)));
   quay.Pave({0, -26}, {84, 52}, Pavement, Pattern::Paving);
   buildings::Apartments(quay.At(26, -36), {24, 14}, 2);
   for (const float x : {-38.f, -22.f, -8.f, 8.f, 22.f, 38.f}) quay.Tree(x, -2, TreeKind::Palm);

@@ -90,24 +90,24 @@ void BuildWindmill(Lot&& lot) {
   m.Lathe({{4.6f, -1}, {3, 13}, {3.5f, 13}, {2.6f, 15.5f}, {0, 17}}, 8,
           [&](int band, int) { band == 0 ? m.Paint(White, Pattern::Bricks) : m.Paint(Brown, Pattern::RoofTiles); });
   lot.Solid({}, {6.5f, 16, 6.5f});
-  lot.Fix({"Sails",
-           [](Node& node) {
-             Node& sails = node.SetLayer(LargeLayer).AddChild("Wheel");
-             sails.Add<Muehlenrad>();
-             node.Add<DistanceObject>();
-             Show(sails, CachedMesh("map/sails", [](MeshBuilder& sail) {
-                    sail.Paint(Brown).Cylinder({0, 0, -2}, {0, 0, 0.3f}, 0.4f, 6);
-                    for (int i = 0; i < 4; ++i) {
-                      sail.At({}, {0, 0, i * 90.f}, [&] {
-                        sail.Paint(Brown)
-                            .Box({0, 5, 0}, {0.25f, 10, 0.2f})
-                            .Paint(Cream, Pattern::Planks)
-                            .Box({1.1f, 6.2f, 0}, {2, 7.4f, 0.08f});
-                      });
-                    }
-                  }));
-           }},
-          {0, 13.5f, 4.8f});
+  lot.Install({"Sails",
+               [](Node& node) {
+                 Node& sails = node.SetLayer(LargeLayer).AddChild("Wheel");
+                 sails.Add<Muehlenrad>();
+                 node.Add<DistanceObject>();
+                 Show(sails, CachedMesh("map/sails", [](MeshBuilder& sail) {
+                        sail.Paint(Brown).Cylinder({0, 0, -2}, {0, 0, 0.3f}, 0.4f, 6);
+                        for (int i = 0; i < 4; ++i) {
+                          sail.At({}, {0, 0, i * 90.f}, [&] {
+                            sail.Paint(Brown)
+                                .Box({0, 5, 0}, {0.25f, 10, 0.2f})
+                                .Paint(Cream, Pattern::Planks)
+                                .Box({1.1f, 6.2f, 0}, {2, 7.4f, 0.08f});
+                          });
+                        }
+                      }));
+               }},
+              {0, 13.5f, 4.8f});
 }
 
 void BuildFarm(Lot&& lot) {
@@ -169,23 +169,23 @@ void BuildCoolingTower(Lot&& lot) {
     core.Solid({}, {46, 26, 46});
     core.Solid({}, {33, Height, 33});
   }
-  lot.Fix({"Steam",
-           [](Node& node) {
-             // The steam's own colours are greys about half as bright as it should look.
-             static const MaterialPtr bright = materials::Tinted({1.7f, 1.7f, 1.7f, 0.75f}, materials::Smoke());
-             auto& steam = effects::Steam(node.SetLayer(ExtraLayer), 36);
-             steam.SetMaterial(bright);
-             steam.Rate = 0.8f;
-             steam.StartLifetime = {13, 16};
-             steam.StartSpeed = 1;
-             steam.Acceleration = {3, 8, 1};
-             steam.EndSize = 2.6f;
-             steam.Spin = 5;
-             steam.Prewarm = true;
-             node.Add<CloudNuclearPlant>();
-             node.Add<DistanceRunway>();
-           }},
-          {0, Height, 0});
+  lot.Install({"Steam",
+               [](Node& node) {
+                 // The steam's own colours are greys about half as bright as it should look.
+                 static const MaterialPtr bright = materials::Tinted({1.7f, 1.7f, 1.7f, 0.75f}, materials::Smoke());
+                 auto& steam = effects::Steam(node.SetLayer(ExtraLayer), 36);
+                 steam.SetMaterial(bright);
+                 steam.Rate = 0.8f;
+                 steam.StartLifetime = {13, 16};
+                 steam.StartSpeed = 1;
+                 steam.Acceleration = {3, 8, 1};
+                 steam.EndSize = 2.6f;
+                 steam.Spin = 5;
+                 steam.Prewarm = true;
+                 node.Add<CloudNuclearPlant>();
+                 node.Add<DistanceRunway>();
+               }},
+              {0, Height, 0});
   lot.Fix(fixtures::WarningLight(), {21.5f, Height + 0.5f, 0});
 }
 
@@ -208,7 +208,7 @@ void BuildNuclearPlant(Lot&& lot) {
   buildings::Apartments(lot.At(-85, -10, 90), {45, 18}, 6);
   for (const float z : {-25.f, 0.f, 25.f}) buildings::Tank(lot.At(105, z), 9, 12, Silver);
   for (const float z : {40.f, 41.f, 43.f}) lot.Prop(fixtures::Barrel(), {62, 0, z});
-  lot.Fix(fixtures::Barrier(14), {0, 0, Front});
+  lot.Install(fixtures::Barrier(14), {0, 0, Front});
 }
 
 void BuildWindTurbine(Lot&& lot) {
@@ -240,7 +240,7 @@ void BuildMountain(Scenery& scenery) {
   BuildWalk(deck, {0, 0, -44}, {}, 7);
   MeshBuilder& m = deck.Mesh(Batch::Building).Paint(Red);
   m.Mirrored([&] { m.Beam({3, -0.4f, -3}, {3, -34, -32}, 0.6f).Beam({3.4f, 1, -44}, {3.4f, 1, -3}, 0.1f); });
-  deck.Fix(fixtures::WindSock(), {-6, -0.3f, -46});
+  deck.Install(fixtures::WindSock(), {-6, -0.3f, -46});
 
   Lot summit(scenery, At(Place::Summit));
   buildings::Barn(summit.At(-40, 8, 90), {9, 12}, Wood);
@@ -258,7 +258,7 @@ void BuildMountain(Scenery& scenery) {
     strip.Mesh(Batch::Marking).Paint(White).Mirrored([&] {
       strip.Mesh(Batch::Marking).Floor({14, PaintLift, z}, {1.2f, 7});
     });
-  strip.Fix(fixtures::WindSock(), {-30, 0, -150});
+  strip.Install(fixtures::WindSock(), {-30, 0, -150});
   buildings::Barn(strip.At(-41, -60, 90), {9, 12}, Olive);
 }
 
@@ -319,8 +319,8 @@ void BuildCountry(Scenery& scenery) {
 }
 
 void BuildNature(Scenery& scenery) {
- BuildMountain(scenery);
- ScatterRocks(scenery);
+  BuildMountain(scenery);
+  ScatterRocks(scenery);
 }
 
 }  // namespace content

@@ -52,7 +52,7 @@ void BuildLighthouse(Lot&& lot) {
   buildings::House(lot.At(-19, 2, 180));
   lot.Pave({0, -10}, {22, 32}, Sand.Shaded(0.9f));
   lot.Prop(fixtures::Bench(), {12, 0, 20});
- lot.Fix(life::Surf(), {0, 0, 80});
+  lot.Install(life::Surf(), {0, 0, 80});
 }
 
 void BuildBeach(Scenery& scenery) {
@@ -77,11 +77,11 @@ void BuildBeach(Scenery& scenery) {
     hut.Solid({}, {3.4f, 3.4f, 4});
   }
   for (const float x : {-110.f, 110.f}) {
- beach.Fix(life::Surf(), {x, 0, 25});
- beach.Grounded(x / 4, 14).Prop(life::BeachBall());
- }
- beach.Grounded(32, -14).Prop(life::Chat(1));
- buildings::Apartments(beach.Grounded(40, -30), {18, 10}, 2);
+    beach.Install(life::Surf(), {x, 0, 25});
+    beach.Grounded(x / 4, 14).Prop(life::BeachBall());
+  }
+  beach.Grounded(32, -14).Prop(life::Chat(1));
+  buildings::Apartments(beach.Grounded(40, -30), {18, 10}, 2);
   for (float x = -160; x <= 160; x += 64) beach.Grounded(x, 75).Fix(fixtures::Buoy());
 }
 
@@ -173,7 +173,7 @@ void BuildCarrier(Scenery& scenery) {
       .Box({0, 29, 2}, {10, 0.4f, 0.4f})
       .Sphere({0, 20, 12}, 2.2f, 8);
   island.Solid({}, {11, 20, 46});
-  island.Fix(fixtures::RadarDish(), {0, 18, 7});
+  island.Install(fixtures::RadarDish(), {0, 18, 7});
   island.Fix(fixtures::WarningLight(), {0, 36, 2});
 }
 

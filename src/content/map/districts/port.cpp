@@ -28,8 +28,8 @@ void BuildWorks(Lot& block, float plot) {
              })
       .Pop();
   block.Solid({-30, 0, -32}, {3.6f, 41, 3.6f});
- block.Fix(life::ChimneySmoke(), {-30, 41, -32});
- block.Prop(life::Dumpster(), {2, 0, 38});
+  block.Install(life::ChimneySmoke(), {-30, 41, -32});
+  block.Prop(life::Dumpster(), {2, 0, 38});
   for (const float x : {-14.f, -12.f, -9.f}) block.Prop(fixtures::Crate(), {x, 0, -26});
 }
 
@@ -141,9 +141,9 @@ void BuildHarbour(Scenery& scenery) {
     promenade.Prop(fixtures::Parasol(), {x, 0, 8});
     fixtures::Lamp(promenade, {x - 7, 64}, 180);
   }
-  promenade.Fix(life::Surf(), {-90, 0, 95});
- promenade.Prop(life::Chat(8), {-60, 0, 55}, 40);
- BuildMooring(scenery, plan::Marina);
+  promenade.Install(life::Surf(), {-90, 0, 95});
+  promenade.Prop(life::Chat(8), {-60, 0, 55}, 40);
+  BuildMooring(scenery, plan::Marina);
   BuildMooring(scenery, plan::SeaplaneBase);
   Lot quay(scenery, At(Place::Quay));
   for (const float x : {28.f, 29.5f, 31.f}) quay.Prop(fixtures::Barrel(), {x, 0, 20});
@@ -202,7 +202,7 @@ void BuildAirfield(Scenery& scenery) {
   BuildHelipads(scenery, SpotRow::PortHelipads);
   for (const float z : {-400.f, -250.f}) buildings::Hangar(field.At(176, z, -90), {38, 34}, 12);
   BuildControlTower(field.At(172, -190), 22);
-  field.Fix(fixtures::Barrier(13), {175, 0, -320}, -90);
+  field.Install(fixtures::Barrier(13), {175, 0, -320}, -90);
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ namespace {
 /// A figure or the letter L or R, in strokes, 5 m wide and 14 m long.
 void PaintCharacter(MeshBuilder& m, char character, Vec2 at) {
   // Top, upper right, lower right, bottom, lower left, upper left, middle.
-  static const std::map<char, int> strokes{{'0', 0x3F}, {'1', 0x06}, {'2', 0x5B}, {'3', 0x4F}, {'4', 0x66}, {'7', 0x07},
-                                           {'9', 0x6F}, {'L', 0x38}, {'R', 0x77}};
+  static const std::map<char, int> strokes{{'0', 0x3F}, {'1', 0x06}, {'2', 0x5B}, {'3', 0x4F}, {'4', 0x66},
+                                           {'7', 0x07}, {'9', 0x6F}, {'L', 0x38}, {'R', 0x77}};
   constexpr Vec2 Middles[] = {{0, 7}, {2, 3.5f}, {2, -3.5f}, {0, -7}, {-2, -3.5f}, {-2, 3.5f}, {0, 0}};
   for (int i = 0; i < 7; ++i) {
-    if (strokes.at(character) >> i & 1) m.Floor({at.x + Middles[i].x, PaintLift, at.y + Middles[i].y}, i % 3 == 0 ? Vec2{5, 1.8f} : Vec2{1.1f, 8.8f});
+    if (strokes.at(character) >> i & 1)
+      m.Floor({at.x + Middles[i].x, PaintLift, at.y + Middles[i].y}, i % 3 == 0 ? Vec2{5, 1.8f} : Vec2{1.1f, 8.8f});
   }
 }
 
@@ -27,30 +28,32 @@ void PaintCharacter(MeshBuilder& m, char character, Vec2 at) {
 void BuildRunwayEnd(Lot&& lot, Vec2 size, const std::string& name) {
   const float start = -size.y / 2, edge = size.x / 2;
   MeshBuilder& m = lot.Mesh(Batch::Marking).Paint(White);
-  for (size_t i = 0; i < name.size(); ++i) PaintCharacter(m, name[i], {(i - (name.size() - 1) / 2.f) * 7.5f, start + 62});
+  for (size_t i = 0; i < name.size(); ++i)
+    PaintCharacter(m, name[i], {(i - (name.size() - 1) / 2.f) * 7.5f, start + 62});
   for (float z = start + 100; z < 0; z += 50) m.Floor({0, PaintLift, z}, {0.9f, 26});
   m.Mirrored([&] {
     for (float x = 3; x < edge - 3; x += 3.6f) m.Paint(White).Floor({x, PaintLift, start + 22}, {1.8f, 28});
     m.Floor({edge - 1.2f, PaintLift, start / 2}, {0.8f, -start}).Floor({edge / 2, PaintLift, start + 200}, {5, 40});
     m.Paint(Charcoal).Floor({3.5f, PaintLift, start + 170}, {1.4f, 110});
   });
-  lot.Fix({"RunwayLights", [=](Node& node) {
-             node.SetLayer(ExtraLayer).Add<RunwayLight>();
-             node.Add<DistanceRunway>();
-             const auto halo = [&](float x, float z, const Color& color, bool always) {
-               Node& lamp = node.AddChild("Halo", {x, 0.5f, z});
-               auto& light = lamp.Add<Light>();
-               light.Halo = true;
-               light.Tint = color;
-               light.AfterDark = !always;
-               lamp.Add<HaloOne>();
-             };
-             for (const float x : {-edge - 2, edge + 2}) {
-               halo(x, 0, {0.2f, 1, 0.4f}, true);
-               for (float z = 65; z <= -start; z += 65) halo(x, z, palette::Lamp, false);
-             }
-           }},
-          {0, 0, start});
+  lot.Install({"RunwayLights",
+               [=](Node& node) {
+                 node.SetLayer(ExtraLayer).Add<RunwayLight>();
+                 node.Add<DistanceRunway>();
+                 const auto halo = [&](float x, float z, const Color& color, bool always) {
+                   Node& lamp = node.AddChild("Halo", {x, 0.5f, z});
+                   auto& light = lamp.Add<Light>();
+                   light.Halo = true;
+                   light.Tint = color;
+                   light.AfterDark = !always;
+                   lamp.Add<HaloOne>();
+                 };
+                 for (const float x : {-edge - 2, edge + 2}) {
+                   halo(x, 0, {0.2f, 1, 0.4f}, true);
+                   for (float z = 65; z <= -start; z += 65) halo(x, z, palette::Lamp, false);
+                 }
+               }},
+              {0, 0, start});
 }
 
 }  // namespace
@@ -62,14 +65,24 @@ void BuildPavement(Lot& block, const plan::Grid& grid) {
     for (Vec3& point : ring) point = {point.x, y, point.y};
     return ring;
   };
-  block.Mesh(Batch::Detail).Paint(Color::Hex(0xD5D3CC)).Loft({rim(0, -plan::KerbHeight), rim(0.04f, 0), rim(0.35f, 0)}, false);
+  block.Mesh(Batch::Detail)
+      .Paint(Color::Hex(0xD5D3CC))
+      .Loft({rim(0, -plan::KerbHeight), rim(0.04f, 0), rim(0.35f, 0)}, false);
   // The pavement is a frame: what a block holds paves its own plot.
   const float strip = plan::PavementWidth;
   MeshBuilder& m = block.Mesh(Batch::Paving).Paint(Pavement, Pattern::Paving);
   block.Solid({0, -1, 0}, {size, 1, size});
   for (int side = 0; side < 4; ++side) {
     const float out = kerb - 0.35f, in = kerb - strip, cut = out - 1.39f;
-    m.At({}, {0, side * 90.f, 0}, [&] { m.Face({{-in, 0, in}, {-out + 0.7f, 0, out - 0.7f}, {-cut, 0, out}, {cut, 0, out}, {out - 0.7f, 0, out - 0.7f}, {in, 0, in}}, Vec3::Up); });
+    m.At({}, {0, side * 90.f, 0}, [&] {
+      m.Face({{-in, 0, in},
+              {-out + 0.7f, 0, out - 0.7f},
+              {-cut, 0, out},
+              {cut, 0, out},
+              {out - 0.7f, 0, out - 0.7f},
+              {in, 0, in}},
+             Vec3::Up);
+    });
     Lot edge = block.At(0, 0, side * 90.f);
     Dice luck(block.Luck.Next());
     const float line = kerb - 0.8f;
@@ -78,7 +91,8 @@ void BuildPavement(Lot& block, const plan::Grid& grid) {
     edge.Prop(luck.Chance(0.5f) ? fixtures::Bin() : fixtures::Hydrant(), {luck.Range(0.18f, 0.24f) * size, 0, line});
     if (luck.Chance(0.12f)) fixtures::BusShelter(edge.At(-0.29f * size, kerb - 3.7f));
     if (!luck.Chance(0.7f)) continue;
-    for (const float x : {-0.22f, 0.3f}) edge.Tree(x * size, line - 0.2f, luck.Chance(0.2f) ? TreeKind::Maple : TreeKind::Birch, 0.72f);
+    for (const float x : {-0.22f, 0.3f})
+      edge.Tree(x * size, line - 0.2f, luck.Chance(0.2f) ? TreeKind::Maple : TreeKind::Birch, 0.72f);
   }
 }
 
@@ -93,7 +107,8 @@ void BuildTerraces(Lot& block, float plot, int fewestStoreys, int mostStoreys) {
     // Each side starts at its own corner and stops short of the next side's building, leaving an alley.
     for (const Vec2 span : {Vec2{0, split}, Vec2{split, run - 4}}) {
       const float setBack = block.Luck.Range(0.5f, 1.5f);
-      buildings::Apartments(edge.At(left + (span.x + span.y) / 2, (plot - Depth) / 2 - setBack), {span.y - span.x, Depth}, block.Luck.Int(fewestStoreys, mostStoreys + 1));
+      buildings::Apartments(edge.At(left + (span.x + span.y) / 2, (plot - Depth) / 2 - setBack),
+                            {span.y - span.x, Depth}, block.Luck.Int(fewestStoreys, mostStoreys + 1));
     }
     edge.Tree(block.Luck.Range(3, plot / 8), plot / 9, TreeKind::Oak);
   }
@@ -105,7 +120,8 @@ void BuildSuburb(Lot& block, float plot) {
   block.Pave({}, {plot, plot}, Grass);
   for (const float turn : {0.f, 180.f}) {
     const Lot row = block.At(0, 0, turn);
-    for (int i = 0; i < houses; ++i) buildings::Homestead(row.At((i + 0.5f) * width - plot / 2, plot / 4), {width, plot / 2});
+    for (int i = 0; i < houses; ++i)
+      buildings::Homestead(row.At((i + 0.5f) * width - plot / 2, plot / 4), {width, plot / 2});
   }
 }
 
@@ -117,7 +133,7 @@ void BuildPoliceBlock(Lot& block, float plot, Place door, SpotRow bays, int stor
   block.Pave({0, -6 - yard / 2}, {6, yard}, Color::Hex(0x9FB0C8), Pattern::Paving, 1);
   buildings::PoliceStation(block.At(doorstep.x, doorstep.z, 180), storeys > 3 ? 42 : 33, storeys, name);
   block.Prop(life::Caller(storeys, true), {8, 0, -1.5f}, 200);
- for (const Anchor& bay : Spots(bays)) {
+  for (const Anchor& bay : Spots(bays)) {
     const Vec3 at = bay.Position - block.Where.Position;
     fixtures::ParkingBay(block.At(at.x, at.z, bay.Heading));
   }
@@ -127,22 +143,30 @@ void BuildPoliceBlock(Lot& block, float plot, Place door, SpotRow bays, int stor
     block.Prop(fixtures::Cone(), {side * 3.6f, 0, -7});
     MeshBuilder& m = block.Mesh(Batch::Detail);
     m.Paint(White).Cone({side * 15, 0, -3}, {side * 15, 10, -3}, 0.1f, 0.05f, 5, false);
-    m.Paint(side > 0 ? PoliceBlue : Gold).Sheet({{side * 15, 9.9f, -3}, {side * 15 + 2.6f, 9.7f, -3.5f}, {side * 15 + 2.6f, 8.1f, -3.5f}, {side * 15, 8.3f, -3}});
+    m.Paint(side > 0 ? PoliceBlue : Gold)
+        .Sheet({{side * 15, 9.9f, -3},
+                {side * 15 + 2.6f, 9.7f, -3.5f},
+                {side * 15 + 2.6f, 8.1f, -3.5f},
+                {side * 15, 8.3f, -3}});
   }
 }
 
-void BuildRunway(Scenery& scenery, const Anchor& middle, Vec2 size, const std::string& nearName, const std::string& farName) {
+void BuildRunway(Scenery& scenery, const Anchor& middle, Vec2 size, const std::string& nearName,
+                 const std::string& farName) {
   Lot lot(scenery, middle);
   lot.Pave({}, size, Asphalt.Shaded(0.92f));
   BuildRunwayEnd(lot.At(0, 0), size, nearName);
   BuildRunwayEnd(lot.At(0, 0, 180), size, farName);
-  lot.Fix(fixtures::WindSock(), {size.x / 2 + 25, 0, 120 - size.y / 2}, 160);
+  lot.Install(fixtures::WindSock(), {size.x / 2 + 25, 0, 120 - size.y / 2}, 160);
 }
 
 void BuildStands(Scenery& scenery, SpotRow row, float length) {
   for (const Anchor& stand : Spots(row)) {
     Lot lot(scenery, stand);
-    lot.Mesh(Batch::Marking).Paint(Yellow).Floor({0, PaintLift, length / 2 - 8}, {0.4f, length}).Floor({0, PaintLift, -8}, {7, 0.4f});
+    lot.Mesh(Batch::Marking)
+        .Paint(Yellow)
+        .Floor({0, PaintLift, length / 2 - 8}, {0.4f, length})
+        .Floor({0, PaintLift, -8}, {7, 0.4f});
     fixtures::LightPool(lot, {}, 22);
   }
 }
@@ -167,12 +191,15 @@ void BuildMooring(Scenery& scenery, const plan::Mooring& mooring) {
   constexpr float Ramp = 20, Width = 3, BerthGap = 4;
   Lot lot(scenery, {mooring.Shore.Position.WithY(SeaLevel), mooring.Shore.Heading});
   const float y = plan::PontoonHeight, walk = mooring.Reach;
-  const auto fingerOf = [&](int berth) { return (berth - (mooring.Berths - 1) / 2.f) * mooring.Spacing - BerthGap - Width / 2; };
+  const auto fingerOf = [&](int berth) {
+    return (berth - (mooring.Berths - 1) / 2.f) * mooring.Spacing - BerthGap - Width / 2;
+  };
   BuildWalk(lot, {0, mooring.Shore.Position.y, 0}, {0, y, Ramp}, 4);
   BuildWalk(lot, {0, y, Ramp}, {0, y, walk - Width / 2}, 4);
   BuildWalk(lot, {fingerOf(0) - Width / 2, y, walk}, {fingerOf(mooring.Berths - 1) + Width / 2, y, walk}, Width);
   for (int berth = 0; berth < mooring.Berths; ++berth) {
-    BuildWalk(lot, {fingerOf(berth), y, walk + Width / 2}, {fingerOf(berth), y, walk + plan::Mooring::BerthAhead + 5}, Width);
+    BuildWalk(lot, {fingerOf(berth), y, walk + Width / 2}, {fingerOf(berth), y, walk + plan::Mooring::BerthAhead + 5},
+              Width);
   }
 }
 

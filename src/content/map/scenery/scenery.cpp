@@ -13,7 +13,7 @@ struct BatchRules {
   float SquareSize;  // metres; whole city blocks
 };
 
-constexpr BatchRules Rules[] = {{ExtraLayer, 330}, {LargeLayer, 330}, {MediumLayer, 110}, {ExtraLayer, 880},
+constexpr BatchRules Rules[] = {{ExtraLayer, 330}, {LargeLayer, 330},  {MediumLayer, 110}, {ExtraLayer, 880},
                                 {LargeLayer, 660}, {MediumLayer, 220}, {LargeLayer, 440}};
 
 const MaterialPtr& LightPools() {
@@ -27,7 +27,8 @@ const MaterialPtr& MaterialOf(Batch kind) {
 }
 
 void SpawnAll(const std::vector<Scenery::Fixture>& fixtures, Node& parent) {
-  for (const Scenery::Fixture& fixture : fixtures) Spawn(fixture.Recipe, fixture.Where.Position, fixture.Where.Rotation, parent);
+  for (const Scenery::Fixture& fixture : fixtures)
+    Spawn(fixture.Recipe, fixture.Where.Position, fixture.Where.Rotation, parent);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void Scenery::Finish() {
 }
 
 void Scenery::AddSolids(Node& parent) const {
-  for (const Solid& solid : Solids) parent.AddChild("Solid", solid.Middle.Position, solid.Middle.Rotation).Add<BoxCollider>(solid.Size);
+  for (const Solid& solid : Solids)
+    parent.AddChild("Solid", solid.Middle.Position, solid.Middle.Rotation).Add<BoxCollider>(solid.Size);
 }
 
 void Scenery::AddSights(Node& parent) const {
@@ -52,26 +54,38 @@ void Scenery::AddSights(Node& parent) const {
     MeshView& view = Show(node, piece.Shape, MaterialOf(piece.Kind));
     view.CastsShadow = piece.Kind <= Batch::Detail;
     view.IsFine = piece.Kind == Batch::Detail;
- view.AfterDark = piece.Kind == Batch::Glow;
+    view.AfterDark = piece.Kind == Batch::Glow;
   }
   SpawnAll(Fixtures, parent);
 }
 
+void Scenery::AddInstallations(Node& parent) const { SpawnAll(Installations, parent); }
 void Scenery::AddProps(Node& parent) const { SpawnAll(Props, parent); }
 
 Lot::Lot(Scenery& scenery, const Anchor& anchor)
-    : Where(anchor), Luck(RoundToInt(anchor.Position.x * 3) * 92821LL + RoundToInt(anchor.Position.z * 3)), scenery(scenery) {}
+    : Where(anchor),
+      Luck(RoundToInt(anchor.Position.x * 3) * 92821LL + RoundToInt(anchor.Position.z * 3)),
+      scenery(scenery) {}
 
 Lot::~Lot() {
   for (size_t kind = 0; kind < meshes.size(); ++kind) {
     if (meshes[kind].Empty()) continue;
-    scenery.Square(static_cast<Batch>(kind), Where.Position).Push().Move(Where.Position).Turn(Where.Rotation()).Append(*meshes[kind].Build()).Pop();
+    scenery.Square(static_cast<Batch>(kind), Where.Position)
+        .Push()
+        .Move(Where.Position)
+        .Turn(Where.Rotation())
+        .Append(*meshes[kind].Build())
+        .Pop();
   }
 }
 
-Lot Lot::At(float right, float ahead, float turn, float up) const { return {scenery, {Where.Local(right, up, ahead), Where.Heading + turn}}; }
+Lot Lot::At(float right, float ahead, float turn, float up) const {
+  return {scenery, {Where.Local(right, up, ahead), Where.Heading + turn}};
+}
 
-void Lot::Solid(const Vec3& base, const Vec3& size) { scenery.Solids.push_back({PoseOf(base + Vec3::Up * (size.y / 2), 0), size}); }
+void Lot::Solid(const Vec3& base, const Vec3& size) {
+  scenery.Solids.push_back({PoseOf(base + Vec3::Up * (size.y / 2), 0), size});
+}
 
 void Lot::Slope(const Vec3& from, const Vec3& to, float width, float thickness) {
   const Quat along = Quat::Look(to - from);
@@ -80,17 +94,22 @@ void Lot::Slope(const Vec3& from, const Vec3& to, float width, float thickness) 
 }
 
 void Lot::Pave(const Vec2& center, const Vec2& size, const Color& color, Pattern pattern, int level) {
-  Mesh(level == 0 ? Batch::Paving : Batch::Marking).Paint(color, pattern).Floor({center.x, PavingLift * (1 + level), center.y}, size);
+  Mesh(level == 0 ? Batch::Paving : Batch::Marking)
+      .Paint(color, pattern)
+      .Floor({center.x, PavingLift * (1 + level), center.y}, size);
 }
 
 void Lot::PaveWithSlabs(const Vec2& center, const Vec2& size) {
   constexpr float TileSize = 22;  // metres: four slabs
   const Vec3 middle{center.x, PavingLift, center.y}, x{size.x / 2, 0, 0}, z{0, 0, size.y / 2};
-  Mesh(Batch::Paving).Paint(palette::Concrete, Pattern::Paving).Quad(middle - x - z, middle - x + z, middle + x + z, middle + x - z, size / TileSize);
+  Mesh(Batch::Paving)
+      .Paint(palette::Concrete, Pattern::Paving)
+      .Quad(middle - x - z, middle - x + z, middle + x + z, middle + x - z, size / TileSize);
 }
 
 void Lot::Tree(float right, float ahead, TreeKind kind, float scale) {
-  scenery.Trees.push_back({OnSurface(Where.Local(right, 0, ahead)), scale * Luck.Range(0.85f, 1.15f), static_cast<int>(kind)});
+  scenery.Trees.push_back(
+      {OnSurface(Where.Local(right, 0, ahead)), scale * Luck.Range(0.85f, 1.15f), static_cast<int>(kind)});
 }
 
 void Lot::Sign(const Vec3& center, const std::string& text, float height, const Color& color) {
@@ -105,7 +124,14 @@ void Lot::Sign(const Vec3& center, const std::string& text, float height, const 
       center, 180);
 }
 
-void Lot::Fix(const Template& recipe, const Vec3& at, float turn) { scenery.Fixtures.push_back({PoseOf(at, turn), recipe}); }
-void Lot::Prop(const Template& recipe, const Vec3& at, float turn) { scenery.Props.push_back({PoseOf(at, turn), recipe}); }
+void Lot::Fix(const Template& recipe, const Vec3& at, float turn) {
+  scenery.Fixtures.push_back({PoseOf(at, turn), recipe});
+}
+void Lot::Install(const Template& recipe, const Vec3& at, float turn) {
+  scenery.Installations.push_back({PoseOf(at, turn), recipe});
+}
+void Lot::Prop(const Template& recipe, const Vec3& at, float turn) {
+  scenery.Props.push_back({PoseOf(at, turn), recipe});
+}
 
 }  // namespace content

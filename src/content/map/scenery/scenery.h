@@ -42,7 +42,8 @@ struct Scenery {
   std::vector<Piece> Pieces;
   std::vector<Solid> Solids;
   std::vector<Fixture> Fixtures;
-  std::vector<Fixture> Props;  // loose things, which a small device goes without
+  std::vector<Fixture> Installations;  // in the scene from its start, when the culling manager looks for its markers
+  std::vector<Fixture> Props;          // loose things, which a small device goes without
   std::vector<TerrainData::Tree> Trees;
 
   /// The builder, in world space, of the square that holds a point.
@@ -53,6 +54,7 @@ struct Scenery {
   void AddSolids(Node& parent) const;
   /// The pieces and the fixtures.
   void AddSights(Node& parent) const;
+  void AddInstallations(Node& parent) const;
   void AddProps(Node& parent) const;
 
  private:
@@ -85,13 +87,17 @@ class Lot {
   /// Lettering that is read from the front.
   void Sign(const Vec3& center, const std::string& text, float height, const Color& color = palette::White);
   void Fix(const Template& recipe, const Vec3& at = {}, float turn = 0);
+  /// For a fixture with a `DistanceObject` or a `DistanceRunway`.
+  void Install(const Template& recipe, const Vec3& at = {}, float turn = 0);
   void Prop(const Template& recipe, const Vec3& at = {}, float turn = 0);
 
   const Anchor Where;
   Dice Luck;  // seeded by its position
 
  private:
-  Pose PoseOf(const Vec3& at, float turn) const { return {Where.Local(at.x, at.y, at.z), Quat::Yaw(Where.Heading + turn)}; }
+  Pose PoseOf(const Vec3& at, float turn) const {
+    return {Where.Local(at.x, at.y, at.z), Quat::Yaw(Where.Heading + turn)};
+  }
 
   Scenery& scenery;
   std::array<MeshBuilder, static_cast<size_t>(Batch::Count)> meshes;
