@@ -225,7 +225,7 @@ void BuildAircraft(Node& root, const AircraftRow& row) {
   const Vec3 axle = d.MainWheel().WithX(0);
   Node& tilt = node.AddChild("Tilt", axle);
   Node& model = tilt.AddChild("Model", -axle);
-  const Assembly pieces(model, row.Model(), 90 + d.Span * 2);
+  const Assembly pieces(model, row.Model(), 25 + d.Length * 1.5f);
   AddBody(node, d);
   AntiRollBar& bar = node.Add<AntiRollBar>();
   const Vec3 main{d.MainWheel().x, 0, -d.FrontWheel() * 0.2f};

@@ -113,7 +113,7 @@ BoatPhysics& AddBoat(Node& node, const BoatDesign& d, const VehicleModel& meshes
   // The hull pitches about its stern, which keeps the sea out of the cockpit.
   const Vec3 pivot{0, 0, -d.Length * 0.38f};
   model = node.AddChild("船", pivot).AddChild("Model", -pivot);
-  const Assembly pieces(*model, meshes, 70);
+  const Assembly pieces(*model, meshes, 45);
   Node& motor = d.HasOutboard() ? *pieces["Outboard"]->Parent() : model->AddChild("", {0, d.Freeboard, -d.Length / 2});
   motor.Name = "Motor";
   AddSound(motor, sounds::Outboard(), {.Loop = true, .Range = earshot}).Pitch = 0.4f;

@@ -23,7 +23,7 @@ using driving::CarController;
 namespace {
 
 constexpr float Mass = 1500;          // kg
-constexpr float DetailDistance = 45;  // metres
+constexpr float DetailDistance = 30;  // metres
 
 // The hull rises towards both ends, so that it rides up a kerb or a slope instead of digging in.
 void AddBody(Node& node, const CarShape& s) {

@@ -8,6 +8,8 @@
 #include "game/vehicles/explode_all.h"
 #include "game/vehicles/helicopter/helicopter_physics.h"
 #include "game/vehicles/lights.h"
+#include "game/vehicles/ombre.h"
+#include "engine/render/marks.h"
 #include "game/world/flashes.h"
 #include "game/world/water.h"
 
@@ -77,6 +79,11 @@ void AddRotors(HelicopterPhysics& helicopter, const HelicopterDesign& d, const A
   helicopter.MainRotorController = Spin(helicopter.PropSlow, helicopter, Y, 1);
   helicopter.MainRotorController2 = Spin(helicopter.PropSlow2, helicopter, Y, -1);
   helicopter.SubRotorController = Spin(pieces["TailRotor"], helicopter, X, 1);
+  Node& shadow = helicopter.Object().Get<Ombre>()->OmbrePosition->AddChild("RotorShadow");
+  Decal& streak = shadow.Add<Decal>();
+  streak.Size = {0.9f, d.RotorRadius() * 2.2f};
+  streak.Tint = {0, 0, 0, 0.22f};
+  helicopter.MainRotorOmbre = Spin(shadow, helicopter, Y, 1);
   helicopter.Pale1ColForSparks = helicopter.PropSlow->Parent();
   helicopter.rotatePaleStart = 150;
 }
@@ -111,7 +118,7 @@ void BuildHelicopter(Node& root, const HelicopterRow& row) {
   const Fuselage hull = d.Hull();
   Node& node = root.AddChild("Helicopter").SetLayer(PlayerLayer);
   Node& model = node.AddChild("Model");
-  const Assembly pieces(model, row.Model(), 110);
+  const Assembly pieces(model, row.Model(), 45);
   Node& rotorCollider = AddBody(node, d);
   LightsManager& lights =
       AddFlightLights(node, model, hull.Surface(0.3f, 0.3f) + Vec3::Right * 0.1f,

@@ -20,7 +20,7 @@ Node& AddRecords(Node& catalogue, std::string name, std::span<const Row> rows, v
     record.Name = row.Name;
     record.PrefabGO = {row.Name, [&row, build](Node& root) { build(root, row); }};
     TexturePtr& picture = pictures[&row - rows.data()];
-    if (!picture) picture = ModelPicture([&row] { return row.Model().Whole; }, {.Yaw = 52, .Pitch = 16});
+    if (!picture) picture = ModelPicture([&row] { return row.Model().Whole; }, {.Height = 200, .Yaw = 52, .Pitch = 16});
     record.Screenshot = picture;
     if constexpr (std::is_same_v<Row, AircraftRow>) record.isWater = row.Design.IsAfloat();
   }

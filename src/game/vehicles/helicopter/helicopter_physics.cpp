@@ -91,7 +91,7 @@ void HelicopterPhysics::DisableAllDelayed() {
 }
 
 void HelicopterPhysics::EnableRotors(bool on) {
-  for (const auto& rotor : {MainRotorController, MainRotorController2, SubRotorController}) {
+  for (const auto& rotor : {MainRotorController, MainRotorController2, SubRotorController, MainRotorOmbre}) {
     if (rotor) rotor->SetEnabled(on);
   }
 }
