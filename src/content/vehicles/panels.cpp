@@ -234,9 +234,9 @@ void AddHeliPanel(Node& canvas, ControlManager& control) {
 
   LadderButtons& winch = panel.Add<LadderButtons>();
   winch.Buttons = AddFrame(panel, "Winch").Object().SetActive(false);
-  AddButtonFor<CtrlButtonPush>(winch, &LadderButtons::OnHoldDown, *winch.Buttons, High(-258),
+  AddButtonFor<CtrlButtonPush>(winch, &LadderButtons::OnHoldDown, *winch.Buttons, Along(42, SmallDial + 16, SwitchSize),
                                {"LadderDown", "vertical_align_bottom", Key::J});
-  AddButtonFor<CtrlButtonPush>(winch, &LadderButtons::OnHoldUp, *winch.Buttons, Along(-258, 120, SwitchSize),
+  AddButtonFor<CtrlButtonPush>(winch, &LadderButtons::OnHoldUp, *winch.Buttons, Along(98, SmallDial + 16, SwitchSize),
                                {"LadderUp", "vertical_align_top", Key::U});
 }
 

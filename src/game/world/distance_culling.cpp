@@ -62,8 +62,7 @@ void ManageObject::OnLateFrame() {
 }
 
 Routine ManageObject::Pass() {
-  // Every pass spans a frame, so that the spawn points, which watch for it, cannot miss it.
-  co_await NextFrame();
+  const int firstFrame = Clock::FrameCount();
   const bool isFull = Config::refreshObjectsForceFullRefresh;
   // The pass walks a copy, as objects come and go while it waits.
   std::vector<std::pair<Ref<Component>, const float*>> entries;
@@ -84,6 +83,8 @@ Routine ManageObject::Pass() {
   const bool fullPassOwed = Config::refreshObjectsForceFullRefresh && !isFull;
   Config::refreshObjectsForceFullRefresh = fullPassOwed;
   Config::refreshObjectQualityCount = fullPassOwed ? 0 : refreshObjectQualityHZ;
+  // The spawn points watch for a pass, and would miss one that began and ended in the same call.
+  if (Clock::FrameCount() == firstFrame) co_await NextFrame();
   Config::refreshObjectQuality = false;
 }
 
