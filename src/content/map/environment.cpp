@@ -118,12 +118,13 @@ ParticleEmitter& AddFall(Node& parent, const char* name, float height, float wid
 void AddPrecipitation(Node& parent, weather::Sky& sky) {
   Node& follower = parent.AddChild("Precipitation");
   follower.Add<WeatherFollowCamera>();
-  sky.Rain = AddFall(follower, "Rain", 9, 44, 17);
-  sky.Rain->Rate = 1500;
-  sky.Rain->StartLifetime = 0.7f;
-  sky.Rain->StartSize = 0.04f;
+  sky.Rain = AddFall(follower, "Rain", 7, 30, 17);
+  sky.Rain->Rate = 2400;
+  sky.Rain->StartLifetime = 0.6f;
+  sky.Rain->StartSize = 0.055f;
+ sky.Rain->Acceleration = {9, 0, 3};
   sky.Rain->Stretch = 0.05f;
-  sky.Rain->StartColorMin = sky.Rain->StartColorMax = {0.9f, 0.95f, 1, 0.6f};
+  sky.Rain->StartColorMin = sky.Rain->StartColorMax = {1, 1, 1, 0.75f};
   Node& ground = follower.AddChild("Ground");
   ground.Add<StayOnGround>();
   sky.Splashes = AddFall(ground, "Splashes", 0.1f, 30, -0.8f);

@@ -1,5 +1,6 @@
 #include "content/map/districts/districts.h"
 #include "content/map/scenery/buildings.h"
+#include "content/map/scenery/dressing.h"
 #include "content/map/scenery/fixtures.h"
 #include "content/map/scenery/life.h"
 #include "game/core/config.h"
@@ -105,6 +106,13 @@ void BuildAirport(Scenery& scenery) {
   for (const float z : {330.f, 352.f, 374.f}) buildings::Tank(field.At(-275, z), 8, 9, White);
   for (const float z : {-175.f, -172.f, -169.f, 190.f, 187.f})
     field.Prop(z < 0 ? fixtures::Barrel() : fixtures::Crate(), {-240, 0, z});
+
+  for (const float z : {-345.f, -200.f, -82.f, 82.f, 190.f, 300.f}) dressing::Floodlight(field.At(-236, z, 90));
+  for (const float z : {-14.f, 8.f, 100.f}) dressing::BaggageTrain(field.At(-222, z, z * 2));
+  for (const float z : {-140.f, -150.f, 305.f}) dressing::Tanker(field.At(-250, z, 90), z < 0 ? Red : Yellow);
+  for (const float z : {-195.f, 170.f}) dressing::Pallets(field.At(-262, z), 7);
+  for (const float x : {-196.f, -203.f}) paint.Paint(White).Floor({x, PaintLift, 0}, {0.35f, 860});
+  for (const float z : {-300.f, -150.f, 0.f, 150.f}) dressing::Patches(field.At(-160, z), 36, Concrete.Shaded(0.86f));
 
   // The way in for cars, between the terminal and the hangars.
   field.Pave({-306, -97}, {32, 24}, tarmac);

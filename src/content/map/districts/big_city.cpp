@@ -1,6 +1,7 @@
 #include "content/kit/effects.h"
 #include "content/map/districts/districts.h"
 #include "content/map/scenery/buildings.h"
+#include "content/map/scenery/dressing.h"
 #include "content/map/scenery/fixtures.h"
 #include "content/map/scenery/life.h"
 #include "game/core/config.h"
@@ -86,7 +87,10 @@ void BuildBank(Lot& block) {
     for (const float z : {-31.f, -17.f}) block.Prop(fixtures::Bench(), {side * 36, 0, z}, side * -90);
     fixtures::Lamp(block, {side * 32, -8}, 180);
     block.Prop(fixtures::Crate(), {side * 14, 0, 22.5f});
-    block.Prop(life::Dumpster(), {side * 20, 0, 22});
+    dressing::Statue(block.At(side * 29, -3, 180));
+ dressing::FlowerBed(block.At(side * 19, -6.4f), {9, 2});
+ dressing::FlowerBed(block.At(side * 41.5f, -20), {2.4f, 30});
+ block.Prop(life::Dumpster(), {side * 20, 0, 22});
   }
 }
 
@@ -111,10 +115,13 @@ void BuildMall(Lot& block) {
   mall.Fix(life::AdvertScreen({14, 7}), {25, 9.2f, front + 0.35f});
   for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
   mall.Install(life::Balloon("特价 SALE"), {-34, top, 8});
-  buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
+  dressing::Rosette(block.At(0, -21), 11, Color::Hex(0xA86F5C), Cream);
+ buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
   for (const float side : {-1.f, 1.f}) {
     for (const float z : {-38.f, -26.f, -14.f, -2.f}) block.Tree(side * 40.5f, z, TreeKind::Palm, 0.9f);
-    for (const float z : {-32.f, -8.f}) block.Prop(fixtures::Parasol(), {side * 39, 0, z});
+    for (const float z : {-32.f, -8.f}) dressing::Stall(block.At(side * 38.5f, z, side * -90));
+    for (const float x : {15.f, 21.f, 27.f, 33.f}) dressing::CafeTable(block.At(side * x, 2.2f));
+    for (const float x : {9.f, 30.f}) dressing::FlowerBed(block.At(side * x, -42.5f), {9, 2});
     fixtures::Lamp(block, {side * 37, -20}, side * -90);
   }
 }
@@ -127,7 +134,8 @@ void BuildHelipadTower(Lot& block) {
   Walls(m.Paint(Color::Hex(0x3F78B5), Pattern::CurtainWall), {0, Lobby, 0}, {Side - 1, Top - Lobby - 0.5f, Side - 1});
   for (float y = Lobby; y < Top - 10; y += 10 * StoreyHeight)
     m.Paint(White).Box({0, y, 0}, {Side - 0.4f, 1.2f, Side - 0.4f});
-  m.Paint(Concrete, Pattern::Grain).Box({0, Top - 0.8f, 0}, {Side, 1.6f, Side});
+  m.Paint(Concrete, Pattern::Paving).Box({0, Top - 0.8f, 0}, {Side, 1.6f, Side});
+ block.Mesh(Batch::Paint).Paint(Yellow).Floor({0, Top + PaintLift, Side / 2 - 0.5f}, {Side - 1, 0.4f});
   block.Solid({}, {Side, Top, Side});
   for (int side = 0; side < 4; ++side) {
     Lot edge = block.At(0, 0, side * 90.f);
@@ -135,6 +143,7 @@ void BuildHelipadTower(Lot& block) {
     edge.Mesh(Batch::Landmark).Paint(White).Block({corner, 0, corner}, {2.4f, Top - 1.6f, 2.4f});
     edge.Tree(34, 34, TreeKind::Maple);
     edge.Prop(fixtures::Bench(), {14, 0, 30});
+ for (const float x : {-12.f, 12.f}) dressing::FlowerBed(edge.At(x, 23), {12, 2.5f});
     if (side == 0) continue;
     edge.Mesh(Batch::Detail).Paint(White).Block({0, Top, Side / 2 - 0.2f}, {Side, 0.6f, 0.4f});
     edge.Solid({0, Top, Side / 2 - 0.2f}, {Side, 0.6f, 0.4f});
@@ -156,9 +165,7 @@ void BuildPark(Lot& block) {
     for (const float x : {-9.f, 9.f}) {
       quarter.Prop(fixtures::Bench(), {x, 0, 31.5f}, 180);
       quarter.Tree(x * 1.2f, 40, TreeKind::Bush);
-      quarter.Mesh(Batch::Detail)
-          .Paint(side % 2 ? Pink : Yellow, Pattern::Grain)
-          .Taper({x * 0.55f, 0, 38}, {2.6f, 8}, {2, 7.4f}, 0.35f);
+      dressing::FlowerBed(quarter.At(x * 0.5f, 38), {2.6f, 8});
     }
     fixtures::Lamp(quarter, {3, 32}, 180);
   }
@@ -166,13 +173,16 @@ void BuildPark(Lot& block) {
 
 void BuildSquare(Lot& block) {
   block.Pave({}, {Plot, Plot}, Color::Hex(0xD6CDBD), Pattern::Paving);
-  for (const float radius : {8.f, 17.f, 26.f})
+  dressing::Rosette(block.At(0, 0), 12, Slate, White);
+ for (const float radius : {17.f, 26.f})
     fixtures::Circle(block.Mesh(Batch::Marking).Paint(Color::Hex(0xA98878), Pattern::Paving), {0, PaintLift, 0}, radius,
                      2);
   for (int side = 0; side < 4; ++side) {
     Lot quarter = block.At(0, 0, side * 90.f);
     for (const float x : {-18.f, 18.f}) quarter.Tree(x, 38, TreeKind::Oak, 0.8f);
-    quarter.Prop(fixtures::Parasol(), {8, 0, 34});
+    for (const float x : {5.f, 11.f}) dressing::CafeTable(quarter.At(x, 33));
+ dressing::Stall(quarter.At(6, 40, 180));
+ dressing::FlowerBed(quarter.At(-8, 39), {10, 2.5f});
     quarter.Prop(fixtures::Bench(), {-8, 0, 34}, 180);
     if (side % 2 == 0) quarter.Prop(life::Pigeons(), {-4, 0, 28});
     if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
@@ -236,6 +246,8 @@ void BuildHelipadField(Lot& block) {
 void BuildLoneHouse(Lot& block) {
   block.Pave({}, {Plot, Plot}, Grass);
   buildings::House(block.At(0, -12, 180));
+ for (const float x : {-4.f, 4.f}) dressing::FlowerBed(block.At(x, -39), {2.5f, 8});
+ for (const float x : {-12.5f, 12.5f}) block.Tree(x, -10, TreeKind::Oak, 0.8f);
   block.Pave({0, -30}, {3, 28}, Cream, Pattern::Paving, 1);
   for (const float x : {-30.f, 30.f}) buildings::Homestead(block.At(x, -22, 180), {26, 44});
   for (const float x : {-29.f, 0.f, 29.f}) buildings::Homestead(block.At(x, 22), {29, 44});
@@ -272,7 +284,7 @@ void BuildCityMarina(Scenery& scenery) {
   quay.Pave({0, -26}, {84, 52}, Pavement, Pattern::Paving);
   buildings::Apartments(quay.At(26, -36), {24, 14}, 2);
   for (const float x : {-38.f, -22.f, -8.f, 8.f, 22.f, 38.f}) quay.Tree(x, -2, TreeKind::Palm);
-  for (const float x : {14.f, 21.f}) quay.Prop(fixtures::Parasol(), {x, 0, -20});
+  for (const float x : {17.f, 23.f, 29.f, 35.f}) dressing::CafeTable(quay.At(x, -23));
   for (const float x : {-5.f, 5.f}) fixtures::Lamp(quay, {x, -4}, 180);
   for (const Anchor& bay : Spots(SpotRow::MarinaParking)) fixtures::ParkingBay(Lot(scenery, bay));
   for (const float x : {-70.f, 70.f}) quay.At(x, 170, 0, -quay.Where.Position.y).Fix(fixtures::Buoy());

@@ -2,6 +2,7 @@
 #include "content/map/districts/districts.h"
 #include "content/map/land.h"
 #include "content/map/scenery/buildings.h"
+#include "content/map/scenery/dressing.h"
 #include "content/map/scenery/fixtures.h"
 #include "game/core/layers.h"
 #include "game/world/clouds.h"
@@ -21,7 +22,9 @@ void BuildChurch(Lot& block, float plot) {
   constexpr float Eaves = 9.5f, Belfry = 22;
   block.Pave({0, -16}, {plot, plot - 32}, Color::Hex(0xCFC4B2), Pattern::Paving);
   block.Pave({0, 18}, {plot, 32}, Grass);
-  Lot church = block.At(0, 17, 180);
+  dressing::Rosette(block.At(0, -18), 8, Slate, White);
+ for (const float x : {-13.f, 13.f}) dressing::FlowerBed(block.At(x, 0), {9, 2.4f});
+ Lot church = block.At(0, 17, 180);
   MeshBuilder &m = church.Mesh(Batch::Landmark), &detail = church.Mesh(Batch::Detail);
   Walls(m.Paint(Stone, Pattern::Bricks), {}, {14, Eaves, 30});
   buildings::GableRoof(m, {0, Eaves, 0}, {14, 30}, plan::ChurchRidge - Eaves, Terracotta, Stone);
@@ -117,6 +120,10 @@ void BuildFarm(Lot&& lot) {
   buildings::House(lot.At(-32, 0, 90));
   for (const float x : {15.f, 23.f}) buildings::Tank(lot.At(x, 34), 3.2f, 14, Silver);
   BuildWindmill(lot.At(-34, 38, 150));
+ dressing::Patches(lot.At(0, 0), 24, Yard.Shaded(0.86f));
+ dressing::Tractor(lot.At(-15, 22, 140));
+ dressing::LogPile(lot.At(-27, -17, 30));
+ dressing::FlowerBed(lot.At(-25, 9), {2.4f, 6});
   for (int i = 0; i < 5; ++i) lot.Prop(fixtures::HayBale(), {22 + i * 2.2f, 0, -20 + i % 2 * 2.5f}, i * 20.f);
   for (const float z : {-20.f, -34.f, 16.f}) lot.Tree(-42, z, TreeKind::Oak);
   fixtures::Fence(lot, {12, -40}, {48, -40}, 1.1f, White, Pattern::Planks);
@@ -150,6 +157,14 @@ void BuildHideout(Lot&& lot, const Color& sheds) {
   for (const float x : {20.f, 21.f, 22.5f}) lot.Prop(fixtures::Barrel(), {x, 0, 33});
   for (const float z : {-8.f, -9.5f, -12.f}) lot.Prop(fixtures::Crate(), {-33, 0, z}, z * 9);
   fixtures::Lamp(lot, {-12, 32}, 180);
+  dressing::Patches(lot.At(0, 0), 32, Yard.Shaded(0.8f));
+  for (const float x : {-17.f, 18.f, 26.f}) dressing::Tent(lot.At(x, -38, x * -1.2f), sheds);
+  dressing::LogPile(lot.At(-42, -14, 80));
+  dressing::LogPile(lot.At(-41, 28, 50));
+  dressing::Pallets(lot.At(30, 30, 45), 5);
+  dressing::Tyres(lot.At(33, -2));
+  dressing::Tanker(lot.At(42, 40, -120), Olive);
+  for (const Vec2 at : {Vec2{-46, 46}, {-47, -26}, {47, -34}, {46, -4}, {22, 48}}) lot.Tree(at.x, at.y, at.y < 0 ? TreeKind::Pine : TreeKind::Bush);
   for (int side = -1; side <= 1; ++side) {
     Lot edge = lot.At(0, 0, side * 90.f);
     fixtures::Fence(edge, {-Half, Half}, {Half, Half}, 2, Wood.Shaded(0.75f), Pattern::Planks);
@@ -207,6 +222,23 @@ void BuildNuclearPlant(Lot&& lot) {
   buildings::Signboard(hall, {0, 12, 0}, {30, 4}, Navy, "核电站 NUCLEAR PLANT");
   buildings::Apartments(lot.At(-85, -10, 90), {45, 18}, 6);
   for (const float z : {-25.f, 0.f, 25.f}) buildings::Tank(lot.At(105, z), 9, 12, Silver);
+  lot.Pave({0, -5}, {14, 110}, Asphalt, Pattern::Grain, 1);
+  dressing::PipeRack(lot.At(88, 55), 170);
+  dressing::PipeRack(lot.At(0, 138, 90), 170);
+  for (const float z : {45.f, 60.f, 75.f, 90.f}) {
+    for (const float x : {-85.f, -100.f}) dressing::Transformer(lot.At(x, z, 90));
+  }
+  for (const float z : {40.f, 100.f}) dressing::Pylon(lot.At(-122, z));
+  for (const float x : {-48.f, 48.f}) {
+    lot.Pave({x * 1.5f, -52}, {110, 12}, Grass, Pattern::Grain, 1);
+    for (const float spread : {0.7f, 1.2f, 1.7f, 2.2f}) lot.Tree(x * spread, -52, TreeKind::Birch, 0.8f);
+    dressing::Floodlight(lot.At(x, 44, 180));
+  }
+  for (float z = -30; z < 12; z += 4.6f) {
+    fixtures::ParkingBay(lot.At(-66, z, 90));
+    if (lot.Luck.Chance(0.5f)) fixtures::ParkedCar(lot.At(-66, z, 90));
+  }
+  dressing::Tanker(lot.At(74, -12), White);
   for (const float z : {40.f, 41.f, 43.f}) lot.Prop(fixtures::Barrel(), {62, 0, z});
   lot.Install(fixtures::Barrier(14), {0, 0, Front});
 }
@@ -245,7 +277,10 @@ void BuildMountain(Scenery& scenery) {
   Lot summit(scenery, At(Place::Summit));
   buildings::Barn(summit.At(-40, 8, 90), {9, 12}, Wood);
   summit.Prop(fixtures::Bench(), {30, 0, 30}, 45);
-  Lot mast = summit.At(-40, -42);
+  dressing::Patches(summit.At(0, 0), 40, Rock.Shaded(1.1f));
+ dressing::Tent(summit.At(-38, 28, 110), Orange);
+ for (const float x : {-18.f, 14.f}) dressing::CafeTable(summit.At(x, 44));
+ Lot mast = summit.At(-40, -42);
   MeshBuilder& lattice = mast.Mesh(Batch::Landmark);
   lattice.Lathe({{2.4f, 0}, {1.6f, 10}, {1, 20}, {0.6f, 30}, {0.1f, 42}}, 4,
                 [&](int band, int) { lattice.Paint(band % 2 ? White : Red); });
