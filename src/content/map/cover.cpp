@@ -12,6 +12,7 @@ namespace {
 using namespace palette;
 
 constexpr int CoverCount = static_cast<int>(Cover::Count);
+constexpr int Ploughed = 2;  // the crop that is bare earth
 constexpr float TreeLine = 270, SnowLine = 385;
 
 /// What is the same for a good way round: how wooded the land is, and how near to something built.
@@ -105,7 +106,7 @@ Soil SoilAt(float x, float z) {
 
 Color GroundColor(float x, float z) {
   constexpr Color Crops[] = {Color::Hex(0xDCC263), Color::Hex(0x9CC24E), Color::Hex(0xA57F55),
-                             Color::Hex(0xE0D24E), Color::Hex(0x5F9E48), Color::Hex(0xC9B572)};
+                             Color::Hex(0xCFC45A), Color::Hex(0x5F9E48), Color::Hex(0xC9B572)};
   const float height = TheLand().Height.At(x, z);
   if (height < -2.5f) return Lerp(Shallows, Sea, -height / 10).WithAlpha(0);
   const Soil soil = SoilAt(x, z);
@@ -123,8 +124,9 @@ Color GroundColor(float x, float z) {
     mixed.r += covers[i].r * soil.Shares[i], mixed.g += covers[i].g * soil.Shares[i],
         mixed.b += covers[i].b * soil.Shares[i];
   }
-  const bool grassy = soil[Cover::Grass] + soil[Cover::Forest] > 0.8f && TheLand().ToRoad.At(x, z) > 4 &&
-                      TheRegions().ToBuilt.At(x, z) > 16;
+  const bool grassy =
+      soil[Cover::Grass] + soil[Cover::Forest] + (soil.Crop == Ploughed ? 0 : soil[Cover::Field]) > 0.8f &&
+      TheLand().ToRoad.At(x, z) > 4 && TheRegions().ToBuilt.At(x, z) > 16;
   return mixed.WithAlpha(grassy);
 }
 

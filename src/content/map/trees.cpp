@@ -90,7 +90,7 @@ MeshPtr GrassTuft() {
   for (int blade = 0; blade < 3; ++blade) {
     const Vec3 out = DirectionOf(blade * 120.f), side = Cross(Vec3::Up, out) * 0.05f;
     // Lit as the ground is, and darker at the root.
-    for (const Vec3 point : {out * 0.04f - side, out * 0.2f + Vec3::Up * (0.3f + blade * 0.06f), out * 0.04f + side}) {
+    for (const Vec3 point : {out * 0.04f - side, out * 0.2f + Vec3::Up * (0.38f + blade * 0.08f), out * 0.04f + side}) {
       tuft->Indices.push_back(static_cast<uint32_t>(tuft->Vertices.size()));
       tuft->Vertices.push_back({point, Vec3::Up, {}, Rgba::From(Color::White.Shaded(point.y > 0 ? 1 : 0.75f))});
     }

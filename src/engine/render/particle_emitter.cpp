@@ -115,7 +115,8 @@ BoundingSphere ParticleEmitter::WorldSphere() const {
   for (const Particle& particle : particles) box.Include(particle.Start);
   BoundingSphere sphere = Local ? SphereAbout(box) : BoundingSphere{box.Centre(), box.Size().Length() / 2};
   const float life = StartLifetime.Max;
-  sphere.Radius += Abs(StartSpeed.Max) * life + Acceleration.Length() * life * life / 2 + StartSize.Max * Max(EndSize, 1);
+  sphere.Radius +=
+      Abs(StartSpeed.Max) * life + Acceleration.Length() * life * life / 2 + StartSize.Max * Max(EndSize, 1);
   return sphere;
 }
 
@@ -136,7 +137,9 @@ void ParticleEmitter::Submit(DrawQueue& queue) {
     if (FadeIn > 0) tint.a *= Clamp01(share / FadeIn);
     if (FadeOut > 0) tint.a *= Clamp01((1 - share) / FadeOut);
     // One that would fill the screen fades away instead.
-    tint.a *= Clamp01(Dot(center - viewer.Eye.Position, viewer.Forward) / (half * 1.5f) - 0.7f);
+    tint.a *= Clamp01(Dot(center - viewer.Eye.Position, viewer.Forward) /
+                          (1.5f * Max(half, Stretch * p.Velocity.Length() * 2)) -
+                      0.7f);
     if (tint.a < 0.01f) continue;
 
     if (Stretch > 0) {

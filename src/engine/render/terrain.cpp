@@ -12,8 +12,8 @@ constexpr int GrovesAcross = 20;      // trees are merged in squares, this many 
 constexpr float FullTreeRange = 340;  // metres
 constexpr float DenseTreeRange = 520;
 constexpr float MeadowSize = 32;  // metres: the side of a square of grass
-constexpr float TuftsPerSquareMetre = 0.6f;
-constexpr size_t MeadowsKept = 256;
+constexpr float TuftsPerSquareMetre = 1.5f;
+constexpr size_t MeadowsKept = 96;
 
 void AppendPlaced(Mesh& into, const Mesh& part, const Mat4& place, const Color& tint) {
   const auto first = static_cast<uint32_t>(into.Vertices.size());
@@ -70,8 +70,8 @@ struct Terrain::Cache {
     float Error = 0;  // metres by which its mesh strays from the true ground
     std::vector<Patch> Quarters;
     Mesh Shape;
- Mesh Quartered;  // as fine as its quarters, in one piece
- };
+    Mesh Quartered;  // as fine as its quarters, in one piece
+  };
   struct Grove {
     std::vector<TerrainData::Tree> Trees;
     Bounds Box;
@@ -113,9 +113,9 @@ struct Terrain::Cache {
   }
 
   Mesh MakeMesh(const Patch& patch, int cells) const {
- const auto side = static_cast<uint32_t>(cells + 1);
- const int stride = patch.Stride * PatchCells / cells;
- Mesh mesh;
+    const auto side = static_cast<uint32_t>(cells + 1);
+    const int stride = patch.Stride * PatchCells / cells;
+    Mesh mesh;
     for (int i = 0; i < static_cast<int>(side * side); ++i) {
       const Vec3 p = GridPoint(patch.X + i % side * stride, patch.Z + i / side * stride);
       mesh.Vertices.push_back({p, data.NormalAt(p.x, p.z), (p - data.Origin).XZ() / data.Size()});
@@ -138,7 +138,7 @@ struct Terrain::Cache {
       }
     }
     mesh.RecalculateBounds();
- return mesh;
+    return mesh;
   }
 
   void SubmitGround(DrawQueue& queue, Patch& patch, float tolerance) {

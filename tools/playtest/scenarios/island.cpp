@@ -34,7 +34,7 @@ struct Viewpoint {
 constexpr Viewpoint Street{"street", Place::BankStreet, {3, 2.2f, -70}, 5};
 constexpr Viewpoint Skyline{"big_city", Place::BigCity, {380, 190, -480}};
 /// Grass and shadows close by, trees and houses at every distance.
-constexpr Viewpoint Outskirts{"outskirts", Place::Town, {-110, 2.5f, -215}, 8};
+constexpr Viewpoint Outskirts{"outskirts", Place::Lighthouse, {45, 2.5f, -105}, 8};
 constexpr Viewpoint Districts[] = {
     Street,
     Skyline,
@@ -112,7 +112,8 @@ const Scenario weathers("shots/weather", 120, [](Play& play) {
        {std::pair{QualityEnum::Low, "low"}, {QualityEnum::Medium, "medium"}, {QualityEnum::High, "high"}}) {
     Config::Quality = level;
     Config::MyQuality->SetQuality((static_cast<float>(level) + 1) / 2, false, true);
-    photographer.Take(Outskirts, Format("quality_{}", name));
+    for (const Viewpoint& view : {Outskirts, Skyline})
+      photographer.Take(view, Format("quality_{}_{}", name, view.Name));
   }
 });
 

@@ -10,23 +10,32 @@ using namespace palette;
 constexpr Color Brights[] = {Red, Yellow, Pink, Orange, Purple, White};
 
 void Axle(MeshBuilder& m, float z, float halfTrack, float radius) {
-  m.Paint(Tyre).Mirrored([&] { m.Cylinder({halfTrack - radius * 0.7f, radius, z}, {halfTrack, radius, z}, radius, 7); });
+  m.Paint(Tyre).Mirrored([&] {
+    m.Cylinder({halfTrack - radius * 0.7f, radius, z}, {halfTrack, radius, z}, radius, 7);
+  });
 }
 
 }  // namespace
 
 void FlowerBed(Lot&& lot, Vec2 size) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
-  m.Paint(White).Block({}, {size.x, 0.16f, size.y}).Paint(Leaf, Pattern::Grain).Taper({0, 0.16f, 0}, size - Vec2{0.4f, 0.4f}, size - Vec2{0.9f, 0.9f}, 0.2f);
+  m.Paint(White)
+      .Block({}, {size.x, 0.16f, size.y})
+      .Paint(Leaf, Pattern::Grain)
+      .Taper({0, 0.16f, 0}, size - Vec2{0.4f, 0.4f}, size - Vec2{0.9f, 0.9f}, 0.2f);
   const Color blooms[] = {lot.Luck.Pick(Brights), lot.Luck.Pick(Brights)};
-  for (int i = 0; i < static_cast<int>(size.x * size.y * 0.9f); ++i) {
+  for (int i = 0; i < static_cast<int>(size.x * size.y * 1.3f); ++i) {
     const Vec3 at{lot.Luck.Range(-0.5f, 0.5f) * (size.x - 1), 0.36f, lot.Luck.Range(-0.5f, 0.5f) * (size.y - 1)};
-    m.Paint(blooms[i % 2]).Cone(at, at + Vec3::Up * 0.25f, 0.3f, 0, 3, false);
+    m.Paint(blooms[i % 2]).Disc(at + Vec3::Up * 0.1f, Vec3::Up + lot.Luck.InSphere() * 0.7f, 0.17f, 4);
   }
 }
 
 void Planter(Lot&& lot, TreeKind tree) {
-  lot.Mesh(Batch::Detail).Paint(Terracotta).Taper({}, {1.8f, 1.8f}, {2.2f, 2.2f}, 0.7f).Paint(Leaf).Block({0, 0.7f, 0}, {1.8f, 0.1f, 1.8f});
+  lot.Mesh(Batch::Detail)
+      .Paint(Terracotta)
+      .Taper({}, {1.8f, 1.8f}, {2.2f, 2.2f}, 0.7f)
+      .Paint(Leaf)
+      .Block({0, 0.7f, 0}, {1.8f, 0.1f, 1.8f});
   lot.Solid({}, {2, 0.8f, 2});
   lot.Tree(0, 0, tree, 0.6f);
 }
@@ -34,7 +43,9 @@ void Planter(Lot&& lot, TreeKind tree) {
 void CafeTable(Lot&& lot) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
   m.Paint(White).Lathe({{0.08f, 0}, {0.08f, 0.7f}, {0.65f, 0.75f}, {0, 0.76f}}, 6);
-  m.Paint(Wood).Mirrored([&] { m.Block({1.05f, 0, 0}, {0.45f, 0.45f, 0.45f}).Block({1.3f, 0, 0}, {0.07f, 0.9f, 0.45f}); });
+  m.Paint(Wood).Mirrored([&] {
+    m.Block({1.05f, 0, 0}, {0.45f, 0.45f, 0.45f}).Block({1.3f, 0, 0}, {0.07f, 0.9f, 0.45f});
+  });
   lot.Prop(fixtures::Parasol());
 }
 
@@ -42,10 +53,13 @@ void Stall(Lot&& lot) {
   constexpr Color Canvases[] = {Red, Green, Blue, Orange};
   MeshBuilder& m = lot.Mesh(Batch::Detail);
   const Color canvas = lot.Luck.Pick(Canvases);
-  m.Paint(Wood, Pattern::Planks).Block({}, {3.6f, 0.95f, 1.6f}).Paint(White).Mirrored([&] { m.Block({1.75f, 0, 0}, {0.08f, 2.7f, 0.08f}); });
+  m.Paint(Wood, Pattern::Planks).Block({}, {3.6f, 0.95f, 1.6f}).Paint(White).Mirrored([&] {
+    m.Block({1.75f, 0, 0}, {0.08f, 2.7f, 0.08f});
+  });
   for (int i = 0; i < 5; ++i) {
     const float left = i * 0.8f - 2, right = left + 0.8f;
-    m.Paint(i % 2 ? White : canvas).Sheet({{left, 3, -1.1f}, {right, 3, -1.1f}, {right, 2.35f, 1.4f}, {left, 2.35f, 1.4f}});
+    m.Paint(i % 2 ? White : canvas)
+        .Sheet({{left, 3, -1.1f}, {right, 3, -1.1f}, {right, 2.35f, 1.4f}, {left, 2.35f, 1.4f}});
     if (i < 4) m.Paint(lot.Luck.Pick(Brights)).Taper({left + 0.8f, 0.95f, 0.2f}, {0.7f, 1}, {0.4f, 0.6f}, 0.25f);
   }
   lot.Solid({}, {3.6f, 1.2f, 1.6f});
@@ -54,7 +68,10 @@ void Stall(Lot&& lot) {
 void Statue(Lot&& lot) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
   m.Paint(White).Block({}, {2.2f, 0.4f, 2.2f}).Taper({0, 0.4f, 0}, {1.5f, 1.5f}, {1.1f, 1.1f}, 1.7f);
-  m.Paint(Gold, finish::Gloss).Smooth().Torus({0, 3.2f, 0}, Vec3::Forward, 1, 0.12f, 12, 4).Sphere({0, 3.2f, 0}, 0.45f, 8);
+  m.Paint(Gold, finish::Gloss)
+      .Smooth()
+      .Torus({0, 3.2f, 0}, Vec3::Forward, 1, 0.12f, 12, 4)
+      .Sphere({0, 3.2f, 0}, 0.45f, 8);
   lot.Solid({}, {1.6f, 3, 1.6f});
 }
 
@@ -78,7 +95,8 @@ void Patches(Lot&& lot, float radius, const Color& color) {
     const Vec3 middle = DirectionOf(i * 137.5f) * (radius * std::sqrt((i + 0.5f) / Count)) + Vec3::Up * PaintLift;
     const float size = radius * lot.Luck.Range(0.06f, 0.17f);
     Ring rim;
-    for (int corner = 0; corner < Corners; ++corner) rim.push_back(middle + DirectionOf(360.f * corner / Corners) * (size * lot.Luck.Range(0.65f, 1.2f)));
+    for (int corner = 0; corner < Corners; ++corner)
+      rim.push_back(middle + DirectionOf(360.f * corner / Corners) * (size * lot.Luck.Range(0.65f, 1.2f)));
     lot.Mesh(Batch::Paint).Paint(color.Shaded(lot.Luck.Range(0.95f, 1.05f)), Pattern::Grain).Face(rim, Vec3::Up);
   }
 }
@@ -94,7 +112,11 @@ void LogPile(Lot&& lot) {
   for (int layer = 0; layer < 3; ++layer) {
     for (int i = 0; i < 4 - layer; ++i) {
       const Vec3 end{(i - 1.5f + layer * 0.5f) * 0.7f, 0.35f + layer * 0.6f, lot.Luck.Range(2.3f, 2.8f)};
-      lot.Mesh(Batch::Detail).Paint(Brown).Cone(end.WithZ(-2.5f), end, 0.36f, 0.36f, 6).Paint(Sand).Disc(end + Vec3::Forward * 0.02f, Vec3::Forward, 0.3f, 6);
+      lot.Mesh(Batch::Detail)
+          .Paint(Brown)
+          .Cone(end.WithZ(-2.5f), end, 0.36f, 0.36f, 6)
+          .Paint(Sand)
+          .Disc(end + Vec3::Forward * 0.02f, Vec3::Forward, 0.3f, 6);
     }
   }
   lot.Solid({}, {2.6f, 1.6f, 5});
@@ -104,21 +126,35 @@ void Pallets(Lot&& lot, int count) {
   constexpr Color Goods[] = {Khaki, Sky, Olive, White, Rust};
   for (int i = 0; i < count; ++i) {
     const Vec3 at{(i - (count - 1) / 2.f) * 1.9f, 0, lot.Luck.Range(-0.3f, 0.3f)};
-    lot.Mesh(Batch::Detail).Paint(Wood).Block(at, {1.6f, 0.16f, 1.6f}).Paint(lot.Luck.Pick(Goods), Pattern::Bricks).Block(at, {1.4f, lot.Luck.Range(0.8f, 2), 1.4f});
+    lot.Mesh(Batch::Detail)
+        .Paint(Wood)
+        .Block(at, {1.6f, 0.16f, 1.6f})
+        .Paint(lot.Luck.Pick(Goods), Pattern::Bricks)
+        .Block(at, {1.4f, lot.Luck.Range(0.8f, 2), 1.4f});
   }
   lot.Solid({}, {count * 1.9f, 1.2f, 1.6f});
 }
 
 void Tyres(Lot&& lot) {
   for (const Vec3 stack : {Vec3{0, 1.2f, 0}, {1, 0.6f, 0.3f}, {0.3f, 0.9f, -1}}) {
-    lot.Mesh(Batch::Detail).Push().Move(stack.Flat()).Paint(Tyre, Pattern::Planks).Lathe({{0.46f, 0}, {0.46f, stack.y}, {0.24f, stack.y}, {0, stack.y - 0.4f}}, 7).Pop();
+    lot.Mesh(Batch::Detail)
+        .Push()
+        .Move(stack.Flat())
+        .Paint(Tyre, Pattern::Planks)
+        .Lathe({{0.46f, 0}, {0.46f, stack.y}, {0.24f, stack.y}, {0, stack.y - 0.4f}}, 7)
+        .Pop();
   }
 }
 
 void Tractor(Lot&& lot) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
-  m.Paint(Green, finish::Gloss).BevelBox({0, 1.15f, 0.5f}, {1.1f, 0.9f, 3}, 0.15f).Box({0, 2.65f, -0.6f}, {1.5f, 0.12f, 1.6f});
-  m.Paint(Glass, finish::Glass).Taper({0, 1.5f, -0.6f}, {1.3f, 1.5f}, {1.2f, 1.3f}, 1.1f).Paint(Charcoal).Block({0.35f, 1.5f, 1.2f}, {0.1f, 1.1f, 0.1f});
+  m.Paint(Green, finish::Gloss)
+      .BevelBox({0, 1.15f, 0.5f}, {1.1f, 0.9f, 3}, 0.15f)
+      .Box({0, 2.65f, -0.6f}, {1.5f, 0.12f, 1.6f});
+  m.Paint(Glass, finish::Glass)
+      .Taper({0, 1.5f, -0.6f}, {1.3f, 1.5f}, {1.2f, 1.3f}, 1.1f)
+      .Paint(Charcoal)
+      .Block({0.35f, 1.5f, 1.2f}, {0.1f, 1.1f, 0.1f});
   Axle(m, -0.7f, 1.2f, 0.85f);
   Axle(m, 1.5f, 0.95f, 0.5f);
   lot.Solid({0, 0, 0.2f}, {2.3f, 2.6f, 3.6f});
@@ -126,20 +162,33 @@ void Tractor(Lot&& lot) {
 
 void Tanker(Lot&& lot, const Color& color) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
-  m.Paint(color, finish::Gloss).BevelBox({0, 1.7f, 3}, {2.3f, 2.1f, 2}, 0.25f).Paint(Glass, finish::Glass).Box({0, 2.15f, 3.3f}, {2.34f, 0.7f, 1.45f});
-  m.Paint(Charcoal).Box({0, 0.8f, -0.4f}, {1.8f, 0.3f, 7}).Paint(Chrome, finish::Gloss).Smooth().Capsule({0, 2.05f, -3}, {0, 2.05f, 0.8f}, 1.15f, 1.15f).Smooth(false);
+  m.Paint(color, finish::Gloss)
+      .BevelBox({0, 1.7f, 3}, {2.3f, 2.1f, 2}, 0.25f)
+      .Paint(Glass, finish::Glass)
+      .Box({0, 2.15f, 3.3f}, {2.34f, 0.7f, 1.45f});
+  m.Paint(Charcoal)
+      .Box({0, 0.8f, -0.4f}, {1.8f, 0.3f, 7})
+      .Paint(Chrome, finish::Gloss)
+      .Smooth()
+      .Capsule({0, 2.05f, -3}, {0, 2.05f, 0.8f}, 1.15f, 1.15f)
+      .Smooth(false);
   for (const float z : {2.9f, -1.7f, -2.9f}) Axle(m, z, 1.2f, 0.5f);
   lot.Solid({}, {2.4f, 3.1f, 8.2f});
 }
 
 void BaggageTrain(Lot&& lot) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
-  m.Paint(Yellow, finish::Satin).BevelBox({0, 0.7f, 0}, {1.4f, 0.8f, 2.4f}, 0.12f).Paint(Glass, finish::Glass).Taper({0, 1.1f, -0.4f}, {1.3f, 1.2f}, {1.1f, 1}, 0.9f);
+  m.Paint(Yellow, finish::Satin)
+      .BevelBox({0, 0.7f, 0}, {1.4f, 0.8f, 2.4f}, 0.12f)
+      .Paint(Glass, finish::Glass)
+      .Taper({0, 1.1f, -0.4f}, {1.3f, 1.2f}, {1.1f, 1}, 0.9f);
   Axle(m, 0, 0.8f, 0.35f);
   for (const float z : {-3.2f, -6.4f, -9.6f}) {
     m.Paint(Steel).Box({0, 0.55f, z}, {1.5f, 0.12f, 2.6f});
     Axle(m, z, 0.8f, 0.25f);
-    for (const float along : {-0.8f, 0.f, 0.8f}) m.Paint(lot.Luck.Pick(Brights).Shaded(0.8f)).Block({0, 0.6f, z + along}, {1.1f, lot.Luck.Range(0.3f, 0.8f), 0.65f});
+    for (const float along : {-0.8f, 0.f, 0.8f})
+      m.Paint(lot.Luck.Pick(Brights).Shaded(0.8f))
+          .Block({0, 0.6f, z + along}, {1.1f, lot.Luck.Range(0.3f, 0.8f), 0.65f});
   }
   lot.Solid({0, 0, -4.8f}, {1.5f, 1.3f, 12});
 }
@@ -148,14 +197,18 @@ void Floodlight(Lot&& lot) {
   constexpr float Height = 20;
   MeshBuilder& m = lot.Mesh(Batch::Building);
   m.Paint(Silver).Cone({}, {0, Height, 0}, 0.35f, 0.18f, 5, false).Paint(Charcoal).Box({0, Height, 0}, {4, 1.4f, 0.4f});
-  for (const float x : {-1.3f, 0.f, 1.3f}) m.Paint(Headlight, finish::NightLit).Disc({x, Height, 0.25f}, Vec3::Forward, 0.55f, 6);
+  for (const float x : {-1.3f, 0.f, 1.3f})
+    m.Paint(Headlight, finish::NightLit).Disc({x, Height, 0.25f}, Vec3::Forward, 0.55f, 6);
   lot.Solid({}, {0.6f, Height, 0.6f});
   fixtures::LightPool(lot, {0, 14}, 30);
 }
 
 void Transformer(Lot&& lot) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
-  m.Paint(Steel, Pattern::Corrugated).Block({}, {5, 3.4f, 3.4f}).Paint(Silver).Cylinder({-2, 4.1f, -1}, {2, 4.1f, -1}, 0.6f, 6);
+  m.Paint(Steel, Pattern::Corrugated)
+      .Block({}, {5, 3.4f, 3.4f})
+      .Paint(Silver)
+      .Cylinder({-2, 4.1f, -1}, {2, 4.1f, -1}, 0.6f, 6);
   for (const float x : {-1.5f, 0.f, 1.5f}) m.Paint(Rust).Cone({x, 3.4f, 0.7f}, {x, 5.6f, 0.7f}, 0.3f, 0.1f, 5, false);
   m.Paint(Yellow).Face({{-0.5f, 1.3f, 1.73f}, {0, 2.2f, 1.73f}, {0.5f, 1.3f, 1.73f}}, Vec3::Forward);
   lot.Solid({}, {5, 4, 3.4f});
