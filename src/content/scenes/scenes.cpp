@@ -8,6 +8,7 @@
 #include "content/sounds/common_sounds.h"
 #include "game/core/scene_flow.h"
 #include "game/core/start_up.h"
+#include "game/world/animations.h"
 
 namespace content {
 
@@ -26,8 +27,9 @@ void RegisterScenes() {
   Resources::Register("charmenu/CharacterMenuFemale",
                       [](Node& node) { AddOfficerModel(node.AddChild("Model"), false); });
   for (int id = 0; id < 8; ++id) {
-    Resources::Register(Format("charmodel/Character{}", id),
-                        [id](Node& node) { AddPerson(node.AddChild("Model"), OfficerLook(id), ExtraGraph()); });
+    Resources::Register(Format("charmodel/Character{}", id), [id](Node& node) {
+      AddPerson(node.AddChild("Model"), OfficerLook(id), ExtraGraph()).Object().Add<ManAnimMenu>();
+    });
   }
 }
 
