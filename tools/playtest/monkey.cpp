@@ -44,7 +44,7 @@ class Monkey {
   void ArrangeProgress() {
     if (play.Options().Seed % 2 == 1) return;
     SkipFirstLaunch();
-    const int lastWon = dice.Range(11, 65);
+    const int lastWon = dice.Int(11, 65);
     for (int id = 11; id <= lastWon; ++id) Preferences::SetInt(Format("mission_{}", id), 3);
     Preferences::SetInt("coins", 200000);
   }
@@ -58,7 +58,7 @@ class Monkey {
                                      {24, &Monkey::Steer},     {14, &Monkey::HoldKey},    {10, &Monkey::VisitSpot},
                                      {2, &Monkey::LeaveApp}};
     if (play.Seconds() > lastVisit + LongestStay) MoveOn();
-    int roll = dice.Range(0, 100);
+    int roll = dice.Int(0, 100);
     (this->*std::ranges::find_if(Moves, [&](const Move& move) { return (roll -= move.Weight) < 0; })->Make)();
     play.Wait(dice.Range(0.05f, 0.6f));
     if (Game::Current().QuitRequested()) play.Restart();
@@ -86,18 +86,14 @@ class Monkey {
   Vec2 AnyPoint() {
     return {dice.Range(0.f, 1.f) * play.Options().Width, dice.Range(0.f, 1.f) * play.Options().Height};
   }
-  template <class T>
-  T OneOf(const std::vector<T>& all) {
-    return all[dice.Range(0, static_cast<int>(all.size()))];
-  }
 
   /// Of two widgets it takes the one tapped less often, which leads it into the corners.
   void TapWidget() {
-    if (const auto button = Overlay::FindButton(""); button && dice.Range(0, 4) > 0) return play.TapAt(*button);
+    if (const auto button = Overlay::FindButton(""); button && dice.Chance(0.75f)) return play.TapAt(*button);
     const std::vector<Ref<Node>> widgets = Pointers::ReachableWidgets();
     if (widgets.empty()) return;
     const auto timesTapped = [&](const Ref<Node>& one) { return taps.contains(one->Path()) ? taps[one->Path()] : 0; };
-    const Ref<Node> widget = std::ranges::min({OneOf(widgets), OneOf(widgets)}, {}, timesTapped);
+    const Ref<Node> widget = std::ranges::min({dice.Pick(widgets), dice.Pick(widgets)}, {}, timesTapped);
     ++taps[widget->Path()];
     play.TapAt(widget->Get<Frame>()->ScreenPoint());
   }
@@ -126,7 +122,7 @@ class Monkey {
   }
 
   void HoldKey() {
-    const auto key = static_cast<Key>(dice.Range(1, static_cast<int>(Key::Count)));
+    const auto key = static_cast<Key>(dice.Int(1, static_cast<int>(Key::Count)));
     InputFeed::SetKey(key, true);
     play.Wait(dice.Range(0.05f, 1.5f));
     InputFeed::SetKey(key, false);
@@ -143,7 +139,7 @@ class Monkey {
   /// Chance alone would hardly ever find a vehicle or a mission, so the officer is put beside one and walks up to it.
   void VisitSpot() {
     if (!IsStrolling()) return;
-    const Ref<SpawnOne> spot = OneOf(Config::MyAirplaneMaps->AllSpawn);
+    const Ref<SpawnOne> spot = dice.Pick(Config::MyAirplaneMaps->AllSpawn);
     if (!spot->Object().IsActive()) return;
     lastVisit = play.Seconds();
     Hold({});
@@ -161,7 +157,7 @@ class Monkey {
   }
 
   void GoIn() {
-    const bool forMission = dice.Range(0, 4) > 0;
+    const bool forMission = dice.Chance(0.75f);
     const auto onward = [&] { return WayIn(forMission); };
     for (int screen = 0; screen < 3 && play.Within(8, [&] { return static_cast<bool>(onward()); }); ++screen) {
       play.Wait(1);

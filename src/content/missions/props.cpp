@@ -77,7 +77,7 @@ void Uranium(MeshBuilder& m) {
 }
 
 void Container(MeshBuilder& m) {
-  m.Paint(Color::White, Pattern::Corrugated).Box({0, 1.25f, 0}, {2.36f, 2.46f, 5.96f}).Paint(Silver);
+  m.Paint(Sky, Pattern::Corrugated).Box({0, 1.25f, 0}, {2.36f, 2.46f, 5.96f}).Paint(Silver);
   m.Mirrored([&] {
     for (const float z : {-2.93f, 2.93f}) m.Block({1.13f, 0, z}, {0.16f, 2.52f, 0.16f});
     m.Beam({0.3f, 0.1f, 3}, {0.3f, 2.4f, 3}, 0.05f).Beam({1.14f, 2.46f, -3}, {1.14f, 2.46f, 3}, 0.14f);
@@ -171,7 +171,12 @@ Node& AddBlaze(Node& parent, Vec3 position, float size) {
   Node& node = parent.AddChild("Blaze", position);
   const Quat upwards = Quat::Euler(-90, 0, 0);
   effects::Fire(node.AddChild("Flames", {}, upwards), size).Prewarm = true;
-  effects::Smoke(node.AddChild("Smoke", {0, size * 0.7f, 0}, upwards), size).Prewarm = true;
+  ParticleEmitter& smoke = *node.Find("Flames/Smoke")->Get<ParticleEmitter>();
+  smoke.Prewarm = true;
+  if (size > 10) {  // thinner, so that the flames show through it from the air
+    smoke.Rate /= 2;
+    smoke.StartColorMin = smoke.StartColorMax = palette::Charcoal.WithAlpha(0.4f);
+  }
   AddSound(*node.Child(0), sounds::Fire(),
            {.Volume = 0.6f, .Loop = true, .PlayOnEnable = true, .Range = 25 + size * 10});
   return node;
@@ -209,7 +214,7 @@ CarLook GangCar(CarStyle style) {
 SoldierManager& AddStronghold(Node& parent, int soldiers, Prop cover) {
   SoldierManager& squad = AddSquad(parent);
   squad.HealthRange = {90, 180};
-  squad.DamageBulletRange = {soldiers > 4 ? 1.f : 2.f, 3};
+  squad.DamageBulletRange = soldiers > 4 ? Vec2{1, 2.5f} : Vec2{2, 4};
   for (const Post& post : std::span(Posts).first(soldiers)) {
     const float heading = 180 + post.Turn;
     SoldierMain& soldier = AddSoldier(squad, post.Position, heading);

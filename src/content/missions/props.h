@@ -43,7 +43,7 @@ inline Node& AddParkedCar(Node& parent, const CarLook& look, Vec3 position, floa
 }
 /// Someone who stands and plays one of the extras' states.
 Node& AddBystander(Node& parent, const Look& look, Vec3 position, float heading, const char* state = "Idle");
-/// Flames, smoke and their crackle; the children are named "Flames" and "Smoke".
+/// Flames, smoke and their crackle; the emitters are "Flames" and "Flames/Smoke".
 Node& AddBlaze(Node& parent, Vec3 position, float size);
 Template ExplosionTemplate();
 

@@ -57,6 +57,14 @@ MissionOne& AddRecord(Node& scene, AirplaneMaps& maps, const MissionDesign& desi
   return record;
 }
 
+/// Models what most stages and call-outs share while the world loads, rather than in the frame that sets one up.
+void ModelTheGang(Node& scene) {
+  Node& rehearsal = scene.AddChild("Rehearsal").SetActive(false);
+  AddCaptives(rehearsal, AddStronghold(rehearsal, 8), 3);
+  for (const CarStyle style : {CarStyle::Muscle, CarStyle::Van, CarStyle::Suv}) CarModel(GangCar(style));
+  rehearsal.DestroyNow();
+}
+
 }  // namespace
 
 void BuildMissions(Node& scene, AirplaneMaps& maps) {
@@ -79,6 +87,7 @@ void BuildMissions(Node& scene, AirplaneMaps& maps) {
     }
   }
   BuildCallOuts(scene);
+  ModelTheGang(scene);
 }
 
 }  // namespace content

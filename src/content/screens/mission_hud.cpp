@@ -154,7 +154,9 @@ void BuildMissionHud(ManageDialog& dialog) {
   row.FitContent = true;
   const auto score = [&](const char* name, Ref<Node>& block) -> Label& {
     block = AddPanel(scores, name, Centred(row.Cell), theme::Glass).Object();
-    return AddLabel(*block, "Text", Inset(8, 2, 8, 2), "", {.Size = 23, .Bold = true});
+    Label& label = AddLabel(*block, "Text", Inset(8, 2, 8, 2), "", {.Size = 25, .Bold = true});
+    label.Wrap = false;
+    return label;
   };
   gui.scoreTexte = score("Score", gui.CanvasLabel);
   gui.scoreTexte2 = score("Score2", gui.CanvasLabel2);

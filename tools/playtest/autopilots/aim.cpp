@@ -135,6 +135,9 @@ void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options
   const auto over = [&] {
     return Living(squad).empty() || Config::Step == GameStepEnum::Won || (options.StopWhen && options.StopWhen());
   };
+  // Of the two weapons that he carries, the automatic one is the better in the open.
+  play.Within(3, [] { return Guns().CurrentWeaponPhysics && !Guns().isChangeWeapon; });
+  if (!options.HoldPosition && !Guns().CurrentWeaponPhysics->FullAuto) play.Press(Key::T);
   float nextRetreat = 0;
   const auto hurt = [&] {
     return !options.HoldPosition && Config::MyHealth->Health < 45 && play.Seconds() > nextRetreat;

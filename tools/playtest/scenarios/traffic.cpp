@@ -1,13 +1,15 @@
 #include <map>
 
-#include "game/player/camera_move.h"
+#include "engine/render/particle_emitter.h"
 #include "game/player/officer/character.h"
+#include "game/vehicles/spawn_one.h"
 #include "game/vehicles/traffic/pedestrian.h"
 #include "game/vehicles/traffic/traffic_car.h"
 #include "game/world/manage_quality.h"
 #include "packages/traffic/spawner.h"
 #include "playtest/autopilots/board.h"
-#include "playtest/autopilots/hands.h"
+#include "playtest/autopilots/drive.h"
+#include "playtest/autopilots/walk.h"
 
 namespace playtest {
 namespace {
@@ -69,6 +71,69 @@ const Scenario city("traffic/city", 700, [](Play& play) {
 });
 
 const Scenario motorway("traffic/motorway", 300, [](Play& play) { WatchTraffic(play, {-1422, 0, -475}, 30, 4); });
+
+template <class T>
+std::vector<Ref<T>> InPlayWithin(const traffic::Spawner& spawner, Vec3 position, float range) {
+  std::vector<Ref<T>> found;
+  for (const auto& agent : spawner.Agents()) {
+    if (agent->Object().IsActive() && Distance(agent->Object().Position(), position) < range)
+      found.push_back(agent->Object().Get<T>());
+  }
+  return found;
+}
+
+/// The player parks in a lane; a car pulls up behind him, and he drives on against the oncoming traffic.
+const Scenario blocked("traffic/blocked-and-rammed", 400, [](Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = SpotAt(At(content::SpotRow::HeadquartersParking, 0).Position);
+  PlaceOfficer(play, *spot.SpawnCharacter);
+  Board(play, spot);
+  const Vec3 crossroads = At(content::Place::BigCity).Position;
+  DriveTo(play, crossroads);
+  DriveAlong(play, Path({crossroads + Vec3{2.7f, 0, 14}, crossroads + Vec3{2.7f, 0, 70}}), {.Speed = 8});
+  Ref<TSSimpleCar> behind;
+  play.Until(
+      "a car to pull up behind him",
+      [&] {
+        for (const auto& car :
+             InPlayWithin<TSSimpleCar>(*Config::MyQuality->myFTS, OwnVehicle().PointToWorld({0, 0, -9}), 4))
+          behind = car;
+        return behind && behind->mySpeed < 0.2f;
+      },
+      240);
+  play.Expect(!behind->crashed && Distance(behind->Object().Position(), OwnVehicle().Position()) > 5.5f,
+              "it to keep a gap");
+  Ref<TSSimpleCar> victim;
+  const auto hit = [&] {
+    for (const auto& car : InPlayWithin<TSSimpleCar>(*Config::MyQuality->myFTS, OwnVehicle().Position(), 8))
+      victim = car->crashed ? car : victim;
+    return static_cast<bool>(victim);
+  };
+  const Path round({crossroads + Vec3{0, 0, 90}, crossroads + Vec3{0, 0, 330}, crossroads + Vec3{330, 0, 330},
+                    crossroads + Vec3{330, 0, -330}, crossroads + Vec3{-330, 0, -330}});
+  DriveAlong(play, round.Rounded(12).Shifted(-2.7f), {.Speed = 16, .StopWhen = hit});
+  play.Expect(victim && victim->crashedSmokes->Object().IsActive(), "a rammed car to crash and smoke");
+});
+
+const Scenario gunfire("traffic/gunfire", 200, [](Play& play) {
+  WatchTraffic(play, At(content::Place::BigCity).Position + Vec3{-10.5f, 0, -24}, 20, 0.5f);
+  std::vector<Ref<PedestrianController>> near;
+  play.Until(
+      "a passer-by",
+      [&] {
+        near = InPlayWithin<PedestrianController>(*Config::MyQuality->myFTSP, OfficerPosition(), 12);
+        return !near.empty();
+      },
+      150);
+  const Node& walker = near.front()->Object();
+  play.Expect(!near.front()->isCarColision, "him to be calm");
+  play.Press(Key::Shift);
+  play.Until(
+      "him to take fright", [&] { return near.front()->isCarColision; }, 2);
+  const Vec3 from = walker.Position();
+  play.Wait(2);
+  play.Expect(Distance(from, walker.Position()) > 4, "him to run");
+});
 
 }  // namespace
 }  // namespace playtest

@@ -23,10 +23,10 @@ void BuildForestFire(MissionKit& kit) {
   script.AllFireContainer = kit.Point("Fires", Vec3{});
   for (int i = 0; i < 4; ++i) {
     Node& blaze =
-        AddBlaze(*script.AllFireContainer, forest.Grounded(i * 45.f - 70, i % 2 * 40.f - 20).Local(0, 5, 0), 20);
+        AddBlaze(*script.AllFireContainer, forest.Grounded(i * 45.f - 70, i % 2 * 110.f - 55).Local(0, 12, 0), 24);
     auto& group = blaze.Add<CanadairFireGroup>();
     group.effectFlame = blaze.Find("Flames")->Get<ParticleEmitter>();
-    group.effectSmoke = blaze.Find("Smoke")->Get<ParticleEmitter>();
+    group.effectSmoke = blaze.Find("Flames/Smoke")->Get<ParticleEmitter>();
   }
   script.DestinationPos1 = kit.Point("Forest", forest);
   MissionKit::Volume(kit.Point("Over the fire", forest), {300, 170, 220}).Tag = Tag::Fire;

@@ -52,7 +52,7 @@ void BuildFirstHover(MissionKit& kit) {
   script.HelpArrowEnd = kit.Arrow(block.Local(2, 0.2f, 32), block.Position, 2);
   script.WinSpawnCharacter = script.CharacterPos = script.DestinationPosDeploy;
   script.EndAnimGO = AddSpikeScene(kit, lane, 340);
-  script.CameraPos = kit.Point("End camera", block.Local(7, 1, 26));
+  script.CameraPos = kit.Point("End camera", block.Local(6, 2.2f, 15));
   script.CameraLook = kit.Point("End subject", block);
   kit.Stars(7, out.Local(0, 95, 470));
   kit.IntroShot(block, {10, 4, -18});
@@ -68,7 +68,7 @@ void BuildChurchFire(MissionKit& kit) {
     blaze.AddChild("FireCol").Add<BoxCollider>(Vec3{4, 4, 4}).SetTrigger().Object().Tag = Tag::Fire;
     auto& fire = blaze.Add<CanadairFire>();
     fire.effect1 = blaze.Find("Flames")->Get<ParticleEmitter>();
-    fire.effect2 = blaze.Find("Smoke")->Get<ParticleEmitter>();
+    fire.effect2 = blaze.Find("Flames/Smoke")->Get<ParticleEmitter>();
     fire.SetOneMoreFireEvent.Subscribe(script, &CanadairMain::EventGetOneMoreFire);
     script.allChildren.push_back(fire);
   }

@@ -60,10 +60,13 @@ void DockerMain::EventGetOneMoreTrash(bool ok) {
 void DockerMain::EventGetTwoInSameTime() {
   if (std::exchange(TwoInSameTime, true)) return;
   Maps().audioOK->Play();
-  Hud().SetScore2("2 containers simultaneous : <color=lime>YES</color>");
+  RefreshStarLine();
 }
 
-void DockerMain::RefreshStarLine() { Hud().SetScore(StarLine(NbStars, 2)); }
+void DockerMain::RefreshStarLine() {
+  Hud().SetScore(StarLine(NbStars, 2));
+  Hud().SetScore2(Format("2 containers simultaneous : {}", TwoInSameTime ? "<color=lime>YES</color>" : "-"));
+}
 void DockerMain::OnWin() { Celebrate({msgOK, 3.5f}); }
 
 void TimedDockerMission::StartMission() {

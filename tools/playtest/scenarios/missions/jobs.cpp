@@ -79,6 +79,7 @@ void SaveChurch(Play& play, CanadairMain& script) {
   for (const auto& fire : script.allChildren) {
     const Vec3 above = fire->Object().Position() + Vec3::Up * 24;
     HoverTo(play, above);
+    play.Shot("blaze");
     if (!script.myBucket->isEjectWater) play.Tap(Config::MyControl->goActionHeliWaterBT->Object());
     HoverTo(play, above, {.Within = 0, .Seconds = 15, .StopWhen = [&] { return fire->isLife <= 0; }});
     play.Shot("fire");
@@ -177,6 +178,8 @@ void BombFire(Play& play, CanadairAircraft& script) {
     return script.myBucket->FillwaterCL > 0.9f;
   });
   TakeOff(play);
+  FlyTo(play, fire, {.Within = 280});
+  play.Shot("fire");
   while (!script.isMissionOK) {
     FlyTo(play, fire, {.StopWhen = [&] { return script.myBucket->isInFire; }});
     play.Tap(Config::MyControl->goActionAircraftBT->Object());

@@ -13,7 +13,11 @@ namespace {
 
 std::string ScoreLines() {
   const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
-  return ReplaceAll(Typewriter::WithoutColours(hud.scoreTexte->Text + " " + hud.scoreTexte2->Text), "\n", " ");
+  std::string lines;
+  for (const Ref<Label>& label : {hud.scoreTexte, hud.scoreTexte2}) {
+    if (label->Object().Parent()->IsActiveSelf()) lines += " [" + Typewriter::WithoutColours(label->Text) + "]";
+  }
+  return ReplaceAll(lines, "\n", " ");
 }
 
 const std::vector<Scenario> wins = [] {
@@ -36,10 +40,10 @@ void WinMission(Play& play, const Solution& solution, MissionScript& script) {
   solution.Solve(play, script);
   play.Until(
       "the mission to be over", [&] { return script.isFinnished; }, 15);
-  Log::Info(Format("Mission {} took {} s: {}", solution.Id, Fixed(play.Seconds() - began), ScoreLines()));
+  Log::Info(Format("Mission {} took {} s{}", solution.Id, Fixed(play.Seconds() - began), ScoreLines()));
   ContinueAfterWin(play);
   play.Expect(Preferences::GetInt(Format("mission_{}", solution.Id)) == 3, "the mission's stars to be stored");
-  play.Expect(Config::STARS >= stars + (record.IsSideMission() ? 0 : 3), "the story's stars to be added");
+  play.Expect(Config::STARS == stars + (record.IsSideMission() ? 0 : 3), "the story's stars to be added");
   play.Expect(Config::COINS >= coins + record.CashPrice && Config::COINS < coins + 2 * record.CashPrice, "one payment");
   play.Expect(!Config::MyAirplaneMaps->CurrentMissionPrefab && Clock::Scale() == 1, "the world to be reset");
   play.Until("the controls", [] { return Config::MyControl->CanvasAllControl->IsActive(); });

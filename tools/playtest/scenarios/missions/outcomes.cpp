@@ -1,0 +1,83 @@
+#include "engine/ui/controls.h"
+#include "game/core/manage_mission.h"
+#include "game/core/mission_one.h"
+#include "game/core/results/lost_gui.h"
+#include "game/player/camera_move.h"
+#include "game/player/control_manager.h"
+#include "game/player/officer/character.h"
+#include "game/vehicles/spawn_one.h"
+#include "playtest/scenarios/missions/solutions.h"
+#include "playtest/scenarios/screens/steps.h"
+
+namespace playtest {
+namespace {
+
+Solution SolutionOf(int id) {
+  const std::vector<Solution> all = id < JobSolutions().front().Id ? StorySolutions() : JobSolutions();
+  return *std::ranges::find(all, id, &Solution::Id);
+}
+
+MissionScript& Visit(Play& play, MissionOne& mission) {
+  PlaceOfficer(play, *mission.mySpawn->SpawnCharacter);
+  return BeginMission(play, mission);
+}
+
+void GiveUp(Play& play) {
+  play.Tap("PauseButton");
+  play.Tap("Pause/Retry");
+  play.Wait(1);
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtRetryMission);
+}
+
+/// Gives up every mission in turn, some during the intro and some after it, in one and the same world.
+const Scenario abandoned("missions/abandoned", 3000, [](Play& play) {
+  for (const Solution& story : StorySolutions()) SetInt(Format("mission_{}", story.Id), 3);
+  EnterWorld(play);
+  const AirplaneMaps& maps = *Config::MyAirplaneMaps;
+  Dice dice(play.Options().Seed);
+  for (const Ref<MissionOne>& mission : maps.AllMissions) {
+    Visit(play, *mission);
+    play.Wait(dice.Range(0.5f, 11));
+    GiveUp(play);
+    const std::string after = Format(" after mission {}", mission->Id);
+    play.Expect(!maps.CurrentMissionPrefab && Config::COINS == 0, "no stage and no pay" + after);
+    play.Expect(Clock::Scale() == 1 && !Config::MyCamera->isDecroching, "the usual clock and camera" + after);
+    play.Expect(Config::MyControl->CanvasCharacterControl->IsActive() && Config::MyCharacter->canControl,
+                "the officer's controls" + after);
+  }
+});
+
+const Scenario lossStands("missions/a-loss-stands", 300, [](Play& play) {
+  MissionScript& script = ArriveAt(play, 11);
+  SolutionOf(11).Solve(play, script);
+  play.Until("the arrests to count", [&] { return script.isFinnished; });
+  GiveUp(play);
+  play.Expect(!play.Within(8, [] { return Config::Step == GameStepEnum::Won; }), "no win to follow");
+  play.Expect(Config::COINS == 0 && GetInt("mission_11") == 0, "nothing to be paid or stored");
+});
+
+const Scenario winStands("missions/a-win-stands", 300, [](Play& play) {
+  MissionScript& script = ArriveAt(play, 53);
+  SolutionOf(53).Solve(play, script);
+  play.Until("the rescue to count", [&] { return script.isFinnished; });
+  play.Press(Key::K);
+  ContinueAfterWin(play);
+});
+
+/// All is done but the story's last mission and one side mission.
+const Scenario complete("missions/everything-won", 400, [](Play& play) {
+  constexpr int Last[] = {64, 74};
+  for (const auto& list : {StorySolutions(), JobSolutions()}) {
+    for (const Solution& one : list) SetInt(Format("mission_{}", one.Id), std::ranges::count(Last, one.Id) ? 0 : 3);
+  }
+  SetInt("findstars", 90);
+  SetInt("stars", 90 + 19 * 3);
+  EnterWorld(play);
+  for (const int id : Last)
+    WinMission(play, SolutionOf(id), Visit(play, *Config::myMissionManager->GetMissionById(id)));
+  play.Restart();
+  play.Until("the menu's totals", [&] { return play.Shows("20 / 20") && play.Shows("150 / 150"); });
+});
+
+}  // namespace
+}  // namespace playtest
