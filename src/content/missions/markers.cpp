@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/world/billboards.h"
 #include "game/world/blinkers.h"
+#include "game/world/lifetimes.h"
 #include "game/world/movers.h"
 
 namespace content {
@@ -121,7 +122,8 @@ Node& AddHighlight(Node& parent, float side, Color color) {
 
 ClignoteMesh& AddPadBlinker(Node& parent, float radius) {
   Node& node = parent.AddChild("Blinker", {0, 0.25f, 0}).SetLocalScale(Vec3::One * radius);
-  ShowGlowing(node, Hoop(), palette::Lime).SetEnabled(false);
+  ShowGlowing(node, Hoop(), palette::Lime);
+  node.Add<HideAwake>();
   return node.Add<ClignoteMesh>();
 }
 

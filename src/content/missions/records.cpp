@@ -6,6 +6,7 @@
 #include "game/core/airplane_maps.h"
 #include "game/core/mission_one.h"
 #include "game/player/officer/interactive_object.h"
+#include "game/world/distance_culling.h"
 
 namespace content {
 namespace {
@@ -49,6 +50,7 @@ MissionOne& AddRecord(Node& scene, AirplaneMaps& maps, const MissionDesign& desi
   record.HideTraffic = design.HideTraffic;
   record.HideGrass = design.By != Ride::Car && design.By != Ride::Foot;
   record.MissionPrefab = {record.Object().Name + " stage", [design](Node& root) {
+                            root.Add<DistanceObjectMission>();
                             MissionKit kit(root, design.Start);
                             design.Build(kit);
                           }};

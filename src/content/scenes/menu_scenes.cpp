@@ -1,5 +1,6 @@
 #include "content/catalogues/economy.h"
 #include "content/kit/effects.h"
+#include "content/kit/model_picture.h"
 #include "content/models/vehicles/car_model.h"
 #include "content/models/weapons.h"
 #include "content/scenes/scenes.h"
@@ -17,6 +18,10 @@
 #include "game/menus/selvarn_menu.h"
 #include "game/menus/unlocks/character_ui.h"
 #include "game/menus/widgets.h"
+#include "game/world/animations.h"
+#include "game/world/billboards.h"
+#include "game/world/distance_culling.h"
+#include "game/world/lifetimes.h"
 #include "game/world/movers.h"
 
 // The main menu and the garage, which share a stage: a rooftop above the city at dusk.
@@ -71,13 +76,15 @@ void ModelPlinth(MeshBuilder& m) {
   m.Paint(palette::Sky, finish::Glow).Torus({0, PlinthHeight * 0.45f, 0}, Vec3::Up, 1, 0.022f, 40, 4);
 }
 
-void AddStage(Node& stage, Vec3 eye, Vec3 target) {
+/// Returns the camera's node.
+Node& AddStage(Node& stage, Vec3 eye, Vec3 target) {
   Node& view = stage.AddChild("Camera", eye).LookAt(target);
   auto& camera = view.Add<Camera>();
   camera.FieldOfView = 34;
   camera.OwnAtmosphere = Dusk();
   Show(stage.AddChild("Rooftop"), CachedMesh("Menu/Rooftop", ModelRooftop)).CastsShadow = false;
   Show(stage.AddChild("Skyline"), CachedMesh("Menu/Skyline", ModelSkyline)).CastsShadow = false;
+  return view;
 }
 
 /// A patrol car whose beacons take turns.
@@ -183,6 +190,61 @@ CharacterUI& AddOfficerCollection(Node& stage, Menu46& menu) {
   return officers;
 }
 
+Event<>& AddGarageKey(Node& canvas, int row, const char* name, const char* text, const char* icon) {
+  return AddButton(canvas, name, At(Align::BottomRight, {-32, 28 + row * 76.f}, {250, 64}),
+                   {.Text = text, .Icon = icon, .Tint = theme::Raised, .TextSize = 22})
+      .Clicked;
+}
+
+/// The car on show has lights, but an empty tank.
+void AddShowroomKeys(Node& canvas, Node& car) {
+  Node& lamps = car.AddChild("Headlights", {0, 0.7f, ShapeOf(PatrolCar().Style).FrontAxle + 1}).SetActive(false);
+  for (const float side : {-0.62f, 0.62f}) lamps.AddChild("Lamp", {side, 0, 0}).Add<Flare>().Size = 2.4f;
+  auto& timer = lamps.Add<AutoDesactive>();
+  AddGarageKey(canvas, 1, "Lights", "车灯 Lights", "lightbulb").Subscribe(timer, [&timer] {
+    timer.Object().SetActive(true);
+    timer.SetAutoDesactivate(6);
+  });
+  const Template notice{"NoFuel", [](Node& node) {
+                          node.Add<Frame>().SetOffset({0, 200}).SetSize({500, 60});
+                          AddLabel(node, "Text", Inset(), "没有燃料 No fuel",
+                                   {.Size = 36, .Tint = theme::Gold, .Bold = true, .Outlined = true});
+                          node.Add<NoFuel>();
+                        }};
+  AddGarageKey(canvas, 0, "Start", "启动 Start", "power_settings_new").Listen([notice, &canvas] {
+    Spawn(notice, canvas);
+  });
+}
+
+/// For developers: the car against the flat picture that could stand in for it from afar.
+void AddWorkshop(Node& canvas, Node& stage, Node& car) {
+  canvas.Add<DebugSmoke>();
+  stage.Add<RuntimeBatch>().AddChildObjsToArray();
+  Node& picture = stage.AddChild("StandIn", {0, 1.1f, 0}).SetActive(false);
+  static const MeshPtr card = [] {
+    const auto mesh = std::make_shared<Mesh>();
+    for (const Vec2 uv : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+      mesh->Vertices.push_back({{(uv.x - 0.5f) * 5.4f, (uv.y - 0.5f) * 3.6f, 0}, Vec3::Back, uv});
+    mesh->Indices = {0, 1, 2, 0, 2, 3};
+    mesh->RecalculateBounds();
+    return mesh;
+  }();
+  static const auto print =
+      std::make_shared<Material>(Material{.MainTexture = ModelPicture([] { return CarModel(PatrolCar()).Whole; }),
+                                          .Shade = Shading::Unlit,
+                                          .Blend = Blending::Alpha,
+                                          .TwoSided = true});
+  print->MainTexture->Pixels();  // has it drawn now, as that cannot happen in the middle of drawing the scene
+  Show(picture, card, print).CastsShadow = false;
+  picture.Add<BillBoardY>();
+  auto& choice = stage.Add<BillboardOne>();
+  choice.theMesh = car;
+  choice.theBB = picture;
+  AddGarageKey(canvas, 4, "Model", "Model", "view_in_ar").Subscribe(choice, &BillboardOne::SetMESH);
+  AddGarageKey(canvas, 3, "Picture", "Picture", "image").Subscribe(choice, &BillboardOne::SetBB);
+  AddGarageKey(canvas, 2, "Neither", "Neither", "visibility_off").Subscribe(choice, &BillboardOne::SetNO);
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& scene) {
@@ -195,7 +257,7 @@ void BuildMenuScene(Node& scene) {
 
   Node& stage = scene.AddChild("Stage").SetActive(false);
   menu.my3DModel = stage;
-  AddStage(stage, {0, 1.45f, -4.9f}, {0, 1.02f, 0});
+  AddStage(stage, {0, 1.45f, -4.9f}, {0, 1.02f, 0}).Add<CameraCulling>();
   Show(stage.AddChild("Plinth"), CachedMesh("Menu/Plinth", ModelPlinth));
   AddPatrolCar(stage, {-1.9f, 0, 8.5f}, 148);
   AddPatrolCar(stage, {3.2f, 0, 12.5f}, 215);
@@ -208,9 +270,10 @@ void BuildGarageScene(Node& scene) {
   Node& stage = scene.AddChild("Stage");
   stage.Add<Listener>();
   AddSound(stage, sounds::Music(), {.Volume = 0.35f, .Loop = true, .PlayOnEnable = true});
-  AddStage(stage, {0, 2.4f, -9}, {0, 0.9f, 0});
+  AddStage(stage, {0, 2.4f, -9}, {0, 0.9f, 0}).Add<CullingLayerTest>();
   Show(stage.AddChild("Plinth").SetLocalScale({3, 1, 3}), CachedMesh("Menu/Plinth", ModelPlinth));
-  auto& turntable = AddPatrolCar(stage, {0, PlinthHeight, 0}, 140).Add<RotationWheel>();
+  Node& car = AddPatrolCar(stage, {0, PlinthHeight, 0}, 140);
+  auto& turntable = car.Add<RotationWheel>();
   turntable.direction = Vec3::Up;
   turntable.speed = 18;
 
@@ -220,6 +283,8 @@ void BuildGarageScene(Node& scene) {
   AddButton(canvas, "Menu", At(Align::BottomLeft, {32, 28}, {280, 72}),
             {.Text = "菜单 Menu", .Icon = "home", .Shortcut = Key::Escape})
       .Clicked.Listen([] { LeaveFor(MenuScene); });
+  AddShowroomKeys(canvas, car);
+  if (Config::DEBUG) AddWorkshop(canvas, stage, car);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "game/core/manage_mission.h"
 #include "game/core/ranks/hidden_stars.h"
 #include "game/world/lifetimes.h"
+#include "game/world/sound_cues.h"
 
 namespace content {
 namespace {
@@ -30,6 +31,7 @@ void AddSharedSounds(AirplaneMaps& maps) {
   maps.audioWin = AddVoice(node, "Win", sounds::WinJingle());
   maps.audioStarTampon = AddVoice(node, "Stamp", sounds::Stamp());
   maps.audioAirmove = AddVoice(node, "Whoosh", sounds::Whoosh(), 0.6f);
+  maps.audioAirmove->Object().Add<AudioIgnorePause>();
   maps.AudioMusic = AddVoice(node, "Music", sounds::Music(), 0.35f);
   maps.audioSea->Loop = maps.AudioMusic->Loop = true;
 }

@@ -9,6 +9,8 @@
 #include "game/core/police/mission_police_ui.h"
 #include "game/core/police/police_mission_manager.h"
 #include "game/core/police/tool_radio2.h"
+#include "game/world/animations.h"
+#include "game/world/flashes.h"
 #include "game/world/lifetimes.h"
 
 // What shows during a mission or a call-out.
@@ -119,6 +121,14 @@ void AddPhone(Node& panel, PoliceMissionManager& police) {
 
   Button& accept = AddButton(card, "Accept", At(Align::BottomRight, {-20, 18}, {230, 62}),
                              {.Text = "接受", .Icon = "call", .Tint = theme::Good, .Shortcut = Key::Return});
+  auto& glow = accept.Object().Add<ColorLerpUI>();
+  glow.col1 = theme::Good;
+  glow.col2 = theme::Good.Shaded(1.3f);
+  glow.Hz = 6;
+  auto& ringing = card.Add<SpriteAnimator>();
+  ringing.myImage = card.Find("Emblem/Icon")->Get<Picture>();
+  ringing.allSprite = {Sprite::Icon("call"), Sprite::Icon("phone_in_talk")};
+  ringing.TimeInterval = 0.4f;
   Button& refuse = AddButton(card, "Refuse", At(Align::BottomLeft, {20, 18}, {158, 62}),
                              {.Text = "拒绝", .Icon = "call_end", .Tint = theme::Bad, .Shortcut = Key::Backspace});
   Button& close = AddButton(card, "Close", At(Align::Bottom, {0, 18}, {230, 62}),

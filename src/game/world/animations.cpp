@@ -95,7 +95,7 @@ void ManAnimMenu::HangUp() { Object().Get<Animator>()->CrossFade("waiting", Quic
 
 void DebugSmoke::OnFrame() {
   constexpr Vec2 Size{200, 100};
-  if (Overlay::Button({Screen::Size().x / 2, Screen::Size().y - Size.y, Size.x, Size.y}, "smoke")) smoke = !smoke;
+  if (Overlay::Button({Screen::Size().x / 2, 0, Size.x, Size.y}, "smoke")) smoke = !smoke;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/ui/sprite.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace game {
 class SpriteAnimator : public Component {
  public:
   Ref<Picture> myImage;
-  std::vector<TexturePtr> allSprite;
+  std::vector<Sprite> allSprite;
   float TimeInterval = 0;  // seconds
 
  private:

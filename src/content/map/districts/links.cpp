@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "game/core/layers.h"
+#include "game/world/distance_culling.h"
 #include "game/world/flashes.h"
 #include "game/world/gates.h"
 #include "game/world/physical_props.h"
@@ -246,6 +247,7 @@ void BuildRailwayTraffic(Node& node) {
   constexpr int Carriages = 4;
   node.Name = "Train";
   auto& train = node.SetLayer(LargeLayer).Add<Train>();
+  node.Add<DistanceObjectTrack>();
   train.Line = plan::Railway();
   for (int i = 0; i < Carriages; ++i) {
     Node& car = node.AddChild("Carriage");

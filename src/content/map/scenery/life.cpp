@@ -277,6 +277,7 @@ Node& AddGulls(Node& parent, const std::vector<Vec3>& points) {
     Node& wheel = gulls.AddChild("Flock", point);
     Show(wheel, flock).CastsShadow = false;
     wheel.Add<RotationModel>().speed = 14;
+    wheel.Add<DistanceObjectMini>();
   }
   return gulls;
 }

@@ -38,6 +38,20 @@ void BuildForestFire(MissionKit& kit) {
   kit.Stars(14, kit.Start.Local(200, 60, 520), Above(forest.Local(500, 0, 0), 90));
 }
 
+/// Shreds of cloud that blow sideways through a box `reach` metres wide.
+Node& AddScud(Node& node, float reach, float size, float opacity) {
+  auto& scud = node.SetLocalAngles({0, 70, 0}).Add<ParticleEmitter>();
+  scud.SetMaterial(materials::Smoke());
+  scud.Shape = ParticleEmitter::Form::Box;
+  scud.BoxSize = {reach, reach / 3, reach};
+  scud.Rate = 5;
+  scud.StartSpeed = {14, 22};
+  scud.StartLifetime = 2.5f;
+  scud.StartSize = {size * 0.6f, size};
+  scud.StartColorMin = scud.StartColorMax = palette::Silver.WithAlpha(opacity);
+  return node;
+}
+
 Node& AddStorm(MissionKit& kit) {
   Node& storm = kit.Point("Storm", Vec3{}).SetActive(false);
   AddSound(storm, sounds::Wind(), {.Loop = true, .PlayOnEnable = true});
@@ -48,6 +62,8 @@ Node& AddStorm(MissionKit& kit) {
     flare.Tint = palette::Sky;
     flash.Add<LightClignotement>().myLens = flare;
   }
+  AddScud(storm.AddChild("Scud"), 160, 26, 0.3f).Add<JointFollow>();
+  AddScud(storm.AddChild("Mist"), 30, 9, 0.1f).Add<FollowCamTarget>();
   return storm;
 }
 

@@ -1,3 +1,4 @@
+#include "content/kit/effects.h"
 #include "content/kit/synth.h"
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
@@ -11,6 +12,7 @@
 #include "game/missions/flying/demolition.h"
 #include "game/vehicles/movers/movers.h"
 #include "game/world/flashes.h"
+#include "game/world/movers.h"
 #include "game/world/physical_props.h"
 #include "packages/driving/ai_driver.h"
 
@@ -95,8 +97,26 @@ void BuildSpeedTest(MissionKit& kit) {
   kit.Stars(2, kit.Start.Local(-5, 1.3f, 900));
 }
 
+/// The last of the storm still blows leaves across the road, wherever the car is.
+void AddBlownLeaves(Node& parent) {
+  Node& gust = parent.AddChild("Gust", {}, Quat::Euler(-8, 70, 0));
+  auto& leaves = gust.Add<ParticleEmitter>();
+  leaves.SetMaterial(materials::SoftDot());
+  leaves.Shape = ParticleEmitter::Form::Box;
+  leaves.BoxSize = {70, 6, 70};
+  leaves.Rate = 160;
+  leaves.StartSpeed = {5, 9};
+  leaves.StartLifetime = 2;
+  leaves.StartSize = {0.12f, 0.22f};
+  leaves.StartColorMin = Color::Hex(0x4f7d2a);
+  leaves.StartColorMax = Color::Hex(0xd08a2c);
+  AddSound(gust, sounds::Wind(), {.Volume = 0.4f, .Loop = true});
+  gust.Add<FollowPlayer>();
+}
+
 void BuildStormDebris(MissionKit& kit) {
   auto& script = kit.Script<DemolitionCarObject>();
+  AddBlownLeaves(kit.Root);
   const Path road = Roads().Route(kit.Start.Position, {600, 0, 2240});
   constexpr int Piles = 5;
   for (int i = 1; i <= Piles; ++i) {

@@ -5,6 +5,7 @@
 #include "game/missions/flying/cargo.h"
 #include "game/missions/searches.h"
 #include "game/vehicles/movers/movers.h"
+#include "game/world/water.h"
 
 namespace content {
 namespace {
@@ -36,6 +37,7 @@ void BuildBoatLift(MissionKit& kit) {
   script.WaterMesh = Show(basin.AddChild("Water"), CachedMesh("mission/basin water", [](MeshBuilder& m) {
                             m.Paint(palette::Shallows).Floor({0, 0.3f, 0}, {6, 12.2f});
                           }));
+  MissionKit::Volume(basin, {6, 1, 12}).Add<WaterExcept>();
   AddLoad(kit, CivilianBoatMesh(Boat::OffshoreX12, palette::Red), hangar);
   script.AnimeSqaure = AddHighlight(basin, 16, palette::Yellow);
   script.AnimeSqaureTrash = AddMagnetJob(kit, script, hangar, yard, At(Place::ContainerYard));
