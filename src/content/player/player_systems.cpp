@@ -76,7 +76,8 @@ void BuildPlayerSystems(Node& scene, AirplaneMaps& maps) {
   AddControlHints(control);
   AddGlider(scene);
   maps.PoliceDepartmentPrefab = HeadquartersTemplate();
-  AddHeadquartersDoors(maps.Object());
+  // Among the spawn points, the doors are shut while a map mission runs.
+  AddHeadquartersDoors(*maps.SpawnContainer);
 }
 
 }  // namespace content

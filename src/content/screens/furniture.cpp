@@ -3,6 +3,7 @@
 #include "content/kit/synth.h"
 #include "engine/animation/animator.h"
 #include "game/menus/widgets.h"
+#include "game/world/lifetimes.h"
 
 namespace content {
 namespace {
@@ -138,6 +139,8 @@ Template CoinShower() {
         shower.Add<Frame>().SetAnchors({0, 0}, {1, 1}).SetExtraSize({});
         for (int coin = 0; coin < 12; ++coin)
           AddPicture(shower, "Coin", Centred({44, 44}), emblems::Coin()).Object().SetLocalScale({});
+        // Its screen may close before the flight is over, and must not show it again on opening.
+        shower.Add<DestroyTime>().timeDestroy = 1.5f;
         Animate(shower, {.Length = 1.4f, .Drive = FlyCoins, .Events = {{0.98f, [](Node& node) { node.Destroy(); }}}});
       }};
 }

@@ -139,8 +139,8 @@ void BuildMap(ManageDialog& dialog) {
   Node& node = AddGroup(*dialog.CanvasIngame, "MapBlock");
   auto& map = node.Add<MapGui>();
   dialog.myMap = map;
-  map.ZoomHeli = 1.5f;
-  map.ZoomCar = 2.6f;
+  map.ZoomHeli = 1.7f;
+  map.ZoomCar = 2.55f;
   map.ZoomCharacter = 3.4f;
 
   Node& window = AddPanel(node, "Map", RightBox(16, 12, 180, 180), palette::Sea).Object();

@@ -67,6 +67,13 @@ void AddLoading(ManageDialog& dialog) {
 
 /// The badge on the left of `well`, with the title and the points beside it.
 void AddRankChange(Node& well, ResultGui& gui, Color pointsTint) {
+  // The badge and the points come in one after the other, each over an empty socket.
+  AddPicture(well, "BadgeSocket", Box(29, 9, 172, 172), Sprite::Disc(), theme::Raised.WithAlpha(0.55f));
+  AddIcon(well, "military_tech", Box(70, 50, 90, 90), theme::Muted.WithAlpha(0.45f));
+  AddLabel(well, "PointsTitle", Box(240, 22, 230, 30), "职位积分 Rank points",
+           {.Size = 20, .Alignment = Align::Left, .Tint = theme::Muted});
+  AddPanel(well, "PointsSocket", Box(240, 56, 220, 62), theme::Raised.WithAlpha(0.55f));
+
   Node& rank = Appearing(AddGroup(well, "Rank", Box(0, 8, 230, 210)), 1.8f, 0.25f);
   gui.goRank = rank;
   AddRays(rank, Centred({230, 230}, {0, 18}), pointsTint.WithAlpha(0.35f));
@@ -75,10 +82,7 @@ void AddRankChange(Node& well, ResultGui& gui, Color pointsTint) {
 
   Node& points = Appearing(AddGroup(well, "Points", Box(240, 22, 260, 150)));
   gui.goWonRank = points;
-  AddLabel(points, "Title", Band(0, 30), "职位积分 Rank points",
-           {.Size = 20, .Alignment = Align::Left, .Tint = theme::Muted});
-  gui.expWonRank = AddLabel(points, "Value", Band(30, 68), "",
-                            {.Size = 56, .Alignment = Align::Left, .Tint = pointsTint, .Bold = true});
+  gui.expWonRank = AddLabel(points, "Value", Box(0, 31, 220, 68), "", {.Size = 50, .Tint = pointsTint, .Bold = true});
   gui.audioIncrement = AddVoice(gui.Object(), "Counting", sounds::Counting(), 0.5f);
 }
 
@@ -97,6 +101,8 @@ void AddWinRank(Node& card, WinGui& gui) {
   gui.goHighRank = AddRibbon(well, "Record", "新纪录 New record!", Color::Hex(0x7FE0FF));
 
   const Slot line = Band(232, 56, 14);
+  AddLabel(AddPanel(well, "NextRankSocket", line, theme::Raised.WithAlpha(0.55f)).Object(), "Title",
+           Inset(18, 0, 200, 0), "下一职位 Next rank", {.Size = 21, .Alignment = Align::Left, .Tint = theme::Muted});
   Node& next = Appearing(AddPanel(well, "NextRank", line, theme::Raised).Object());
   gui.goNextRank = next;
   AddLabel(next, "Title", Inset(18, 0, 200, 0), "下一职位 Next rank", {.Size = 21, .Alignment = Align::Left});

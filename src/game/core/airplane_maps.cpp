@@ -8,6 +8,7 @@
 #include "game/core/manage_dialog.h"
 #include "game/core/manage_mission.h"
 #include "game/core/mission_one.h"
+#include "game/core/police/police_mission_manager.h"
 #include "game/core/progress.h"
 #include "game/core/ranks/hidden_stars.h"
 #include "game/core/utils.h"
@@ -304,6 +305,7 @@ void AirplaneMaps::SetScene(SceneStatusEnum status) {
 }
 
 void AirplaneMaps::EnterHeadquarters() {
+  Config::MyMissionPolice->Abandon();
   for (const Ref<Node>& part : FreeFlightScene) part->SetActive(false);
   ActiveAllMissionSpawner(false);
   Config::MyQuality->SetITS(false);
@@ -369,7 +371,10 @@ Routine AirplaneMaps::FadeToScene(SceneStatusEnum status, Ref<Node> spawn) {
   co_await WaitReal(0.6f);
 
   Config::MyManageDialog->CloseChoosers();
+  const GameStepEnum step = Config::Step;
   SetScene(status);
+  // Making the officer anew must not lose track of a dialog that has stopped the game under the cover.
+  if (Clock::Scale() == 0) Config::Step = step;
   if (status == SceneStatusEnum::Freeflight) {
     const ManageMission& missions = *Config::myMissionManager;
     if (const Ref<MissionOne> next = missions.GetNextMission(); next && !spawn) spawn = next->mySpawn->SpawnCharacter;

@@ -135,10 +135,7 @@ void ManageDialog::OfferVehicle(const VehiclePhysics& vehicle, const char* mode)
 }
 
 void ManageDialog::OnClickGoSelection(bool isMission) {
-  if (PoliceMissionManager& police = *Config::MyMissionPolice; isMission && police.CurrentMission) {
-    police.DestroyInstantPrefab = true;
-    police.OnClickRefuseMission();
-  }
+  if (isMission) Config::MyMissionPolice->Abandon();
   const Ref<InteractiveObject> object = InReach();
   if (!Config::IsPlayingOrReady() || !object) return;
 
@@ -194,8 +191,9 @@ void ManageDialog::StepOutOfVehicle() {
   Node& exit =
       *Config::MyControl->MyVehicle->goCharacterInterractiveCar->GetInChildren<InteractiveObject>()->FinalOutPos;
   exit.SetRotation(Quat::Yaw(exit.Angles().y));
+  // On a slope or beside a kerb the exit point lies above or below the ground.
   const Filter solids{.Layers = Config::MyGunsManager->MyShootManager->layerBulletMask};
-  if (const auto hit = Physics::Raycast(exit.Position() + Vec3::Up * 3, Vec3::Up, 5, solids))
+  if (const auto hit = Physics::Raycast(exit.Position() + Vec3::Up * 3, Vec3::Down, 5, solids))
     exit.SetPosition(hit->Point);
   Config::MyCharacter->InputInteraction(false);
 }

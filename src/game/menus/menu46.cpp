@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/progress.h"
 #include "game/core/scene_flow.h"
+#include "game/core/toast.h"
 #include "game/menus/shop_ui.h"
 #include "game/menus/social_pages.h"
 #include "game/services/ads/admob_manager.h"
@@ -30,7 +31,7 @@ void HideBanners() {
 
 void Share(Socials network) {
   FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::REFERRAL_SHARE, "share_" + LowerCase(NameOf(network)));
-  OpenSocialPage(network);
+  if (!OpenSocialPage(network)) ShowToast("页面不可用 This page is not available");
 }
 
 }  // namespace

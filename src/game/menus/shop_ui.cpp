@@ -85,7 +85,7 @@ Routine ShopUI::Confirm(int lastCoin) {
 
 void ShopUI::OnClick_SocialSuscribe(Socials network) {
   if (network == Socials::None) return Log::Warning("Error with Social configuration");
-  if (!OpenSocialPage(network)) return ShowToast("页面不可用 This page is not available");
+  if (!OpenSocialPage(network)) ShowToast(Format("关注后请返回\nFind us on {}, then come back", NameOf(network)));
   CurrentSocial = network;
   // The game's own clocks stand still while it is in the background, so the time away is the calendar's.
   SocialLastTime = Device().UnixTime();

@@ -6,6 +6,7 @@
 #include "game/core/utils.h"
 #include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
+#include "game/player/officer/character.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "game/vehicles/vehicle_physics.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr float NearDistance = 40;  // metres
 constexpr float ClearRadius = 3;
+constexpr float VehicleRoom = 6, OfficerRoom = 1.5f;  // metres from a spot that a new vehicle needs
 
 /// Removes every vehicle that stands on a spot, but for the one that the player is in.
 void ClearSpot(Vec3 position) {
@@ -26,6 +28,18 @@ void ClearSpot(Vec3 position) {
     if (Config::MyCharacterGO && Config::MyCharacterGO->IsUnder(instance)) Config::MyCharacterGO->SetParent({});
     instance.Destroy();
   }
+}
+
+/// Whether a new vehicle would land on the player, or on the vehicle that he is in or has just left.
+bool IsPlayerInTheWay(Vec3 spot) {
+  if (!Config::MyCharacter) return false;
+  const Vec3 officer = Config::MyCharacter->Object().Position();
+  if (Distance(officer, spot) < OfficerRoom) return true;
+  const Ref<VehiclePhysics> vehicle = Config::MyControl->MyLastVehicle;
+  if (!vehicle || Utils::DistanceFast(officer, spot) > NearDistance) return false;
+  return std::ranges::any_of(Physics::OverlapSphere(spot, VehicleRoom), [&](Ref<Collider> collider) {
+    return collider->AttachedBody() == &vehicle->GetBody();
+  });
 }
 
 void BindMission(const SpawnOne& spot, VehiclePhysics& vehicle) {
@@ -58,6 +72,7 @@ void SpawnOne::OnFrame() {
   using enum SpawnDisplayStep;
   const SpawnDisplayStep step =
       FastDistance > Config::ObjectDistance ? Hidden : (FastDistance > NearDistance ? Far : Near);
+  if (waitsForRoom && step != Hidden) CreateNewVehicle();
   if (step == Step) return;
   ChangeDisplay(step);
   AllGO->SetActive(step != Hidden);
@@ -77,7 +92,11 @@ void SpawnOne::ChangeDisplay(SpawnDisplayStep step) {
   if (myMission) myMission->ChangeDisplay(static_cast<int>(step));
 }
 
-void SpawnOne::CreateNewVehicle() { CreateNewVehicle(GetNewVehicle()); }
+void SpawnOne::CreateNewVehicle() {
+  const Ref<VehicleOne> record = GetNewVehicle();
+  waitsForRoom = record && IsPlayerInTheWay(Object().Position());
+  if (!waitsForRoom) CreateNewVehicle(record);
+}
 
 void SpawnOne::CreateNewVehicle(Ref<VehicleOne> vehicle) {
   if (!vehicle) return ClearSpot(Object().Position());

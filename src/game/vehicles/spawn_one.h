@@ -30,6 +30,7 @@ class SpawnOne : public Component {
 
   void Reset();
   void ChangeDisplay(SpawnDisplayStep step);
+  /// While the player is in the way, the spot waits until it is clear.
   void CreateNewVehicle();
   void CreateNewVehicle(Ref<VehicleOne> vehicle);
   /// Hands the vehicle over to the world controller.
@@ -53,6 +54,8 @@ class SpawnOne : public Component {
   void OnCreate() override;
   void OnFrame() override;
   Ref<VehicleOne> RecordOrOwn(int defaultId) const;
+
+  bool waitsForRoom = false;
 };
 
 class AirplaneSpawnOne : public SpawnOne {

@@ -157,6 +157,12 @@ void PoliceMissionManager::OnClickRefuseMission() {
   EndMission();
 }
 
+void PoliceMissionManager::Abandon() {
+  if (!CurrentMission) return;
+  DestroyInstantPrefab = true;
+  OnClickRefuseMission();
+}
+
 void PoliceMissionManager::MissionOK() {
   if (!CurrentMission) return;
   KeepPlayerAboard();

@@ -54,6 +54,8 @@ class PoliceMissionManager : public Instructor {
   bool PreLaunchMission();
   void OnClickAcceptMission();
   void OnClickRefuseMission();
+  /// Drops the offered or running call-out, if there is one, with no result.
+  void Abandon();
   void MissionOK();
   void MissionFailed();
   void EndMission();

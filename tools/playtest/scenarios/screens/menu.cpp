@@ -87,11 +87,15 @@ const Scenario officers("shots/officers", 120, [](Play& play) {
 const Scenario shop("shots/shop", 120, [](Play& play) {
   SkipFirstLaunch();
   play.Launch();
-  platform::Settings().Facebook = "https://example.com/drovix";
+  platform::Settings().Facebook = "https://example.com/maker";
+  const auto opened = std::make_shared<std::vector<std::string>>();
+  Device().OpenLink = [opened](const std::string& link) { opened->push_back(link); };
   std::int64_t now = Device().UnixTime();
   Device().UnixTime = [&now] { return now; };
   const auto visitPage = [&](int seconds) {
     play.Tap("Follow");
+    play.Wait(0.5f);
+    play.Shot("shop_follow");
     Game::Current().SetFocused(false);
     now += seconds;
     Game::Current().SetFocused(true);
@@ -109,11 +113,16 @@ const Scenario shop("shots/shop", 120, [](Play& play) {
   visitPage(5);
   See(play, "ALREADY", "shop_followed");
   visitPage(5);
+  play.Expect(Config::COINS == 2000 && *opened == std::vector(3, platform::Settings().Facebook),
+              "a follow to open its page and to pay once");
+  play.Tap("YoutubeTab");
+  visitPage(5);
+  play.Expect(play.Shows("Find us on Youtube") && opened->size() == 3, "a network without a page to say what to do");
   play.Tap("EarnTab");
   See(play, "earned on duty", "shop_earn");
   play.Tap("Shop/Close");
-  See(play, "2 000");
-  play.Expect(GetInt("coins") == 2000, "a follow to pay once");
+  See(play, "3 000");
+  play.Expect(GetInt("coins") == 3000, "both follows to pay");
   Device().UnixTime = [now] { return now; };
 });
 

@@ -1,7 +1,9 @@
 #include "content/map/places.h"
 #include "engine/audio/sound.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/atmosphere.h"
 #include "engine/scene/game.h"
 
 #include "engine/storage/files.h"
@@ -15,7 +17,12 @@
 #include "game/core/ranks/hidden_stars.h"
 #include "game/core/results/lost_gui.h"
 #include "game/player/officer/character.h"
+#include "game/core/results/win_gui.h"
+#include "game/player/control_manager.h"
+#include "game/player/officer/interactive_object.h"
 #include "game/vehicles/spawn_one.h"
+#include "game/vehicles/vehicle_physics.h"
+#include "game/world/manage_quality.h"
 #include "playtest/autopilots/drive.h"
 #include "playtest/autopilots/walk.h"
 #include "playtest/scenarios/screens/steps.h"
@@ -172,8 +179,10 @@ const Scenario results("shots/results", 200, [](Play& play) {
   UseDeveloperPanel(play, {"Win", "Win"});
   play.Expect(Config::COINS == first.CashPrice && Config::STARS == 3 && GetInt("rank") == 1900 + first.RankPrice,
               "a win to pay once");
+  play.Shot("win_opening");
   See(play, "Promoted");
   WatchVideo(play, "Double", false);
+  play.Until("the next rank", [] { return Config::MyManageDialog->myWinGui->goNextRank->IsActive(); });
   See(play, "Next rank", "win");
   WatchVideo(play, "Double");
   play.Expect(GetInt("coins") == 2 * first.CashPrice && !play.FindWidget("Double"), "one video to double the coins");
@@ -218,6 +227,72 @@ const Scenario driveIn("flow/headquarters_from_a_car", 120, [](Play& play) {
   play.Tap("Yes");
   play.Until("the city", [] { return !Maps().IsInHeadquarters() && !Maps().IsChangingScene(); });
   play.Expect(StandsAt(*Maps().AllMissions[0]->mySpawn->SpawnCharacter), "the way out to lead to the next mission");
+});
+
+const Scenario pausedDriveIn("flow/pause_under_the_cover", 120, [](Play& play) {
+  EnterWorld(play);
+  Board(play, StandByTheFreeCar(play));
+  play.Tap("Station");
+  play.Tap("GoToStation/Yes");
+  play.Press(Key::Escape);
+  play.Tap("Pause/Resume");
+  play.Wait(1);
+  play.Expect(Maps().IsInHeadquarters() && Config::IsPlayingOrReady() && Clock::Scale() == 1, "the game to go on");
+});
+
+const Scenario doorOnDuty("flow/headquarters_door_on_duty", 200, [](Play& play) {
+  EnterWorld(play);
+  const auto walkIn = [&] {
+    const auto entered = [] { return Maps().IsChangingScene(); };
+    WalkTo(play, content::At(content::Place::HeadquartersDoor).Local(0, 0, 0.4f), {.StopWhen = entered});
+    play.Wait(3);
+    return Maps().IsInHeadquarters();
+  };
+  BeginMission(play, *Maps().AllMissions[0]);
+  GetOut(play);
+  play.Expect(!walkIn(), "the door to be shut during a mission");
+  play.Press(Key::Escape);
+  play.Tap("Pause/Retry");
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtRetryMission);
+
+  Board(play, StandByTheFreeCar(play));
+  play.Press(Key::Tab);
+  play.Tap("Accept");
+  GetOut(play);
+  play.Expect(walkIn() && !Config::MyMissionPolice->CurrentMission && Config::MissionStep == MissionStepEnum::None,
+              "going in to end a call-out");
+});
+
+const Scenario ownSpot("flow/win_on_the_start_spot", 200, [](Play& play) {
+  SetInt("debug_mode", 1);
+  EnterWorld(play);
+  MissionOne& first = *Maps().AllMissions[0];
+  const SpawnOne& spot = *first.mySpawn;
+  BeginMission(play, first);
+  const Ref<VehiclePhysics> own = Config::MyControl->MyVehicle;
+  UseDeveloperPanel(play, {"Win"});
+  ContinueAfterWin(play);
+  play.Wait(8);
+  play.Expect(own && !spot.CurrentVehicle, "the spot to wait for the player's vehicle");
+
+  WalkUpTo(play, own->goCharacterInterractiveCar->GetInChildren<InteractiveObject>());
+  play.Tap("GetBackIn");
+  play.Until("the officer to be aboard", [&] { return own->IsUnderControl(); });
+  DriveAlong(play, Path({spot.Object().Position(), spot.Object().PointToWorld({0, 0, 14})}), {.Speed = 5});
+  play.Until("a fresh vehicle", [&] { return spot.CurrentVehicle && spot.CurrentVehicle->IsActive(); }, 5);
+  play.Expect(spot.CurrentVehicle->GetInChildren<VehiclePhysics>()->CurrentMission == &first, "it to offer the mission");
+});
+
+const Scenario underARoof("flow/step_out_under_a_roof", 120, [](Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = StandByTheFreeCar(play);
+  const Vec3 ground = spot.Object().Position();
+  Node::Create("Roof").SetPosition(ground + Vec3::Up * 6).Add<BoxCollider>(Vec3(20, 0.5f, 20));
+  Board(play, spot);
+  float highest = 0;
+  const auto watch = play.EachFrame([&] { highest = Max(highest, Config::MyCharacter->model->Position().y - ground.y); });
+  GetOut(play);
+  play.Expect(highest < 1.5f, "the officer to step onto the ground");
 });
 
 const Scenario developer("shots/developer_panel", 120, [](Play& play) {
@@ -283,6 +358,22 @@ const Scenario aids("flow/authoring_aids", 120, [](Play& play) {
   play.Tap("Developer/Open");
   play.Tap("Far clip/Slider");
   play.Expect(Abs(Camera::Main()->FarClip - 4050) < 50, "the slider to set the far clip");
+  const ManageQuality& quality = *Config::MyQuality;
+  const auto slideTo = [&](const char* name, float share) {
+    play.TapAt(play.FindWidget(Format("{}/Slider", name))->Get<Frame>()->ScreenPoint({share, 0.5f}));
+  };
+  for (const auto& [name, distance] : {std::pair("Small", &quality.CameraCullingSmall),
+                                       {"Medium", &quality.CameraCullingMedium},
+                                       {"Large", &quality.CameraCullingLarge},
+                                       {"Extra", &quality.CameraCullingExtra}}) {
+    slideTo(name, 0.25f);
+    const float half = *distance;
+    slideTo(name, 0.75f);
+    play.Expect(half > 0 && Abs(*distance / half - 3) < 0.1f && play.Shows(Fixed(*distance)),
+                Format("\"{}\" to scale its culling distance", name));
+  }
+  slideTo("Resolution", 0.2f);
+  play.Expect(std::abs(RenderQuality::Current().MaxHeight - 480) < 10, "the slider to set the resolution");
 });
 
 const Scenario phone("shots/call_out", 200, [](Play& play) {
