@@ -104,7 +104,7 @@ void AddChecklist(Node& hud, MissionGui& gui) {
 }
 
 void AddPhone(Node& panel, PoliceMissionManager& police) {
-  Node& card = AddTitledCard(panel, "Phone", RightBox(16, 12, 440, 340), {"", "call", theme::Bad});
+  Node& card = AddTitledCard(panel, "Phone", Box(92, 16, 440, 340), {"", "call", theme::Bad});
   auto& phone = card.Add<MissionPoliceUI>();
   police.myPolicePhoneUI = phone;
   phone.call911Title = card.Find("Title")->Get<Label>();

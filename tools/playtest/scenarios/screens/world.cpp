@@ -2,8 +2,8 @@
 #include "engine/audio/sound.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game.h"
 
 #include "engine/storage/files.h"
@@ -16,9 +16,9 @@
 #include "game/core/police/police_mission_manager.h"
 #include "game/core/ranks/hidden_stars.h"
 #include "game/core/results/lost_gui.h"
-#include "game/player/officer/character.h"
 #include "game/core/results/win_gui.h"
 #include "game/player/control_manager.h"
+#include "game/player/officer/character.h"
 #include "game/player/officer/interactive_object.h"
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/vehicle_physics.h"
@@ -201,6 +201,34 @@ const Scenario results("shots/results", 200, [](Play& play) {
   See(play, "#1.2");
 });
 
+const Scenario runAfterRun("flow/run_after_run", 600, [](Play& play) {
+  SetInt("debug_mode", 1);
+  SetInt("rank", 1000);
+  EnterWorld(play);
+  const ManageDialog& dialog = *Config::MyManageDialog;
+  const auto winsARecord = [&](MissionOne& mission) {
+    PlaceOfficer(play, *mission.mySpawn->SpawnCharacter);
+    BeginMission(play, mission);
+    UseDeveloperPanel(play, {"Win"});
+    const bool record = play.Within(5, [&] { return play.Shows("New record"); });
+    ContinueAfterWin(play);
+    play.Until("the officer to step out", [] { return Config::PlayerControl == Config::PlayerControlEnum::Character; });
+    play.Wait(4);
+    return record;
+  };
+  play.Expect(winsARecord(*Maps().AllMissions[0]), "the first win to be a record");
+
+  Board(play, StandByTheFreeCar(play));
+  play.Press(Key::Tab);
+  play.Tap("Accept");
+  play.Until(
+      "the call-out to run out", [] { return Config::Step == GameStepEnum::Lost; }, 300);
+  LeaveResult(play, *dialog.myLostGui->BtNextMission);
+
+  // The lost call-out's wish to stay aboard is gone, or he would not step out after this one.
+  play.Expect(!winsARecord(*Maps().AllMissions[0]), "a win below the highest rank to be no record");
+});
+
 const Scenario unlockOffer("flow/unlock_offer", 200, [](Play& play) {
   SetInt("debug_mode", 1);
   SetInt("coins", 20000);
@@ -279,8 +307,10 @@ const Scenario ownSpot("flow/win_on_the_start_spot", 200, [](Play& play) {
   play.Tap("GetBackIn");
   play.Until("the officer to be aboard", [&] { return own->IsUnderControl(); });
   DriveAlong(play, Path({spot.Object().Position(), spot.Object().PointToWorld({0, 0, 14})}), {.Speed = 5});
-  play.Until("a fresh vehicle", [&] { return spot.CurrentVehicle && spot.CurrentVehicle->IsActive(); }, 5);
-  play.Expect(spot.CurrentVehicle->GetInChildren<VehiclePhysics>()->CurrentMission == &first, "it to offer the mission");
+  play.Until(
+      "a fresh vehicle", [&] { return spot.CurrentVehicle && spot.CurrentVehicle->IsActive(); }, 5);
+  play.Expect(spot.CurrentVehicle->GetInChildren<VehiclePhysics>()->CurrentMission == &first,
+              "it to offer the mission");
 });
 
 const Scenario underARoof("flow/step_out_under_a_roof", 120, [](Play& play) {
@@ -290,7 +320,8 @@ const Scenario underARoof("flow/step_out_under_a_roof", 120, [](Play& play) {
   Node::Create("Roof").SetPosition(ground + Vec3::Up * 6).Add<BoxCollider>(Vec3(20, 0.5f, 20));
   Board(play, spot);
   float highest = 0;
-  const auto watch = play.EachFrame([&] { highest = Max(highest, Config::MyCharacter->model->Position().y - ground.y); });
+  const auto watch =
+      play.EachFrame([&] { highest = Max(highest, Config::MyCharacter->model->Position().y - ground.y); });
   GetOut(play);
   play.Expect(highest < 1.5f, "the officer to step onto the ground");
 });
@@ -410,7 +441,12 @@ const Scenario roaming("flow/roaming_pay", 200, [](Play& play) {
           {.Speed = 16, .StopWhen = [] { return Maps().FreeflightVehicleDistance > 1.1f; }});
   Brake(play);
   const int due = FloorToInt(Maps().FreeflightVehicleDistance * 100);
-  GetOut(play);
+  // A call-out that is accepted before the coins come must not change them.
+  play.Press(Key::Tab);
+  play.Until("the offer", [&] { return static_cast<bool>(play.FindWidget("Accept")); });
+  play.Press(Key::F);
+  play.Tap("Accept");
+  play.Expect(Config::MissionStep == MissionStepEnum::Running && Config::COINS == 0, "the call-out to come first");
   See(play, " km)", "roaming_coins");
   play.Wait(3);
   play.Expect(due >= 110 && Abs(GetInt("coins") - due) <= 1, "a hundred coins a kilometre");
