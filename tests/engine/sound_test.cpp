@@ -48,6 +48,8 @@ TEST(Sound, ComesFromItsSideAndFadesLinearly) {
     for (std::size_t i = 0; i < samples.size(); i += 2) peak = {Max(peak.x, samples[i]), Max(peak.y, samples[i + 1])};
     return peak;
   };
+  // The clip is mixed in the background.
+  for (int tries = 0; tries < 500 && loudnessAt({}).x == 0; ++tries) usleep(10000);
   const Vec2 near = loudnessAt({20, 0, 0});
   EXPECT_GT(near.y, Max(2 * near.x, 0.1f));
   EXPECT_NEAR(loudnessAt({60, 0, 0}).y / near.y, 0.5f, 0.03f);

@@ -1,7 +1,7 @@
 #include "playtest/play.h"
 
 #include <bit>
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 #include "content/content.h"
@@ -101,9 +101,9 @@ void Play::Restart() {
 }
 
 void Play::Frame() {
-  const std::clock_t began = std::clock();
+  const auto began = std::chrono::steady_clock::now();
   run->game->Frame(FrameLength());
-  lastFrameCost = static_cast<float>(std::clock() - began) / CLOCKS_PER_SEC;
+  lastFrameCost = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
   seconds += FrameLength();
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));

@@ -75,7 +75,7 @@ class Play {
   const PlayOptions& Options() const { return options; }
   float Seconds() const { return static_cast<float>(seconds); }
   float FrameLength() const { return 1 / options.FramesPerSecond; }
-  /// Seconds of processor time that the last frame took, which other programs do not disturb.
+  /// Wall-clock seconds that the last frame took, waits for the disk included.
   float LastFrameCost() const { return lastFrameCost; }
   /// A digest of where everything is.
   std::uint64_t StateHash() const;

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::size_t ChannelCount = 48;
 constexpr float Inaudible = 0.003f;
-/// A longer clip is mixed on a worker, and joins in when it is ready.
-constexpr float LongestMixedAtOnce = 3;  // seconds
+/// A clip is mixed on a worker when first heard. One that takes longer than this joins in when it is ready.
+constexpr std::chrono::milliseconds MixingPatience(2);
 
 }  // namespace
 
@@ -59,13 +59,14 @@ struct Speakers::Backend {
     Buffer& buffer = buffers[clip];
     if (buffer.name) return buffer.name;
     if (!buffer.samples.valid()) {
-      const auto launch = clip->Length() > LongestMixedAtOnce ? std::launch::async : std::launch::deferred;
-      buffer.samples = std::async(launch, [clip = clip.get()] { return clip->Render(); });
+      buffer.samples = std::async(std::launch::async, [clip] { return clip->Render(); });
+      buffer.samples.wait_for(MixingPatience);
     }
     if (buffer.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
     const std::vector<float> samples = buffer.samples.get();
     alGenBuffers(1, &buffer.name);
-    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), SoundClip::SampleRate);
+    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), SoundClip::SampleRate);
     return buffer.name;
   }
 
@@ -110,7 +111,13 @@ Speakers::~Speakers() = default;
 std::unique_ptr<Speakers> Speakers::Open() { return Backend::Start(alcOpenDevice(nullptr), nullptr); }
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
-  constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SoundClip::SampleRate, 0};
+  constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_FREQUENCY,
+                                   SoundClip::SampleRate,
+                                   0};
   return Backend::Start(alcLoopbackOpenDeviceSOFT(nullptr), Attributes);
 }
 

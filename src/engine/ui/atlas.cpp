@@ -20,7 +20,8 @@ struct Page {
 
 }  // namespace
 
-TexturePatch AddToAtlas(int width, int height, std::span<const Color> pixels) {
+TexturePatch AddToAtlas(const Texture& image) {
+  const int width = image.Width(), height = image.Height();
   static std::unique_ptr<Page> page = std::make_unique<Page>();
   stbrp_rect place{};
   place.w = width + 2 * Margin;
@@ -30,8 +31,8 @@ TexturePatch AddToAtlas(int width, int height, std::span<const Color> pixels) {
 
   for (int y = 0; y < place.h; ++y) {
     for (int x = 0; x < place.w; ++x) {
-      const int source = ClampInt(y - Margin, 0, height - 1) * width + ClampInt(x - Margin, 0, width - 1);
-      page->image->At(place.x + x, place.y + y) = Rgba::From(pixels[source]);
+      page->image->At(place.x + x, place.y + y) =
+          image.At(ClampInt(x - Margin, 0, width - 1), ClampInt(y - Margin, 0, height - 1));
     }
   }
   page->image->Touch();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "engine/ui/sprite.h"
 
 namespace engine {
 
-/// Copies a small image (rows from the top) into one of the textures that all glyphs and painted sprites share, so
+/// Copies a small image into one of the textures that all glyphs and painted sprites share, so
 /// that a whole screen takes a few draw calls. Patches last as long as the process.
-TexturePatch AddToAtlas(int width, int height, std::span<const Color> pixels);
+TexturePatch AddToAtlas(const Texture& image);
 
 /// The coverage of a glyph, rows from the top.
 struct GlyphBitmap {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/math/text.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/font.h"
@@ -14,7 +15,8 @@ namespace engine {
 namespace {
 
 constexpr const char* TextFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr const char* IconFontPath = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+constexpr const char* IconFontPath =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 constexpr const char* IconNamesPath = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
 struct Fonts {
@@ -52,7 +54,8 @@ GlyphBitmap Rasterise(char32_t codePoint, int pixels, float swellPixels) {
   const FT_Face face = fonts.FaceOf(codePoint);
   FT_Glyph glyph = nullptr;
   FT_Set_Pixel_Sizes(face, 0, pixels);
-  if (FT_Load_Char(face, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) || FT_Get_Glyph(face->glyph, &glyph)) return {};
+  if (FT_Load_Char(face, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) || FT_Get_Glyph(face->glyph, &glyph))
+    return {};
   if (FT_Stroker stroker; swellPixels > 0 && !FT_Stroker_New(fonts.library, &stroker)) {
     FT_Stroker_Set(stroker, RoundToInt(swellPixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
@@ -113,12 +116,12 @@ const GlyphImage& FindGlyph(char32_t codePoint, float pixels, float swell) {
   const GlyphBitmap bitmap = Rasterise(codePoint, size, swell * size);
   // A clear rim lets the edges fade when the glyph is not drawn pixel for pixel.
   const int width = bitmap.Width + 2, height = bitmap.Height + 2;
-  std::vector<Color> colours(width * height, Color::White.WithAlpha(0));
+  Texture image(width, height, Color::White.WithAlpha(0));
   for (int y = 0; y < bitmap.Height; ++y) {
-    for (int x = 0; x < bitmap.Width; ++x) colours[(y + 1) * width + x + 1].a = bitmap.Coverage[y * bitmap.Width + x] / 255.f;
+    for (int x = 0; x < bitmap.Width; ++x) image.At(x + 1, y + 1).a = bitmap.Coverage[y * bitmap.Width + x];
   }
   const float em = 1.f / size;
-  return entry->second = {AddToAtlas(width, height, colours),
+  return entry->second = {AddToAtlas(image),
                           {(bitmap.Left - 1) * em, (bitmap.Top + 1 - height) * em, width * em, height * em}};
 }
 

@@ -35,6 +35,18 @@ struct Sprite::Data {
   int detail = 1;  // pixels per unit
   std::function<Color(Vec2)> paint;
   TexturePatch patch;
+
+  /// The image by itself, painted on first use.
+  const TexturePtr& Pixels() {
+    if (own) return own;
+    if (!paint) return patch.Image;
+    own = std::make_shared<Texture>(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) own->At(x, height - 1 - y) = Rgba::From(paint({x + 0.5f, y + 0.5f}));
+    }
+    return own;
+  }
+  TexturePtr own{};
 };
 
 Sprite::Sprite(std::shared_ptr<Texture> texture) {
@@ -51,12 +63,13 @@ Sprite Sprite::Icon(std::string_view name) {
   static std::map<std::string, Sprite> cache;
   return Shared(cache, std::string(name), [&] {
     if (!FindIcon(name)) Log::Error(Format("there is no icon \"{}\"", name));
-    return Painted(IconPixels, IconPixels, [name = std::string(name), bitmap = std::optional<GlyphBitmap>()](Vec2 at) mutable {
-      if (!bitmap) bitmap = RasteriseIcon(name, IconPixels);
-      const int x = FloorToInt(at.x) - bitmap->Left, y = bitmap->Top - 1 - FloorToInt(at.y);
-      const bool inside = x >= 0 && y >= 0 && x < bitmap->Width && y < bitmap->Height;
-      return Color::White.WithAlpha(inside ? bitmap->Coverage[y * bitmap->Width + x] / 255.f : 0);
-    });
+    return Painted(IconPixels, IconPixels,
+                   [name = std::string(name), bitmap = std::optional<GlyphBitmap>()](Vec2 at) mutable {
+                     if (!bitmap) bitmap = RasteriseIcon(name, IconPixels);
+                     const int x = FloorToInt(at.x) - bitmap->Left, y = bitmap->Top - 1 - FloorToInt(at.y);
+                     const bool inside = x >= 0 && y >= 0 && x < bitmap->Width && y < bitmap->Height;
+                     return Color::White.WithAlpha(inside ? bitmap->Coverage[y * bitmap->Width + x] / 255.f : 0);
+                   });
   });
 }
 
@@ -65,10 +78,13 @@ Sprite Sprite::RoundedBox(int radius, int rim) {
   return Shared(cache, {radius, rim}, [&] {
     const int border = (std::max(radius, rim) + 1) * BoxDetail, side = 2 * border + 2;
     const float round = radius * BoxDetail, half = side / 2.f;
-    Sprite box = Painted(side, side, [=](Vec2 at) {
-      const float x = Abs(at.x - half) - half + round, y = Abs(at.y - half) - half + round;
-      return Coverage(Vec2(Max(x, 0), Max(y, 0)).Length() + Min(Max(x, y), 0) - round, rim * BoxDetail);
-    }, border);
+    Sprite box = Painted(
+        side, side,
+        [=](Vec2 at) {
+          const float x = Abs(at.x - half) - half + round, y = Abs(at.y - half) - half + round;
+          return Coverage(Vec2(Max(x, 0), Max(y, 0)).Length() + Min(Max(x, y), 0) - round, rim * BoxDetail);
+        },
+        border);
     box.data->detail = BoxDetail;
     return box;
   });
@@ -95,10 +111,10 @@ Sprite Sprite::Layered(Sprite base, Color baseTint, Sprite top, Color topTint, f
 Color Sprite::Sample(Vec2 share) const {
   if (!Rect{0, 0, 1, 1}.Contains(share)) return Color::White.WithAlpha(0);
   if (!data) return Color::White;
+  const std::span<const Rgba> pixels = data->Pixels()->Pixels();
   const auto pixel = [&](int x, int y) {
-    x = ClampInt(x, 0, data->width - 1);
-    y = ClampInt(y, 0, data->height - 1);
-    return data->paint ? data->paint({x + 0.5f, y + 0.5f}) : data->patch.Image->At(x, data->height - 1 - y).ToColor();
+    return pixels[ClampInt(data->height - 1 - y, 0, data->height - 1) * data->width + ClampInt(x, 0, data->width - 1)]
+        .ToColor();
   };
   const float x = share.x * data->width - 0.5f, y = share.y * data->height - 0.5f;
   const int left = FloorToInt(x), bottom = FloorToInt(y);
@@ -114,15 +130,9 @@ const TexturePatch& Sprite::Patch() const {
   static const Sprite plain = Painted(2, 2, [](Vec2) { return Color::White; });
   if (!data) return plain.Patch();
   if (data->patch.Image) return data->patch;
-  std::vector<Color> pixels;
-  for (int y = data->height - 1; y >= 0; --y) {
-    for (int x = 0; x < data->width; ++x) pixels.push_back(data->paint({x + 0.5f, y + 0.5f}));
-  }
   constexpr int LargestInAtlas = 320;
-  if (std::max(data->width, data->height) <= LargestInAtlas) return data->patch = AddToAtlas(data->width, data->height, pixels);
-  data->patch.Image = std::make_shared<Texture>(data->width, data->height);
-  std::ranges::transform(pixels, data->patch.Image->Pixels().begin(), Rgba::From);
-  return data->patch;
+  const bool fitsAtlas = std::max(data->width, data->height) <= LargestInAtlas;
+  return data->patch = fitsAtlas ? AddToAtlas(*data->Pixels()) : TexturePatch{data->Pixels()};
 }
 
 }  // namespace engine
