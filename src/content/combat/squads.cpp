@@ -86,11 +86,7 @@ Node& AddWaypoints(Node& group, const std::vector<Vec3>& waypoints) {
 }  // namespace
 
 SoldierManager& AddSquad(Node& parent, std::string name) {
-  auto& squad = parent.AddChild(std::move(name)).Add<SoldierManager>();
-  // Four automatic weapons land some six bullets a second.
-  squad.HealthRange = {100, 200};
-  squad.DamageBulletRange = {2, 3};
-  return squad;
+  return parent.AddChild(std::move(name)).Add<SoldierManager>();
 }
 
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading) {
@@ -100,7 +96,8 @@ SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading) {
 
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading, const Look& look) {
   using enum Config::WeaponEnum;
-  static const std::vector<Config::WeaponEnum> loadouts[] = {{Ak47}, {Aks, Colt}, {Uzi}, {Ak47, Remington}};
+  // Every other man opens with single shots: four automatic weapons at once leave no time to reach cover.
+  static const std::vector<Config::WeaponEnum> loadouts[] = {{Ak47}, {Colt, Uzi}, {Aks}, {Remington, Ak47}};
   const std::size_t index = squad.Object().GetAllInChildren<SoldierMain>().size();
   auto& soldier = AddVictim<SoldierMain>(squad.Object(), "Soldier", position, heading, look, SoldierGraph());
   Node& node = soldier.Object();

@@ -9,7 +9,7 @@
 namespace content {
 
 SoldierManager& AddSquad(Node& parent, std::string name = "Squad");
-/// A gangster who stands idle with a sub-machine gun or a rifle. Each of a squad looks different.
+/// A gangster who stands idle. Each of a squad looks different, and they carry different weapons.
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading);
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading, const Look& look);
 /// Has him walk a loop through these points of his squad's space.

@@ -13,6 +13,7 @@ namespace content {
 namespace {
 
 using namespace palette;
+using Cover = SoldierCoverOne::CoverTypeEnum;
 
 /// Plays one state of the animator on its node, each time the node is shown.
 class Loiterer : public Component {
@@ -141,12 +142,37 @@ void Model(MeshBuilder& m, Prop prop) {
 /// Where the soldiers of a stronghold stand, in the order in which they are used.
 struct Post {
   Vec3 Position;
-  float Turn;  // from facing the attack
-  bool Covered;
+  float Turn;                   // from facing the attack
+  std::optional<Cover> Kind{};  // without one, he patrols
 };
-constexpr Post Posts[] = {{{-5, 0, -3}, -10, true}, {{5.5f, 0, -1}, 12, true}, {{0, 0, 4}, 0, false},
-                          {{-9, 0, 5}, -20, true},  {{9.5f, 0, 6}, 20, true},  {{-3, 0, 9}, 0, false},
-                          {{1, 0, -8}, 0, true},    {{4, 0, 11}, 5, true}};
+constexpr Post Posts[] = {{{-5, 0, -3}, -10, Cover::Crounch},  {{5.5f, 0, -1}, 12, Cover::StandRL}, {{0, 0, 4}, 0},
+                          {{-9, 0, 5}, -20, Cover::StandLeft}, {{9.5f, 0, 6}, 20, Cover::Crounch},  {{-3, 0, 9}, 0},
+                          {{1, 0, -8}, 0, Cover::StandRight},  {{4, 0, 11}, 5, Cover::Crounch}};
+
+/// As tall as a man, and narrow enough for one step to take him out from behind it.
+void CrateStack(MeshBuilder& m) {
+  Crate(m, {}, 0);
+  Crate(m, {0, 1, 0}, 4);
+}
+
+void ManPost(SoldierManager& squad, const Post& post, Prop lowCover) {
+  Node& parent = *squad.Object().Parent();
+  const float heading = 180 + post.Turn;
+  const bool stands = post.Kind && post.Kind != Cover::Crounch;
+  // Beside a stack he can see, and be seen, until the fight sends him behind it.
+  const Vec3 start = post.Position + DirectionOf(heading + 150) * (stands ? 3 : 0);
+  SoldierMain& soldier = AddSoldier(squad, start, heading);
+  soldier.VisiblePlayerDistance = 28;
+  if (!post.Kind) {
+    soldier.patrolCanIdle = true;
+    return SetPatrol(soldier, {post.Position + Vec3::Right * 3, post.Position + Vec3::Left * 2});
+  }
+  soldier.idleTalk = stands;
+  soldier.idleCanTurn = !stands;
+  soldier.PreferCover = AddCoverPoint(parent, post.Position, heading, *post.Kind);
+  const Vec3 front = post.Position + DirectionOf(heading) * 1.1f;
+  AddThing(parent, stands ? CachedMesh("prop/stack", CrateStack) : PropMesh(lowCover), front, heading, true);
+}
 
 }  // namespace
 
@@ -213,19 +239,9 @@ CarLook GangCar(CarStyle style) {
 
 SoldierManager& AddStronghold(Node& parent, int soldiers, Prop cover) {
   SoldierManager& squad = AddSquad(parent);
-  squad.HealthRange = {90, 180};
-  squad.DamageBulletRange = soldiers > 4 ? Vec2{1, 2.5f} : Vec2{2, 4};
-  for (const Post& post : std::span(Posts).first(soldiers)) {
-    const float heading = 180 + post.Turn;
-    SoldierMain& soldier = AddSoldier(squad, post.Position, heading);
-    soldier.VisiblePlayerDistance = 28;
-    if (post.Covered) {
-      AddProp(parent, cover, post.Position + DirectionOf(heading) * 1.1f, heading);
-      soldier.PreferCover = AddCoverPoint(parent, post.Position, heading);
-    } else {
-      SetPatrol(soldier, {post.Position + Vec3::Right * 3, post.Position + Vec3::Left * 2});
-    }
-  }
+  // A larger squad shares the fire of four, or its first volley would kill an officer of high rank.
+  squad.DamageBulletRange *= Min(1, 4 / static_cast<float>(soldiers));
+  for (const Post& post : std::span(Posts).first(soldiers)) ManPost(squad, post, cover);
   AddProp(parent, Prop::TallCrates, {-8, 0, 12}, 25);
   // Shelter for the officer.
   AddProp(parent, Prop::TallCrates, {-7.5f, 0, -14}, 10);

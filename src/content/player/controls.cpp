@@ -112,7 +112,6 @@ void AddAimStick(Node& canvas, ControlManager& control) {
   stick.Pad =
       AddPicture(area.Object(), "Knob", Centred(Round(84)), RoundFace("gps_fixed", theme::Glass.WithAlpha(0.3f)))
           .Object();
-  // The right button is a tap on it, which lowers the weapon.
   stick.Object().Add<Hotkey>(Key::MouseRight).ShowsKey = false;
   ShowKey(*stick.Pad, Key::MouseRight);
   control.ctrlAimStickChar = stick;
@@ -122,6 +121,7 @@ void AddWeaponButtons(Node& group, ControlManager& control, InputClavier& input)
   control.ctrlShootChar =
       AddRound<CtrlButtonPush>(group, Left({120, 245}, Round(120)), {"Fire", "flare", Key::None, theme::Bad});
   control.ctrlShootChar->OnClick.Subscribe(input, &InputClavier::OnClickShoot);
+  control.ctrlShootChar->Object().Add<Hotkey>(Key::MouseLeft).ShowsKey = false;
   ShowKey(MirrorOnFoot(control.ctrlShootChar->Object()), Key::Shift);
   control.ctrlReloadChar = AddRound<CtrlButtonTap>(group, Left({212, 168}, Round(60)), {"Reload", "autorenew"});
   control.ctrlReloadChar->OnClick.Subscribe(input, &InputClavier::OnClickReload);

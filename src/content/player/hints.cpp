@@ -121,7 +121,7 @@ void AddControlHints(ControlManager& control) {
   control.TutoParaglider = AddHint(*control.goParagliderBTChar, "打开滑翔伞\nOpen the glider");
   control.TutoBasejump = AddHint(*control.goParagliderBTChar, "收伞俯冲\nClose it to dive");
   control.TutoShoot = AddHint(control.ctrlShootChar->Object(), "开火\nFire (Shift)");
-  control.TutoAIM = AddHint(*control.ctrlAimStickChar->Pad, "拖动瞄准\nDrag to aim");
+  control.TutoAIM = AddHint(*control.ctrlAimStickChar->Pad, "拖动瞄准\nDrag, or hold RMB");
   control.TutoChangeWeapon = AddHint(control.ctrlSwitchWeaponChar->Object(), "切换武器\nSwitch weapon (T)");
 }
 

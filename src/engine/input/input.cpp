@@ -43,6 +43,7 @@ void InputState::BeginFrame(float seconds) {
   ApplyKeys();
   ApplyPointers();
   EaseAxes(seconds);
+  mousePush = std::exchange(fedMousePush, {});
   wheel = std::exchange(fedWheel, 0);
   typed = std::exchange(fedText, {});
 }
@@ -94,7 +95,7 @@ void InputState::EaseAxes(float seconds) {
 
 std::string KeyName(Key key) {
   constexpr const char* Others[] = {"↑",    "↓",   "←",     "→",    "Space", "Enter", "Esc",
-                                    "Back", "Tab", "Shift", "Ctrl", "Alt",   "RMB"};
+                                    "Back", "Tab", "Shift", "Ctrl", "Alt",   "RMB",   "LMB"};
   if (key == Key::None || key == Key::Count) return "";
   if (key <= Key::Z) return ToUtf8('A' + Bit(key) - Bit(Key::A));
   if (key <= Key::Num9) return ToUtf8('0' + Bit(key) - Bit(Key::Num0));
@@ -115,6 +116,7 @@ float Input::Axis(std::string_view name) {
 const std::vector<Touch>& Input::Touches() { return State().touches; }
 bool Input::WasPointerPressed() { return std::ranges::any_of(Touches(), &Touch::Began); }
 Vec2 Input::MousePosition() { return State().mouse; }
+bool Input::IsMouseCaptured() { return State().mouseCaptured; }
 float Input::WheelTurn() { return State().wheel; }
 const std::string& Input::TypedText() { return State().typed; }
 Vec3 Input::Acceleration() { return State().acceleration; }
@@ -130,6 +132,7 @@ void InputFeed::PointerMove(int id, Vec2 at) {
   State().pointerChanges.push_back({InputState::PointerChange::Move, id, at});
 }
 void InputFeed::PointerUp(int id) { State().pointerChanges.push_back({InputState::PointerChange::Up, id, {}}); }
+void InputFeed::PushMouse(Vec2 by) { State().fedMousePush += by; }
 void InputFeed::TurnWheel(float notches) { State().fedWheel += notches; }
 void InputFeed::Type(std::string_view text) { State().fedText += text; }
 void InputFeed::SetAcceleration(Vec3 acceleration) { State().acceleration = acceleration; }

@@ -15,6 +15,7 @@ enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Up, Down, Left, Right, Space, Return, Escape, Backspace, Tab, Shift, Control, Alt, MouseRight,
+  MouseLeft,  // only while the mouse is captured; otherwise that button is a finger
   Count
 };
 // clang-format on
@@ -45,6 +46,8 @@ const std::vector<Touch>& Touches();
 /// A finger or the mouse button went down in this frame.
 bool WasPointerPressed();
 Vec2 MousePosition();
+/// The mouse is dragging a widget by a key (see `Hotkey`): it has no cursor, and no edge of the screen stops it.
+bool IsMouseCaptured();
 /// Notches of the mouse wheel in this frame, positive away from the player.
 float WheelTurn();
 /// The characters typed in this frame, in UTF-8.
@@ -67,6 +70,8 @@ void PointerDown(int id, Vec2 position);
 /// For the mouse, also while its button is up.
 void PointerMove(int id, Vec2 position);
 void PointerUp(int id);
+/// The motion of a captured mouse, in pixels.
+void PushMouse(Vec2 by);
 void TurnWheel(float notches);
 void Type(std::string_view text);
 void SetAcceleration(Vec3 acceleration);

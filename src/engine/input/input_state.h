@@ -31,7 +31,8 @@ struct InputState {
   Keys down, pressed, released, pressedSinceStep, releasedSinceStep;
   std::array<AxisValue, 4> axes;
   std::vector<Touch> touches;
-  Vec2 mouse{-1, -1};
+  Vec2 mouse{-1, -1}, mousePush, fedMousePush;
+  bool mouseCaptured = false;
   float wheel = 0, fedWheel = 0;
   std::string typed, fedText;
   Vec3 acceleration{0, 0, -1};

@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/input/input_state.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game.h"
 #include "engine/scene/guard.h"
@@ -13,7 +14,9 @@ constexpr float DragThreshold = 10;  // pixels before a press in a list becomes 
 constexpr float WheelNotch = 90;     // units scrolled
 constexpr int FirstKeyPointer = 1000;
 
-bool IsLiveTarget(const Component& component) { return component.IsLive() && dynamic_cast<const PointerTarget*>(&component); }
+bool IsLiveTarget(const Component& component) {
+  return component.IsLive() && dynamic_cast<const PointerTarget*>(&component);
+}
 
 bool HasTarget(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) { return IsLiveTarget(*component); });
@@ -32,7 +35,8 @@ Node* HitTest(Node& node, Vec2 point) {
 void Send(Ref<Node> node, void (PointerTarget::*callback)(const PointerEvent&), PointerEvent event) {
   for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
     Component& component = *node->Components()[i];
-    if (IsLiveTarget(component)) Guarded(&component, [&] { (static_cast<PointerTarget&>(component).*callback)(event); });
+    if (IsLiveTarget(component))
+      Guarded(&component, [&] { (static_cast<PointerTarget&>(component).*callback)(event); });
   }
 }
 
@@ -67,7 +71,8 @@ void PaintTree(Painter& painter, const Node& node, Color shade, const Node* hove
   if (clips) painter.PushClip(rect, frame->ClipRadius);
   for (const Node* child : node.ChildList()) PaintTree(painter, *child, shade, hovered);
   if (clips) painter.PopClip();
-  if (const auto hotkey = node.Get<Hotkey>(); hotkey && hotkey->IsLive() && hotkey->ShowsKey && hotkey->Which != Key::None) {
+  if (const auto hotkey = node.Get<Hotkey>();
+      hotkey && hotkey->IsLive() && hotkey->ShowsKey && hotkey->Which != Key::None) {
     takeUp();
     PaintKeyBadge(painter, rect, hotkey->Which);
   }
@@ -103,6 +108,7 @@ void Interface::BeginFrame() {
   }
   for (const Touch& touch : std::vector(Input::Touches())) Follow(touch);
   ServeHotkeys();
+  FollowCapturedMouse();
 
   const Vec2 mouse = Input::MousePosition();
   if (std::exchange(lastMouse, mouse) != mouse || Input::WheelTurn() != 0) hovered = NodeAt(mouse);
@@ -173,6 +179,16 @@ void Interface::ServeHotkeys() {
     const Vec2 point = node.Get<Frame>()->ScreenPoint(hotkey->PressAt);
     if (NodeAt(point) == &node) Press(FirstKeyPointer + static_cast<int>(hotkey->Which), point, node, hotkey->Which);
   }
+}
+
+void Interface::FollowCapturedMouse() {
+  InputState& input = World<InputState>();
+  const auto grip = std::ranges::find(grips, Key::MouseRight, &Grip::key);
+  input.mouseCaptured = grip != grips.end() && grip->node;
+  if (!input.mouseCaptured || input.mousePush == Vec2{}) return;
+  grip->event.Delta = input.mousePush;
+  grip->event.Position += input.mousePush;
+  Drag(*grip);
 }
 
 void Hotkey::OnEnable() {

@@ -58,6 +58,7 @@ class Interface : public System {
   void Drag(Grip& grip);
   void Release(Grip grip, bool click);
   void ServeHotkeys();
+  void FollowCapturedMouse();
 
   std::vector<Grip> grips;
   Vec2 lastMouse;

@@ -27,6 +27,7 @@ class PointerTarget : public Component {
 };
 
 /// Lets a key press the widget on its node as a finger would, while nothing covers it, and shows the key in a corner.
+/// The finger of the right mouse button also moves with the mouse, which it captures.
 class Hotkey : public EngineComponent {
  public:
   explicit Hotkey(Key key = Key::None) : Which(key) {}

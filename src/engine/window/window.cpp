@@ -52,7 +52,9 @@ void FeedMouseButton(const SDL_MouseButtonEvent& button, Vec2 position) {
   const bool down = button.state == SDL_PRESSED;
   if (button.button == SDL_BUTTON_RIGHT) InputFeed::SetKey(Key::MouseRight, down);
   if (button.button != SDL_BUTTON_LEFT) return;
-  down ? InputFeed::PointerDown(InputFeed::MouseId, position) : InputFeed::PointerUp(InputFeed::MouseId);
+  InputFeed::SetKey(Key::MouseLeft, down && Input::IsMouseCaptured());
+  if (!down) InputFeed::PointerUp(InputFeed::MouseId);
+  if (down && !Input::IsMouseCaptured()) InputFeed::PointerDown(InputFeed::MouseId, position);
 }
 
 void FeedInput(const SDL_Event& event, Vec2 windowSize) {
@@ -61,7 +63,10 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return InputFeed::SetKey(ToKey(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
     case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
-    case SDL_MOUSEMOTION: return InputFeed::PointerMove(InputFeed::MouseId, mouseAt(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION:
+      if (Input::IsMouseCaptured())
+        return InputFeed::PushMouse(mouseAt(event.motion.xrel, event.motion.yrel) - mouseAt(0, 0));
+      return InputFeed::PointerMove(InputFeed::MouseId, mouseAt(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return FeedMouseButton(event.button, mouseAt(event.button.x, event.button.y));
     case SDL_MOUSEWHEEL: return InputFeed::TurnWheel(static_cast<float>(event.wheel.y));
@@ -74,6 +79,17 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize) {
       return InputFeed::SetAcceleration(Vec3{push[1], -push[0], -push[2]} / SDL_STANDARD_GRAVITY);
     }
   }
+}
+
+/// The cursor comes back where it was taken away, not at the edge that the aim pushed it to.
+void ApplyMouseCapture(SDL_Window* window, Vec2 windowSize) {
+  const SDL_bool captured = Input::IsMouseCaptured() ? SDL_TRUE : SDL_FALSE;
+  if (captured == SDL_GetRelativeMouseMode()) return;
+  SDL_SetRelativeMouseMode(captured);
+  if (captured) return;
+  const Vec2 at = Input::MousePosition(), screen = Screen::Size();
+  SDL_WarpMouseInWindow(window, static_cast<int>(at.x / screen.x * windowSize.x),
+                        static_cast<int>((1 - at.y / screen.y) * windowSize.y));
 }
 
 void OpenTiltSensor() {
@@ -152,6 +168,7 @@ void Window::Poll(Game& game) {
   Screen::Resize(width, height);
   SDL_GetWindowSize(backend->window, &width, &height);
   Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  ApplyMouseCapture(backend->window, Vec2(width, height));
 
   const bool hadFocus = focused;
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -17,6 +17,8 @@ namespace {
 constexpr int AimingFinger = 7;
 constexpr Vec3 Eyes{0, 1.55f, 0};
 constexpr float FightingRange = 45;  // metres
+constexpr int Outgunned = 20;        // health lost to one bullet from each of those who see him
+constexpr float AimRate = 10;        // the share of the error that the finger takes out in a second
 
 GunsManager& Guns() { return *Config::MyGunsManager; }
 CtrlPadXYRect& Stick() { return *Config::MyControl->ctrlAimStickChar; }
@@ -41,7 +43,7 @@ class Shooter {
                      ElevationOf(wanted) - ElevationOf(aim.Direction)};
     const float pixelsPerDegree = Stick().SliderArea->ScreenRect().width / 2 / Guns().GetSensibility();
     if (Stick().status == PadStatus::Dragging)
-      finger += ClampLength(error, 40) * (6 * play.FrameLength() * pixelsPerDegree);
+      finger += ClampLength(error, 40) * (AimRate * play.FrameLength() * pixelsPerDegree);
     InputFeed::PointerMove(AimingFinger, finger);
     return Distance(aim.At(wanted.Length()), point);
   }
@@ -67,11 +69,12 @@ std::vector<Ref<SoldierMain>> Living(const Ref<SoldierManager>& squad) {
   return living;
 }
 
-/// The highest part of him that a shot from `origin` would hit.
+/// The best part of him that a shot from `origin` would hit, a little ahead of where he is going.
 std::optional<Vec3> ExposedPoint(const SoldierMain& soldier, Vec3 origin) {
-  for (const float height : {1.3f, 0.85f, 1.62f}) {
+  for (const float height : {1.64f, 1.3f, 0.85f}) {
     const Vec3 point = soldier.Object().Position() + Vec3::Up * height;
-    if (IsEnemy(Physics::Linecast(origin, point, Bullets()))) return point;
+    if (IsEnemy(Physics::Linecast(origin, point, Bullets())))
+      return point + soldier.Object().Get<Body>()->Velocity().Flat() / AimRate;
   }
   return std::nullopt;
 }
@@ -84,39 +87,88 @@ std::optional<Vec3> NearestTarget(const Ref<SoldierManager>& squad, Vec3 origin,
   return std::nullopt;
 }
 
+/// How many of them could hit a man who stands there.
+int Watchers(const Ref<SoldierManager>& squad, Vec3 place) {
+  return static_cast<int>(std::ranges::count_if(Living(squad), [&](const auto& soldier) {
+    const Vec3 eyes = soldier->Object().Position() + Eyes;
+    const Vec3 shoulder = Cross(Vec3::Up, (place - eyes).Normalized()) * 0.45f;
+    return Distance(eyes, place) < 2 * FightingRange &&
+           std::ranges::any_of(std::array{shoulder, -shoulder}, [&](Vec3 side) {
+             const auto hit = Physics::Linecast(eyes, place + Eyes + side, Bullets());
+             return !hit || hit->OtherBody;
+           });
+  }));
+}
+
 /// The nearest place that none of them sees.
 std::optional<Vec3> FindShelter(const Ref<SoldierManager>& squad) {
   const Vec3 feet = OfficerPosition();
-  const auto living = Living(squad);
-  for (float distance = 3; distance < 30; distance += 3) {
+  for (float distance = 0.7f; distance < 16; distance *= 1.35f) {
     for (float heading = 0; heading < 360; heading += 20) {
       const Vec3 place = feet + DirectionOf(heading) * distance;
-      const bool hidden = std::ranges::all_of(living, [&](const auto& soldier) {
-        const Vec3 eyes = soldier->Object().Position() + Eyes;
-        const auto hit = Physics::Linecast(eyes, place + Eyes, Bullets());
-        return hit && !hit->OtherBody && Distance(eyes, place) > 8;
-      });
-      if (!hidden) continue;
+      if (Watchers(squad, place) > 0) continue;
       const std::vector<Vec3> way = FindWayOnFoot(feet, place, 0.5f);
-      if (!way.empty() && FlatDistance(way.back(), place) < 0.6f) return way.back();
+      if (!way.empty() && way.size() <= 2 && FlatDistance(way.back(), place) < 0.55f) return place;
     }
   }
   return std::nullopt;
 }
 
+/// Of the two weapons that he carries, the automatic one is the better in the open.
+void DrawBestWeapon(Play& play) {
+  play.Until("a weapon in his hand", [] { return Guns().CurrentWeaponPhysics && !Guns().isChangeWeapon; });
+  if (!Guns().CurrentWeaponPhysics->FullAuto) play.Press(Key::T);
+}
+
+/// Steps towards a point without turning, as he does while he aims.
+void SidleTowards(Vec3 point) {
+  const Vec3 way = DirectionOf(OfficerBearingTo(point));
+  Hold({.Horizontal = way.x, .Vertical = way.z});
+}
+
+/// Aims at the nearest of them that he or the camera sees, and fires when on target. Returns whether he does.
+bool Engage(Shooter& shooter, const Ref<SoldierManager>& squad, float range) {
+  const Ray aim = Guns().Crosshair->AimRay();
+  std::optional<Vec3> target = NearestTarget(squad, aim.Origin, range);
+  if (!target) target = NearestTarget(squad, OfficerPosition() + Eyes, range);
+  if (target) shooter.Track(*target);
+  const bool onTarget = IsEnemy(Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets()));
+  shooter.Fire(onTarget);
+  return onTarget;
+}
+
+/// Gets out of their sight, and stays there to reload and heal until somebody comes round.
+void TakeCover(Play& play, const Ref<SoldierManager>& squad, const Condition& stopWhen) {
+  constexpr float LongestSidle = 3;  // metres; beyond that, turning and running is quicker
+  const auto shelter = FindShelter(squad);
+  if (!shelter) return;
+  if (FlatDistance(*shelter, OfficerPosition()) > LongestSidle) {
+    WalkTo(play, *shelter, {.Within = 0.3f, .StopWhen = stopWhen});
+  } else {
+    Shooter shooter(play);
+    Pilot(play, "ducking", 20, stopWhen, [&] {
+      Engage(shooter, squad, FightingRange);
+      SidleTowards(*shelter);
+      return FlatDistance(*shelter, OfficerPosition()) < 0.15f;
+    });
+  }
+  const auto seen = [&] { return NearestTarget(squad, OfficerPosition() + Eyes, FightingRange).has_value(); };
+  const Ref<GunPhysics> weapon = Guns().CurrentWeaponPhysics;
+  if (weapon && weapon->NbAmmo < Guns().CurrentWeapon->NbAmmo && !seen()) play.Press(Key::R);
+  play.Within(12, [&] { return (Config::MyHealth->Health >= 95 && !Guns().isReloaded) || seen(); });
+}
+
 /// Shoots at those in sight, until none has been for a moment.
-void Exchange(Play& play, const Ref<SoldierManager>& squad, float range, const Condition& stopWhen) {
+void Exchange(Play& play, const Ref<SoldierManager>& squad, float range, bool mayStep, const Condition& stopWhen) {
   Shooter shooter(play);
   float lastSeen = play.Seconds(), lastShot = lastSeen;
   Pilot(play, "an exchange of fire", 120, stopWhen, [&] {
-    const Ray aim = Guns().Crosshair->AimRay();
-    std::optional<Vec3> target = NearestTarget(squad, aim.Origin, range);
-    if (target) lastSeen = play.Seconds();
-    if (!target) target = NearestTarget(squad, OfficerPosition() + Eyes, range);
-    if (target) shooter.Track(*target);
-    const bool onTarget = IsEnemy(Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets()));
-    shooter.Fire(onTarget);
-    if (onTarget) lastShot = play.Seconds();
+    if (Engage(shooter, squad, range)) lastShot = play.Seconds();
+    const bool inView = NearestTarget(squad, Guns().Crosshair->AimRay().Origin, range).has_value();
+    if (inView) lastSeen = play.Seconds();
+    // The camera looks over his right shoulder, so at a corner on that side he has to step further out.
+    const bool masked = mayStep && !inView && NearestTarget(squad, OfficerPosition() + Eyes, range);
+    Hold({.Horizontal = masked ? -1.f : 0});
     return play.Seconds() > Min(lastSeen + 1.5f, lastShot + 5);
   });
 }
@@ -135,36 +187,35 @@ void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options
   const auto over = [&] {
     return Living(squad).empty() || Config::Step == GameStepEnum::Won || (options.StopWhen && options.StopWhen());
   };
-  // Of the two weapons that he carries, the automatic one is the better in the open.
-  play.Within(3, [] { return Guns().CurrentWeaponPhysics && !Guns().isChangeWeapon; });
-  if (!options.HoldPosition && !Guns().CurrentWeaponPhysics->FullAuto) play.Press(Key::T);
   float nextRetreat = 0;
-  const auto hurt = [&] {
-    return !options.HoldPosition && Config::MyHealth->Health < 45 && play.Seconds() > nextRetreat;
+  const auto threat = [&] {
+    return options.HoldPosition || !squad ? 0 : Watchers(squad, OfficerPosition()) * squad->DamageBullet;
+  };
+  const auto exposed = [&] {
+    if (options.HoldPosition || play.Seconds() < nextRetreat) return false;
+    return Guns().isReloaded || Config::MyHealth->Health < Min(90, static_cast<float>(50 + 2 * threat()));
   };
   const auto forAtMost = [&](float seconds) {
     return [&, end = play.Seconds() + seconds] { return over() || play.Seconds() > end; };
   };
+  if (threat() > Outgunned) TakeCover(play, squad, forAtMost(8));
+  if (!options.HoldPosition) DrawBestWeapon(play);
   while (!over()) {
     play.Expect(play.Seconds() < deadline,
                 Format("the fight to be won in time; {} are left, the nearest at {}", Living(squad).size(),
                        Describe(Living(squad)[0]->Object().Position())));
-    if (hurt()) {
-      if (const auto shelter = FindShelter(squad)) {
-        WalkTo(play, *shelter, {.StopWhen = forAtMost(8)});
-        const int least = Config::MyHealth->Health;
-        play.Within(8, [&] { return Config::MyHealth->Health >= 95 || Config::MyHealth->Health < least; });
-      }
-      nextRetreat = play.Seconds() + 4;
+    if (exposed()) {
+      TakeCover(play, squad, forAtMost(8));
+      nextRetreat = play.Seconds() + 1;
     } else if (!options.HoldPosition) {
-      const auto farEnough = forAtMost(0.6f), tooLong = forAtMost(20);
+      const auto farEnough = forAtMost(0.15f), tooLong = forAtMost(20);
       WalkTo(play, Living(squad).front()->Object().Position(),
              {.Within = 1.5f, .StopWhen = [&] {
                 return tooLong() || (farEnough() && NearestTarget(squad, OfficerPosition() + Eyes, range - 5));
               }});
     }
     play.Frame();
-    Exchange(play, squad, range, [&] { return over() || hurt(); });
+    Exchange(play, squad, range, !options.HoldPosition, [&] { return over() || exposed(); });
   }
 }
 

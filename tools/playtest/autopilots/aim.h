@@ -17,8 +17,8 @@ struct FightOptions {
   std::function<bool()> StopWhen{};
 };
 
-/// Shoots the whole squad with the weapons that he carries: closes in on those out of sight, spares hostages, and falls
-/// back to heal. Fails if the officer dies.
+/// Shoots the whole squad with his better weapon: closes in on those out of sight, spares hostages, and takes cover
+/// when outgunned, to reload and to heal. Fails if the officer dies.
 void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options = {});
 
 /// Fires at whatever point `target` gives, until it gives none.

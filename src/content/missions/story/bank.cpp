@@ -18,7 +18,6 @@ void BuildBankRaid(MissionKit& kit) {
   script.DistanceDrive = 22;
   Node& stage = kit.Point("Robbery", court);
   script.MySoldiers = AddStronghold(stage, 3);
-  script.MySoldiers->DamageBulletRange = {1, 3};
   AddParkedCar(stage, GangCar(CarStyle::Van), {15, 0, 4}, 20);
   AddProp(stage, Prop::Loot, {11.5f, 0, 3}, 0, false);
   AddProp(stage, Prop::Loot, {1, 0, 16}, 70, false);

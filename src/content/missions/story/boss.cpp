@@ -80,6 +80,8 @@ void BuildShowdown(MissionKit& kit) {
   script.MySoldiers = AddStronghold(stage, 6, Prop::Sandbags);
   SoldierMain& boss = AddSoldier(*script.MySoldiers, {3, 0, 16}, 180, BossLook());
   boss.PreferCover = AddCoverPoint(stage, {3, 0, 16}, 180);
+  boss.immobileCoverShoot = true;
+  AddAttackTrigger(stage, {0, 2, 8}, {50, 4, 36}, {boss});
   AddProp(stage, Prop::Crates, {3, 0, 14.9f});
   AddParkedCar(stage, CivilianCar(CarStyle::Supercar, palette::Gold), {-19, 0, 8}, 150);
   AddParkedCar(stage, GangCar(CarStyle::Executive), {20, 0, 6}, 205);

@@ -58,6 +58,7 @@ void BuildRescue(MissionKit& kit) {
   Node& yard = kit.Point("Hideout", hideout);
   script.MySoldiers = AddStronghold(yard, 6);
   script.MyHostages = AddCaptives(yard, *script.MySoldiers, 2);
+  for (const auto& hostage : yard.GetAllInChildren<HostageController>()) hostage->CanScared = true;
   script.MyPresident = AddHostage(*script.MyHostages, {-17, 0, 12}, 150, {-16, 0, 8});
   AddProp(yard, Prop::Tent, {-18, 0, 17}, 340);
   AddParkedCar(yard, Limousine(), {17, 0, 9}, 200);

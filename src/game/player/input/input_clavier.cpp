@@ -17,6 +17,11 @@ constexpr float LongestTap = 0.07f;  // of the aim stick's travel
 float WithKeys(std::string_view axis, float widget) { return Clamp(Input::Axis(axis) + widget, -1, 1); }
 bool SteersByTilt() { return Config::PadMode != PadModeEnum::Buttons && Config::PadMode != PadModeEnum::Wheel; }
 
+/// The forward key ends an aim as a touch of the joystick does, or he could neither run nor turn by the keys.
+bool SetsOffByKey() {
+  return (Input::WasPressed(Key::W) || Input::WasPressed(Key::Up)) && !Config::MyGunsManager->isShooting;
+}
+
 }  // namespace
 
 Vec3 InputGyro::GetAngle(bool doInstant) {
@@ -100,11 +105,11 @@ void InputClavier::RouteAirplane() {
 
 void InputClavier::RouteCharacter() {
   CtrlPadXY& joystick = *Config::MyControl->ctrlJoystickChar;
-  if (joystick.status == PadStatus::Touched) {
+  if (joystick.status == PadStatus::Touched || SetsOffByKey()) {
     const bool aimStickIdle = Config::MyControl->ctrlAimStickChar->status == PadStatus::Idle;
     if (Config::MyGunsManager->AimStatus == Aim::Aiming && aimStickIdle) playerMove->CHAR_IsAiming(Aim::Aimed);
-    joystick.status = PadStatus::Dragging;
   }
+  if (joystick.status == PadStatus::Touched) joystick.status = PadStatus::Dragging;
   RouteAimStick();
   playerMove->CHAR_Forward(WithKeys("Vertical", joystick.position.y));
   playerMove->CHAR_Turn(WithKeys("Horizontal", joystick.position.x));
@@ -118,20 +123,23 @@ void InputClavier::RouteAimStick() {
     playerMove->CHAR_IsAiming(Aim::Aiming);
     maxAimStickChar = 0;
   } else if (stick.status == PadStatus::Released) {
-    if (maxAimStickChar < LongestTap) playerMove->CHAR_IsAiming(Aim::Aimed);
+    if (maxAimStickChar < LongestTap || Input::WasReleased(Key::MouseRight)) playerMove->CHAR_IsAiming(Aim::Aimed);
     stick.Reset();
   } else if (stick.status == PadStatus::Dragging) {
+    // He aims for as long as the mouse button is held, also with the weapon that he has just changed to.
+    const GunsManager& guns = *Config::MyGunsManager;
+    if (Input::IsMouseCaptured() && guns.AimStatus == Aim::Aimed && !guns.isChangeWeapon)
+      playerMove->CHAR_IsAiming(Aim::Aiming);
     playerMove->CHAR_AimStick(-stick.deltaPosition.y, stick.deltaPosition.x);
     maxAimStickChar = Max(maxAimStickChar, stick.position.Length());
   }
 }
 
 void InputClavier::RouteWeaponKeys() {
-  if (Input::WasPressed(Key::Shift)) {
-    playerMove->CHAR_Shoot(true);
-  } else if (Input::WasReleased(Key::Shift)) {
-    playerMove->CHAR_Shoot(false);
-  }
+  if (Input::WasReleased(Key::Shift)) playerMove->CHAR_Shoot(false);
+  // Like the buttons that they stand for, the keys do nothing behind a dialog or with the weapons put away.
+  if (!Config::MyControl->goAllGunsChar->IsActive()) return;
+  if (Input::WasPressed(Key::Shift)) playerMove->CHAR_Shoot(true);
   if (Input::WasPressed(Key::R)) playerMove->CHAR_Reload();
   if (Input::WasPressed(Key::T)) playerMove->CHAR_SwitchWeapon();
   if (Input::WasPressed(Key::Y)) playerMove->CHAR_Grenade();

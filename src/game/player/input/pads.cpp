@@ -95,7 +95,7 @@ void CtrlPadXYRect::OnPointerDrag(const PointerEvent& event) {
 void CtrlPadXYRect::OnFrame() {
   if (status == PadStatus::Idle) return;
   if (status == PadStatus::Dragging) deltaPosition = position - std::exchange(previousPosition, position);
-  EaseKnob(*Pad, targetPad, SpeedPadTarget);
+  if (!Input::IsMouseCaptured()) EaseKnob(*Pad, targetPad, SpeedPadTarget);
 }
 
 void CtrlCenterPad::Track(Vec2 point, PadStatus now) {

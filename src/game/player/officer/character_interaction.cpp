@@ -19,6 +19,9 @@ bool StartsAMission(Ref<InteractiveObject> object) {
          (vehicle && vehicle->CurrentMission && !vehicle->isDetached);
 }
 
+/// He stands on the ground upright, however his vehicle has come to rest.
+Pose Upright(const Node& node) { return {node.Position(), Quat::Yaw(node.Angles().y)}; }
+
 }  // namespace
 
 void CharacterInteraction::OnCreate() { Physics::IgnoreLayers(layerCharacter, layerVoiture, false); }
@@ -204,7 +207,7 @@ void CharacterInteraction::RetrieveControlToCharacter() {
   StopAllRoutines();
   Settle();
   if (currentInterruptable && !currentInterruptable.As<InteractionCar>())
-    Place(currentInterruptable->FinalOutPos->WorldPose());
+    Place(Upright(*currentInterruptable->FinalOutPos));
   character->goalHorizontalForward = character->horizontalForward = character->model->Forward();
   ChooseAgain();
 }
@@ -221,7 +224,7 @@ void CharacterInteraction::Settle() {
   state = State::Move;
   Physics::IgnoreLayers(layerCharacter, layerVoiture, false);
   character->InputCanControl(true);
-  const Pose standing = character->model->WorldPose();
+  const Pose standing = Upright(*character->model);
   character->originalParent->SetParent({});
   character->originalParent->SetLocalPose({});
   Place(standing);
@@ -246,7 +249,7 @@ Routine CharacterInteraction::LerpCharacterLocation(Ref<Node> moved, Ref<Node> t
   for (float i = 0; i < 1 && target;) {
     i += Clock::Delta() / time;
     if (changePos) moved->SetPosition(Lerp(moved->Position(), target->Position() + Vec3::Up * altitude, i));
-    moved->SetRotation(Lerp(moved->Rotation(), target->Rotation(), i));
+    moved->SetRotation(Lerp(moved->Rotation(), changePos ? Upright(*target).Rotation : target->Rotation(), i));
     co_await NextFrame();
   }
 }

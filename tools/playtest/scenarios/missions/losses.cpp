@@ -46,7 +46,7 @@ void ShootHostage(Play& play, ShootHideoutPresident& script) {
   const Node& hostage = script.MyHostages->AllHostages.front()->Object();
   WalkTo(play, At(Place::ForestHideout).Local(-12, 0, -14));
   ShootAt(play,
-          [&] { return script.isFinnished ? std::nullopt : std::optional(hostage.Position() + Vec3::Up * 1.1f); });
+          [&] { return script.isFinnished ? std::nullopt : std::optional(hostage.Position() + Vec3::Up * 0.4f); });
 }
 
 void HoverUnderFire(Play& play, TurretHeli& script) {

@@ -13,6 +13,7 @@
 #include "game/player/control_manager.h"
 #include "game/player/input/buttons.h"
 #include "game/player/input/pads.h"
+#include "game/player/officer/character.h"
 #include "game/vehicles/movers/movers.h"
 #include "packages/driving/ai_driver.h"
 #include "playtest/autopilots/aim.h"
@@ -34,6 +35,7 @@ void DriveAndFight(Play& play, Script& script) {
   WatchIntro(play);
   DriveTo(play, PositionOf(script.Beacon), {.StopWhen = [&] { return script.Step == 2; }});
   GetOut(play);
+  play.Expect(Config::MyCharacter->model->Up().y > 0.999f, "him to stand upright, however the car came to rest");
   play.Shot("arrival");
   Fight(play, script);
 }

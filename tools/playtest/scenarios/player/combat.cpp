@@ -59,8 +59,6 @@ Ref<SoldierMain> ArrangeDummy(Vec3 place, float health) {
 void FightFour(Play& play, int rank, int health) {
   Preferences::SetInt("rank", rank);
   StartAt(play, Field());
-  play.Press(Key::T);
-  play.Wait(1);
   const Ref<SoldierManager> squad = ArrangeFight();
   play.Expect(squad->Health == health && squad->Unprecision == 5, "the squad's strength to follow the rank");
   float lowest = 100;
@@ -72,7 +70,7 @@ void FightFour(Play& play, int rank, int health) {
 }
 
 const Scenario recruit("combat/first_rank", 200, [](Play& play) { FightFour(play, 0, 100); });
-const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 24000, 200); });
+const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 24000, 300); });
 
 const Scenario standStill("combat/stand_still", 200, [](Play& play) {
   StartAt(play, Field());
@@ -127,6 +125,33 @@ const Scenario tactics("combat/tactics", 400, [](Play& play) {
   play.Expect(steps.contains(Step::Move) && wentRound && sentry->Status == Soldier::Patrol,
               "a search, and the far sentry to patrol on");
   ExpectNear(play, FlatDistance(first->Object().Position(), home), 0, 0.15f, "his distance from home");
+});
+
+const Scenario standingCover("combat/standing_cover", 120, [](Play& play) {
+  using Cover = SoldierCoverOne::CoverTypeEnum;
+  StartAt(play, Field());
+  // They face the officer, so their left is his right. The last picks the side that the officer is on.
+  for (const auto& [kind, x, side] :
+       {std::tuple{Cover::StandLeft, 0.f, 1.f}, {Cover::StandRight, 0.f, -1.f}, {Cover::StandRL, 2.f, -1.f}}) {
+    const Vec3 spot{x, 0, 14};
+    Node& stage = Arrange([&](Node& root) {
+      AddCrate(root, spot + Vec3::Back * 1.1f, {1.1f, 2, 1.1f});
+      SoldierMain& soldier = AddSoldier(AddSquad(root), spot + Vec3{0, 0, 2}, 180);
+      soldier.PreferCover = AddCoverPoint(root, spot, 180, kind);
+      soldier.VisiblePlayerDistance = 40;
+    });
+    SoldierMain& soldier = *stage.GetInChildren<SoldierMain>();
+    soldier.DamagePerBullet = 1;
+    const auto stepOut = [&] { return (stage.PointToLocal(soldier.Object().Position()).x - spot.x) * side; };
+    const auto hidden = [&] { return soldier.InputCoverStand && Abs(stepOut()) < 0.3f; };
+    play.Until("him to hide", hidden, 6);
+    const float health = Config::MyHealth->Health;
+    play.Until(
+        "him to step out and hit", [&] { return stepOut() > 0.8f && Config::MyHealth->Health < health; }, 20);
+    play.Shot("combat/standing_cover");
+    play.Until("him to step back", hidden, 8);
+    stage.DestroyNow();
+  }
 });
 
 const Scenario arsenal("combat/weapons", 400, [](Play& play) {
@@ -205,7 +230,7 @@ const Scenario holstered("combat/holstered", 60, [](Play& play) {
     return dummy->Object().Position() + Vec3::Up;
   });
   Weapons().PutawayWeapon(true);
-  play.Press(Key::R);
+  Weapons().SetReload();
   play.Expect(Weapons().isReloaded && Weapons().isChangeWeapon, "a reload during the change");
   play.Wait(2.5f);
   play.Expect(!Weapons().isReloaded && !Weapons().CurrentWeaponPhysics, "the reload of a weapon that is gone to end");

@@ -77,5 +77,39 @@ const Scenario buttons("controls/buttons", 90, [](Play& play) { PlayByTouch(play
 const Scenario wheel("controls/wheel", 90, [](Play& play) { PlayByTouch(play, PadModeEnum::Wheel, true); });
 const Scenario tilt("controls/tilt", 90, [](Play& play) { PlayByTouch(play, PadModeEnum::Tilt, false); });
 
+const Scenario mouse("controls/mouse", 60, [](Play& play) {
+  using Aim = GunsManager::AimEnum;
+  StartAt(play, At(Place::Runway14L).Moved(0, 30));
+  play.Wait(1);
+  const float heading = Officer().Object().Angles().y;
+  InputFeed::SetKey(Key::MouseRight, true);
+  for (int frame = 0; frame < 20; ++frame) {
+    InputFeed::PushMouse({50, 0});
+    play.Frame();
+  }
+  play.Press(Key::MouseLeft);
+  play.Wait(0.3f);
+  ExpectNear(play, DeltaAngle(heading, Officer().Object().Angles().y), 150, 1, "his turn, beyond the screen's edge");
+  play.Expect(Weapons().MyShootManager->NbShoot == 1, "the left button to fire");
+  play.Press(Key::T);
+  play.Wait(0.7f);
+  play.Expect(Weapons().AimStatus == Aim::Aiming, "the aim to outlast a change of weapon");
+  play.Press(Key::MouseRight);
+  play.Expect(Weapons().AimStatus == Aim::Aimed && !Input::IsMouseCaptured(), "letting go to lower the weapon");
+
+  const Vec2 stick = On(*Controls().ctrlAimStickChar);
+  play.Drag(stick, stick + Vec2{60, 0});
+  InputFeed::SetKey(Key::W, true);
+  play.Wait(1);
+  play.Expect(Officer().SpeedForward > 5, "the forward key to end a dragged aim");
+
+  InputFeed::SetKey(Key::MouseRight, true);
+  play.Wait(0.2f);
+  play.Press(Key::Escape);
+  for (const Key key : {Key::Y, Key::Shift}) play.Press(key);
+  play.Expect(!Input::IsMouseCaptured(), "the pause to free the mouse");
+  play.Expect(!Weapons().isGrenade && !Weapons().isShooting, "the weapon keys to do nothing behind the dialog");
+});
+
 }  // namespace
 }  // namespace playtest
