@@ -4,6 +4,7 @@
 #include "content/kit/screen_kit.h"
 #include "content/kit/synth.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "game/core/police/police_mission_manager.h"
 
 namespace content {
@@ -103,13 +104,14 @@ void BuildWitness(Node& root) {
 
 void BuildGang(Node& root, Gang gang) {
   auto& scene = root.Add<StopGangsterPrefab>();
-  scene.Beacon = AddTarget(root, {10, 5, -17});
+  scene.Beacon = AddTarget(root, {12, 3, -11});
   scene.MySoldiers = AddStronghold(root, gang == Gang::TrafficGangster ? 4 : 3);
   AddParkedCar(root, GangCar(CarStyle::Van), {6, 0, 14}, 75);
   if (gang == Gang::HostageGangster) scene.MyHostages = AddCaptives(root, *scene.MySoldiers, 2);
-  if (gang == Gang::TrafficGangster) AddProp(root, Prop::Container, {-2, 0, 14}, 85);
+  AddSet(root, gang == Gang::BankGangster      ? sets::Robbery
+               : gang == Gang::HostageGangster ? sets::Standoff
+                                               : sets::Deal);
   if (gang != Gang::BankGangster) return;
-  AddProp(root, Prop::Loot, {2, 0, 8}, 0, false);
   scene.audioAlarm =
       AddSound(root, sounds::Alarm(), {.Volume = 0.5f, .Loop = true, .PlayOnEnable = true, .Range = 220});
 }

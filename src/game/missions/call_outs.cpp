@@ -139,7 +139,7 @@ bool DriveCallOut::HasArrived(const Reach& reach) {
   const auto hintsWithin = [&](float metres) {
     if (Distance >= metres || std::exchange(onceInstruction, true)) return false;
     Instruct(reach.LandingHint);
-    Show(Controls().TutoJumpOut);
+    if (Config::PlayerControl == Control::Airplane) Show(Controls().TutoJumpOut);
     return true;
   };
   switch (Config::PlayerControl) {

@@ -78,10 +78,9 @@ void RadarSearch::MarkOnScreen(const Node& target) const {
 
 Routine RadarSearch::TalkDown(float fromDistance) {
   co_await UntilWithin(fromDistance);
-  Say(Aircraft().GearON ? "<color=orange>降低速度</color>"
-                        : "<color=orange>降低</color>速度，并延长<color=orange>起落架</color>");
+  Say(Aircraft().GearON ? msg7 : msg77);
   co_await UntilLandingSpeed();
-  co_await BrakeAfterLanding(Flight::Ground, 0.2f, "使用<color=orange>制动按钮</color>停止。", true);
+  co_await BrakeAfterLanding(Flight::Ground, 0.2f, msg8, true);
 }
 
 void RadarSearch::OnStop() {
@@ -200,7 +199,7 @@ void UraniumRadar::MissionSearchOK() {
 }
 
 void UraniumRadar::EventUturnMission() {
-  if (std::exchange(IsInUturnTrigger, true)) return;
+  if (isFinnished || std::exchange(IsInUturnTrigger, true)) return;
   for (const auto& node : {ArrowUturn, Star2Pos, RadarTargetParticle}) Show(node);
   Map().SetStar2(Star2Pos);
   Say(Step == stepSEARCH ? msgInstruction2noob : msgInstruction2, 20);

@@ -45,6 +45,9 @@ class RadarSearch : public MissionScript {
 
  protected:
   static constexpr int stepSTART = 0, stepSEARCH = 1;
+  static constexpr Text msg7 = "<color=orange>降低速度</color>";
+  static constexpr Text msg77 = "<color=orange>降低</color>速度，并延长<color=orange>起落架</color>";
+  static constexpr Text msg8 = "使用<color=orange>制动按钮</color>停止。";
 
   void OnStop() override;
   void StartSearch();

@@ -2,6 +2,7 @@
 #include "content/kit/synth.h"
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "game/missions/driving/following.h"
 #include "game/missions/flying/photography.h"
 #include "game/missions/on_foot/shootouts.h"
@@ -18,15 +19,12 @@ void BuildBankRaid(MissionKit& kit) {
   script.DistanceDrive = 22;
   Node& stage = kit.Point("Robbery", court);
   script.MySoldiers = AddStronghold(stage, 3);
-  AddParkedCar(stage, GangCar(CarStyle::Van), {15, 0, 4}, 20);
-  AddProp(stage, Prop::Loot, {11.5f, 0, 3}, 0, false);
-  AddProp(stage, Prop::Loot, {1, 0, 16}, 70, false);
-  for (const float x : {-24.f, -21.f, 21.f, 24.f}) AddProp(stage, Prop::Barrier, {x, 0, -15});
+  AddSet(stage, sets::BankSiege);
   script.audioAlarm =
       AddSound(stage, sounds::Alarm(), {.Volume = 0.5f, .Loop = true, .PlayOnEnable = true, .Range = 600});
   const Path way = LaneThrough({kit.Start.Position, Where(Place::BankStreet)});
   kit.Stars(1.6f, way.PointAt(way.Length() * 0.5f) + Vec3::Up * 1.2f, court.Local(-12, 1.2f, -8));
-  kit.IntroShot(court.Moved(0, 4), {-12, 3, -22});
+  kit.IntroShot(court.Moved(0, 2), {15, 1.5f, -13});
 }
 
 void BuildGetaway(MissionKit& kit) {
@@ -38,7 +36,7 @@ void BuildGetaway(MissionKit& kit) {
   driving::AiDriver& car = kit.AiCar(GangCar(), way, CarAhead, 72);
   script.AllIA = {car};
   script.TargetDestinationPos = AddPointer(car.Object(), 2.4f, 1.2f, palette::Red);
-  script.Gangster =
+  script.myPassanger1 =
       kit.Walker(GangsterLook(1), {door.Local(0, 0, 1.5f), door.Local(2, 0, 16), way.PointAt(CarAhead, 1.5f)},
                  {hideout.Local(-2, 0, -8), hideout.Local(-3, 0, 6)});
 
@@ -46,15 +44,15 @@ void BuildGetaway(MissionKit& kit) {
   const Anchor parked = Along(way, CarAhead);
   script.DecorIntro = kit.Point("Back door", Vec3{});
   AddThing(*script.DecorIntro, CarModel(GangCar()).Whole, parked.Position, parked.Heading, false);
-  AddProp(*script.DecorIntro, Prop::Loot, door.Local(2, 0, 2), 0, false);
+  AddSet(kit.Point("Back yard", door), sets::BankBackDoor);
 
   Node& yard = kit.Point("Hideout", hideout);
-  AddParkedCar(yard, GangCar(CarStyle::Van), {9, 0, 6}, 200);
-  AddProp(yard, Prop::TallCrates, {-8, 0, 8}, 30);
+  AddSet(yard, sets::ChopShop);
   AddBystander(yard, GangsterLook(2), {-3, 0, 8}, 180, "Talk");
   kit.EndZone(yard, {130, 20, 130});
   kit.Stars(1.6f, way.PointAt(330) + Vec3::Up * 1.2f, way.PointAt(way.Length() - 260, -2) + Vec3::Up * 1.2f);
-  kit.IntroShot(door.Moved(0, 5), {-12, 2, 16});
+  kit.IntroShot(door.Moved(0, 4), {-2.5f, -0.5f, 8});
+  script.CameraLookIntro = script.myPassanger1.Walker->Object();
 }
 
 void BuildAerialPhotos(MissionKit& kit) {
@@ -66,6 +64,7 @@ void BuildAerialPhotos(MissionKit& kit) {
 
   Node& yard = kit.Point("Hideout", hideout);
   script.MySoldiers = AddStronghold(yard, 4);
+  AddSet(yard, sets::ChopShop);
   script.myPhotoSystem = AddPhotoRig(kit.Root);
   for (const auto& soldier : yard.GetAllInChildren<SoldierMain>()) {
     soldier->DontAttack = true;
@@ -80,7 +79,7 @@ void BuildAerialPhotos(MissionKit& kit) {
   script.ArrowNextSpot = kit.Arrow(hideout.Local(-12, 36, -18), hideout.Local(-48, 42, 10), 6);
   script.ArrowLandCopter = kit.Arrow(MoveTowards(hideout.Position, pad.Position, 110) + Vec3::Up * 40, pad.Position, 9);
   kit.Stars(7, out.Local(0, 105, 465));
-  kit.IntroShot(hideout, {20, 12, -26});
+  kit.IntroShot(hideout.Moved(0, 4), {22, 9, -20});
 }
 
 void BuildHideoutRaid(MissionKit& kit) {
@@ -89,10 +88,9 @@ void BuildHideoutRaid(MissionKit& kit) {
   script.Beacon = kit.Goal("Approach", hideout.Grounded(0, -24), 5);
   Node& yard = kit.Point("Hideout", hideout);
   script.MySoldiers = AddStronghold(yard, 5);
-  AddParkedCar(yard, GangCar(), {15, 0, 8}, 210);
-  AddProp(yard, Prop::Loot, {0, 0, 13}, 0, false);
+  AddSet(yard, sets::ChopShop);
   kit.Stars(1.4f, hideout.Local(-14, 1.2f, -9));
-  kit.IntroShot(hideout.Moved(0, 2), {-12, 4, -20});
+  kit.IntroShot(hideout.Moved(0, 4), {13, 1.5f, -12});
 }
 
 }  // namespace

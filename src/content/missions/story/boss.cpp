@@ -1,6 +1,7 @@
 #include "content/combat/squads.h"
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "game/core/hud/checklist.h"
 #include "game/missions/driving/following.h"
 #include "game/missions/flying/demolition.h"
@@ -83,11 +84,9 @@ void BuildShowdown(MissionKit& kit) {
   boss.immobileCoverShoot = true;
   AddAttackTrigger(stage, {0, 2, 8}, {50, 4, 36}, {boss});
   AddProp(stage, Prop::Crates, {3, 0, 14.9f});
-  AddParkedCar(stage, CivilianCar(CarStyle::Supercar, palette::Gold), {-19, 0, 8}, 150);
-  AddParkedCar(stage, GangCar(CarStyle::Executive), {20, 0, 6}, 205);
-  AddProp(stage, Prop::Loot, {5.5f, 0, 17}, 0, false);
+  AddSet(stage, sets::GardenParty);
   kit.Stars(1.4f, court.Local(-17, 1.2f, -10));
-  kit.IntroShot(court.Moved(3, 16), {-6, 1, -11});
+  kit.IntroShot(court.Moved(3, 16), {6.5f, 0, -5.5f});
 }
 
 }  // namespace

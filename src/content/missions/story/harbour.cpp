@@ -1,5 +1,6 @@
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "content/vehicles/tools.h"
 #include "game/missions/driving/ramming.h"
 #include "game/missions/flying/cargo.h"
@@ -38,6 +39,7 @@ void BuildBoatLift(MissionKit& kit) {
                             m.Paint(palette::Shallows).Floor({0, 0.3f, 0}, {6, 12.2f});
                           }));
   MissionKit::Volume(basin, {6, 1, 12}).Add<WaterExcept>();
+  AddSet(basin, sets::Impound);
   AddLoad(kit, CivilianBoatMesh(Boat::OffshoreX12, palette::Red), hangar);
   script.AnimeSqaure = AddHighlight(basin, 16, palette::Yellow);
   script.AnimeSqaureTrash = AddMagnetJob(kit, script, hangar, yard, At(Place::ContainerYard));

@@ -1,6 +1,7 @@
 #include "content/combat/squads.h"
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "game/missions/driving/following.h"
 #include "game/missions/on_foot/shootouts.h"
 #include "game/missions/searches.h"
@@ -15,7 +16,8 @@ void BuildAmbush(MissionKit& kit) {
   constexpr float CarAhead = 26;
   script.AIPresident = kit.AiCar(Limousine(), way, CarAhead, 70);
   AddPointer(script.AIPresident->Object(), 2.4f, 1.2f, palette::Lime);
-  script.Leader = kit.Walker(LeaderLook(), {OnSurface(way.PointAt(CarAhead + 1, 10)), way.PointAt(CarAhead - 1, 1.4f)});
+  script.myPassanger1 =
+      kit.Walker(LeaderLook(), {OnSurface(way.PointAt(CarAhead + 1, 10)), way.PointAt(CarAhead - 1, 1.4f)});
 
   const float ambushAt = way.Nearest({150, 0, -1830});
   const Anchor ambush = Along(way, ambushAt);
@@ -30,9 +32,8 @@ void BuildAmbush(MissionKit& kit) {
     soldier.PreferCover = AddCoverPoint(kit.Root, at.Position, at.Heading);
     soldier.VisiblePlayerDistance = 50;
   }
-  AddParkedCar(kit.Root, GangCar(CarStyle::Van), ambush.Grounded(7, 22).Position, ambush.Heading + 20);
-  AddParkedCar(kit.Root, GangCar(CarStyle::Suv), ambush.Grounded(-11, 25).Position, ambush.Heading - 25);
-  script.Hijacker = kit.Walker(GangsterLook(5), {ambush.Grounded(9, -12).Position, way.PointAt(ambushAt - 21, 1)});
+  AddSet(*script.AttackPos, sets::Ambush);
+  script.myGangster2 = kit.Walker(GangsterLook(5), {ambush.Grounded(9, -12).Position, way.PointAt(ambushAt - 21, 1)});
   kit.Stars(1.6f, way.PointAt(260) + Vec3::Up * 1.2f, way.PointAt(ambushAt - 300) + Vec3::Up * 1.2f);
   kit.IntroShot(Along(way, CarAhead), {-6, 0.5f, 9});
 }
@@ -59,13 +60,12 @@ void BuildRescue(MissionKit& kit) {
   script.MySoldiers = AddStronghold(yard, 6);
   script.MyHostages = AddCaptives(yard, *script.MySoldiers, 2);
   for (const auto& hostage : yard.GetAllInChildren<HostageController>()) hostage->CanScared = true;
-  script.MyPresident = AddHostage(*script.MyHostages, {-17, 0, 12}, 150, {-16, 0, 8});
-  AddProp(yard, Prop::Tent, {-18, 0, 17}, 340);
-  AddParkedCar(yard, Limousine(), {17, 0, 9}, 200);
+  script.MyPresident = AddHostage(*script.MyHostages, {-17, 0, 12}, 150, {-15, 0, 8.5f});
+  AddSet(yard, sets::ForestCamp);
   script.BeaconPresident = kit.Goal("Leader", hideout.Moved(-17, 12), 3, palette::Lime);
   kit.EndZone(*script.BeaconPresident, {7, 4, 7}, 0.3f);
   kit.Stars(1.4f, hideout.Local(13, 1.2f, -12));
-  kit.IntroShot(hideout.Moved(-12, 8), {10, 2, -14});
+  kit.IntroShot(hideout.Moved(-16, 11), {10, 0.5f, -3});
 }
 
 }  // namespace

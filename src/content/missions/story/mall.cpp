@@ -1,6 +1,7 @@
 #include "content/combat/squads.h"
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "game/missions/driving/ramming.h"
 #include "game/missions/on_foot/base_jumps.h"
 #include "game/missions/on_foot/sniper.h"
@@ -32,11 +33,11 @@ void BuildSniper(MissionKit& kit) {
   script.MySoldiers = AddStronghold(stage, 5);
   script.MySoldiers->HealthRange = {60, 100};
   script.MyHostages = AddCaptives(stage, *script.MySoldiers, 3);
-  for (const float side : {-1.f, 1.f}) AddParkedCar(stage, PatrolCar(), {side * 26, 0, -16}, side * 60);
+  AddSet(stage, sets::MallSiege);
   script.GangsterPos = kit.Point("Gangsters", plaza);
   AddHighlight(*script.GangsterPos, 34, palette::Red);
   kit.Stars(3, roof.Local(45, 8, -18), roof.Local(-12, 2.4f, 12));
-  kit.IntroShot(plaza, {14, 4, -19});
+  kit.IntroShot(plaza.Moved(0, 1), {16, 2, -14});
 }
 
 void BuildRoofJump(MissionKit& kit) {
@@ -61,7 +62,7 @@ void BuildRoofJump(MissionKit& kit) {
   script.DecorIntro = kit.Point("Plaza", plaza);
   AddBystander(*script.DecorIntro, CivilianLook(4), {-5, 0, -11}, 160, "Wave");
   AddProp(*script.DecorIntro, Prop::Loot, {2, 0, -11}, 0, false);
-  kit.IntroShot(plaza.Moved(0, -18), {12, 1, -12});
+  kit.IntroShot(plaza.Moved(-1, -16), {6, -0.5f, -6});
 }
 
 void BuildCarChase(MissionKit& kit) {

@@ -1,6 +1,7 @@
 #include "content/combat/squads.h"
 #include "content/missions/equipment.h"
 #include "content/missions/mission_kit.h"
+#include "content/missions/sets/sets.h"
 #include "content/vehicles/tools.h"
 #include "game/missions/flying/turrets.h"
 #include "game/missions/on_foot/shootouts.h"
@@ -15,8 +16,8 @@ void BuildUraniumSearch(MissionKit& kit) {
   const Anchor site = At(Place::UraniumHideout);
   const Anchor pass{site.Position, HeadingOf(site.Position - kit.Start.Position)};
   Node& yard = kit.Point("Site", site);
-  AddParkedCar(yard, GangCar(CarStyle::Van), {4, 0, 0}, 30);
-  script.UraniumTargetFake = AddProp(yard, Prop::Uranium, {});
+  AddSet(yard, sets::UraniumDepot);
+  script.UraniumTargetFake = AddProp(yard, Prop::Uranium, {1, 0, 17});
   AddRadarSearch(kit, script, yard, 1800);
 
   MissionKit::Volume(kit.Point("U-turn zone", pass.Grounded(0, 650)), {2400, 900, 700})
@@ -34,8 +35,11 @@ void BuildTurrets(MissionKit& kit) {
   const Anchor site = At(Place::UraniumHideout);
   const Path track = Roads().Route(site.Position, Where(Place::NuclearPlant));
   for (const Anchor& place : {site, Along(track, 150), Along(track, 330)}) {
-    AddTurret(kit.Point("Turret", place)).SetEventRocketImpact.Subscribe(script, &TurretHeli::EventRocketImpact);
+    Node& emplacement = kit.Point("Turret", place);
+    AddSet(emplacement, sets::TurretFoot);
+    AddTurret(emplacement).SetEventRocketImpact.Subscribe(script, &TurretHeli::EventRocketImpact);
   }
+  AddSet(kit.Point("Depot", site), sets::UraniumDepot);
   script.myRockets = AddRocketPod(kit.Root);
   script.myRockets->myTurretHeli = script;
   script.BeginPos = kit.Goal("Zone", Along(track, 220), 20, palette::Red);
@@ -44,7 +48,7 @@ void BuildTurrets(MissionKit& kit) {
   script.DestinationPos = kit.Helipad(pad);
   script.Arrows = kit.Arrow(Above(track.PointAt(420), 45), pad.Position, 10);
   kit.Stars(7, Above(Lerp(kit.Start.Position, site.Position, 0.4f), 70), Above(pad.Local(-140, 0, -30), 45));
-  kit.IntroShot({site.Local(0, 16, 0), site.Heading}, {12, 5, -20});
+  kit.IntroShot({site.Local(0, 18.5f, 0), site.Heading}, {15, -1, -16});
 }
 
 void BuildUraniumRaid(MissionKit& kit) {
@@ -53,13 +57,12 @@ void BuildUraniumRaid(MissionKit& kit) {
   script.Beacon = kit.Goal("Approach", site.Grounded(0, -24), 5);
   Node& yard = kit.Point("Hideout", site);
   script.MySoldiers = AddStronghold(yard, 6, Prop::Sandbags);
-  AddProp(yard, Prop::Tent, {-14, 0, 13}, 320);
-  AddParkedCar(yard, GangCar(CarStyle::Armoured), {16, 0, 4}, 200);
+  AddSet(yard, sets::UraniumDepot);
   AddProp(yard, Prop::Uranium, {1, 0, 17});
   script.BeaconUranium = kit.Goal("Uranium", site.Moved(1, 17), 3, palette::Lime);
   kit.EndZone(*script.BeaconUranium, {7, 4, 7}, 0.3f);
   kit.Stars(1.4f, site.Local(14, 1.2f, -9));
-  kit.IntroShot(site.Moved(1, 12), {7, 3, -14});
+  kit.IntroShot(site.Moved(1, 14), {11, 1.5f, -10});
 }
 
 }  // namespace

@@ -113,12 +113,12 @@ void FollowCarAttack::StartMission() {
   Hide(Controls().goNosButton);
   MySoldiers->SetAttack(false);
   LineUp(*AIPresident);
-  Hide(Hijacker.Walker->Object());
+  Hide(myGangster2.Walker->Object());
   StartFollowing(AIPresident->Object());
 }
 
 Routine FollowCarAttack::MessageInstruction() {
-  Leader.Board();
+  myPassanger1.Board();
   co_await Open(msgIntro, 0, 2.6f);
   CutAway();
   co_await UntilShotEnds();
@@ -177,10 +177,10 @@ void FollowCarAttack::OnStop() { GiveCarBack(); }
 Routine FollowCarAttack::MessageInstructionEnd() {
   co_await Wait(2);
   Say(msgOK);
-  Show(Hijacker.Walker->Object());
-  Hijacker.Board(true);
+  Show(myGangster2.Walker->Object());
+  myGangster2.Board(true);
   co_await Wait(2.3f);
-  Cam().DecrocheAndGoWhitoutSlow(CameraPosition() + Vec3::Up * 2, Hijacker.Walker->Object(), 6);
+  Cam().DecrocheAndGoWhitoutSlow(CameraPosition() + Vec3::Up * 2, myGangster2.Walker->Object(), 6);
   CloseIn();
   co_await Wait(2.4f);
   AIPresident->Car().canControl = true;
@@ -205,7 +205,7 @@ void FollowGangster::StartMission() {
 
 Routine FollowGangster::MessageInstruction() {
   co_await Open(msgIntro, 0, 2.6f);
-  Gangster.Board(true);
+  myPassanger1.Board(true);
   co_await IntroShot();
   Say(msgIntro2, 13);
   Show(Controls().TutoCarGaz);
@@ -239,8 +239,8 @@ Routine FollowGangster::MessageInstructionEnd() {
   Say(msgOK);
   for (float waited = 0; !AllIA.front()->isFinnished && waited < 3; waited += Clock::Delta()) co_await NextFrame();
   co_await Wait(2.6f);
-  Gangster.Leave();
-  Cam().DecrocheAndGo(CameraPosition(), Gangster.Walker->Object(), true);
+  myPassanger1.Leave();
+  Cam().DecrocheAndGo(CameraPosition(), myPassanger1.Walker->Object(), true);
   CloseIn();
   co_await UntilShotEnds();
   Say(msgOK2);

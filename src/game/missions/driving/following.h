@@ -66,7 +66,7 @@ class FollowCarAttack : public FollowMission {
   Ref<Node> AttackPos;
   float DistanceStopPresident = 50, DistanceStopPlayer = 50;  // metres from the ambush
   Ref<SoldierManager> MySoldiers;
-  Passenger Leader, Hijacker;
+  Passenger myPassanger1, myGangster2;  // the leader and the hijacker
   bool isPresidentAttack = false, isPlayerAttack = false;
 
  private:
@@ -92,7 +92,7 @@ class FollowGangster : public FollowMission {
  public:
   std::vector<Ref<driving::AiDriver>> AllIA;
   Ref<Node> TargetDestinationPos;
-  Passenger Gangster;
+  Passenger myPassanger1;  // the gangster
   Ref<Node> DecorIntro;
 
  private:

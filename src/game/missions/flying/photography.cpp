@@ -153,6 +153,7 @@ void PhotoSystem::ClosePhotoMode() {
   std::exchange(myEndCallback, {})();
   SwitchView(false);
   Silence(audioTurn);
+  audioTurnStep = 0;
   Silence(audioZoom);
 }
 
@@ -199,7 +200,10 @@ void TutorialHeliPhoto::ShowCount() const {
 }
 
 void TutorialHeliPhoto::OnCourseDone() {
-  if (MissionStep != 0) return;
+  if (MissionStep == 0) CheckpointOK();
+}
+
+void TutorialHeliPhoto::CheckpointOK() {
   MissionStep = 1;
   Say(msgSpot, 11);
   Map().SetDesitination(FindNearPhotoSpot());

@@ -113,6 +113,7 @@ class TutorialHeliPhoto : public CheckpointRun {
   void OnWin() override;
   void OnStop() override;
   void OnActionBT(bool on);
+  void CheckpointOK();
   void ModePhotoBT();
   void ModePhotoEndBT();
   void TakePhotoBT();

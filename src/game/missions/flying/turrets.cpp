@@ -96,7 +96,8 @@ Routine TurretHeli::MessageInstruction() {
 void TurretHeli::Rules() {
   if (Step == 0 && Map().DestinationDist < AlarmDistance) {
     Step = 1;
-    for (const float delay : {0.f, 1.5f, 3.f}) CallAfter(delay, &TurretHeli::PlayAlarm);
+    PlayAlarm();
+    for (const float delay : {1.5f, 3.f}) CallAfter(delay, &TurretHeli::PlayAlarm);
   }
   if (IsInEndTrigger && IsHeliDown()) MissionOK();
 }
@@ -126,6 +127,7 @@ void TurretHeli::EventDestroyObject(Node& turret) {
   if (left == 1) CallAfter(2, &TurretHeli::MessageTurretDestoyed1);
   if (left > 0) return Map().SetDesitination(FindClosestTurret());
   Step = 2;
+  Blink(myHelipadWarn, true);
   Cam().DecrocheAndGo(CameraPosition(), turret, false);
   Cam().DecrocheAndGoMinFieldOfView(15);
   Maps().audioCameraSlow->Play();
@@ -150,7 +152,6 @@ void TurretHeli::MessageTurretDestoyed2() { Say(msgTurretDestroy2, 6); }
 
 void TurretHeli::EndMissionDelay() {
   Lead(DestinationPos);
-  Blink(myHelipadWarn, true);
   Show(Arrows);
   Say(msgOK, 12);
 }

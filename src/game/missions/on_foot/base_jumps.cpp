@@ -36,13 +36,22 @@ void GlideRun::OnCourseDone() {
   Blink(myHelipadWarn, true);
 }
 
+void GlideRun::OnStop() {
+  if (hanging) Hang(false);
+}
+
+void GlideRun::Hang(bool on) {
+  hanging = on;
+  if (Config::MyCharacter) Officer().body->SetKinematic(on);
+}
+
 Routine GlideRun::HangUntilGliding() {
   Say(msg2);
-  Officer().body->SetKinematic(true);
+  Hang(true);
   Show(Controls().TutoParaglider);
   co_await UntilOfficerIs(Stance::Paraglider);
   CanLose = true;
-  Officer().body->SetKinematic(false);
+  Hang(false);
   Hide(Controls().TutoParaglider);
 }
 
@@ -104,7 +113,12 @@ Routine BasejumpBuilding::MessageInstruction() {
 }
 
 void BasejumpBuilding::OnWin() { Celebrate({msgOK, 2.5f, false}); }
-void BasejumpBuilding::OnStop() { SetRestView(0); }
+
+void BasejumpBuilding::OnStop() {
+  GlideRun::OnStop();
+  SetRestView(0);
+}
+
 void BasejumpBuilding::RefreshStarLine() { Hud().SetScore(OrangeStarLine(NbStars)); }
 
 void JumpTraining::StartMission() {

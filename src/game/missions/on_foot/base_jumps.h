@@ -21,6 +21,7 @@ class GlideRun : public CheckpointRun {
 
   void Rules() override;
   void OnCourseDone() override;
+  void OnStop() override;
   void TuneGlider();
   /// Holds the falling officer in the air until he has opened the glider.
   Routine HangUntilGliding();
@@ -28,7 +29,9 @@ class GlideRun : public CheckpointRun {
   Routine CoachGlide(float shownFor, float wait, Text landing);
 
  private:
-  bool CanLose = false;
+  void Hang(bool on);
+
+  bool CanLose = false, hanging = false;
 };
 
 /// A jump from a cliff.

@@ -116,7 +116,7 @@ Routine Shootout::DriveIntro(Text first, float wait) {
   co_await IntroShot();
   Show(Beacon, Step == 1);
   co_await UntilMoving();
-  Say(msgHideout, 10);
+  Say(msgIntro2, 10);
   co_await UntilOutOfCar();
   Show(Controls().TutoChangeWeapon);
 }
@@ -187,7 +187,7 @@ void ShootBank::OnSquadShrunk() { Hide(Controls().TutoChangeWeapon); }
 
 void ShootBank::OnWin() {
   RespawnAtMission(2);
-  Celebrate({msgDone, 3.5f, false});
+  Celebrate({msgOK, 3.5f, false});
 }
 
 void ShootBank::OnStop() {
@@ -209,7 +209,7 @@ void ShootHideout::OnSquadShrunk() {
 
 void ShootHideout::OnWin() {
   RespawnAtMission(5);
-  Celebrate({msgDone, 3.5f, false});
+  Celebrate({msgOK, 3.5f, false});
 }
 
 void ShootHideoutUranium::StartMission() {
@@ -236,9 +236,9 @@ void ShootHideoutUranium::EventEndMission(bool) {
   if (HasStarted() && !isFinnished) MissionOK();
 }
 
-void ShootHideoutUranium::OnWin() {
+void ShootHideoutUranium::MissionUraniumOK() {
   RespawnAtMission(8);
-  Celebrate({msgDone, 3.5f, false});
+  Celebrate({msgOK, 3.5f, false});
 }
 
 void ShootHideoutPresident::StartMission() {
@@ -246,7 +246,7 @@ void ShootHideoutPresident::StartMission() {
   StartOnFoot();
 }
 
-Routine ShootHideoutPresident::MessageInstruction() { return FootIntro(msgIntro, msgHideout); }
+Routine ShootHideoutPresident::MessageInstruction() { return FootIntro(msgIntro, msgIntro2); }
 
 void ShootHideoutPresident::Always() {
   if (!isFinnished && Config::IsPlayingOrReady() && Input::WasPressed(Key::K)) LoseForHurtHostages();
@@ -267,7 +267,7 @@ void ShootHideoutPresident::EventEndMission(bool) {
   if (HasStarted() && !isFinnished) MissionOK();
 }
 
-void ShootHideoutPresident::OnWin() {
+void ShootHideoutPresident::MissionPresidentOK() {
   Hide(BeaconPresident);
   RespawnAtMission(17);
   if (MyPresident) MyPresident->Input_HandsUp(false);

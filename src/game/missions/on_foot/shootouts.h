@@ -47,8 +47,8 @@ class Shootout : public SquadMission {
 
  protected:
   static constexpr Text msgDriveOK = "<color=lime>从车里出来</color>，把所有的敌人都干掉！";
-  static constexpr Text msgHideout = "前往<color=lime>藏匿处</color>，<color=orange>阻止</color>敌人！";
-  static constexpr Text msgDone = "<color=lime>太棒了</color>，任务完成了！";
+  static constexpr Text msgIntro2 = "前往<color=lime>藏匿处</color>，<color=orange>阻止</color>敌人！";
+  static constexpr Text msgOK = "<color=lime>太棒了</color>，任务完成了！";
   static constexpr Text Here = "这里 <color=orange>", There = "那儿<color=orange>";
 
   void OnStop() override;
@@ -117,8 +117,9 @@ class ShootHideoutUranium : public Shootout {
   void StartMission() override;
   Routine MessageInstruction() override;
   void Rules() override;
-  void OnWin() override;
+  void OnWin() override { MissionUraniumOK(); }
   void OnSquadShrunk() override;
+  void MissionUraniumOK();
 };
 
 /// Defeat the kidnappers without hurting the hostages, then reach the leader.
@@ -138,8 +139,9 @@ class ShootHideoutPresident : public Shootout {
   Routine MessageInstruction() override;
   void Rules() override;
   void Always() override;
-  void OnWin() override;
+  void OnWin() override { MissionPresidentOK(); }
   void OnSquadShrunk() override;
+  void MissionPresidentOK();
 };
 
 /// The last fight. Whoever stands longest is the boss.

@@ -116,6 +116,7 @@ void BuildingSniper::OnWin() {
 void BuildingSniper::OnStop() {
   PutRifleAway();
   for (const auto& marker : {SnipePos, SnipeArrow, DrivePos}) Hide(marker);
+  Show(GangsterPos);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/ui/controls.h"
 #include "game/core/manage_mission.h"
 #include "game/core/mission_one.h"
@@ -45,6 +46,27 @@ const Scenario abandoned("missions/abandoned", 3000, [](Play& play) {
     play.Expect(Config::MyControl->CanvasCharacterControl->IsActive() && Config::MyCharacter->canControl,
                 "the officer's controls" + after);
   }
+});
+
+/// The camera circles during an intro. It must not pass behind a building or into the ground on its way.
+const Scenario intros("missions/intros-show-the-goal", 1500, [](Play& play) {
+  for (const Solution& story : StorySolutions()) SetInt(Format("mission_{}", story.Id), 3);
+  EnterWorld(play);
+  const CameraMove& camera = *Config::MyCamera;
+  std::string hidden;
+  for (const Solution& story : StorySolutions()) {
+    Visit(play, *Config::myMissionManager->GetMissionById(story.Id));
+    play.Until("the intro's shot", [&] { return camera.isDecroching; });
+    int views = 0, blocked = 0;
+    for (; camera.isDecroching; play.Wait(0.2f)) {
+      const Vec3 eye = camera.Object().Position(), sight = camera.targetPosition - eye;
+      blocked += Physics::Raycast(eye, sight, sight.Length() * 0.7f, {.Layers = ~MaskOf(LooseLayer)}).has_value();
+      if (views++ % 11 == 1) play.Shot(Format("{}-{}", story.Id, views / 11));
+    }
+    if (blocked * 5 > views) hidden += " " + story.Name;
+    GiveUp(play);
+  }
+  play.Expect(hidden.empty(), "a clear view in" + hidden);
 });
 
 const Scenario lossStands("missions/a-loss-stands", 300, [](Play& play) {
