@@ -91,16 +91,17 @@ void AddWaterVolumes(Node& container) {
   }
 }
 
-void AddEdges(Node& parent) {
-  constexpr float Thickness = 2500, Height = 6000;
+/// Pushes back, with `force` in m/s², whatever is more than `margin` metres off the map.
+void AddEdges(Node& parent, float margin, float force) {
+  constexpr float Thickness = 2500, Height = 20000;
   for (const Vec2 out : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
     const Vec3 direction{out.x, 0, out.y};
-    Node& edge = parent.AddChild("Edge", direction * (MapSize / 2 + Thickness / 2), Quat::Look(direction));
+    Node& edge = parent.AddChild("Edge", direction * (MapSize / 2 + margin + Thickness / 2), Quat::Look(direction));
     edge.Add<BoxCollider>(Vec3{MapSize + 2 * Thickness, Height, Thickness}, Vec3::Up * (Height / 2 - 100)).SetTrigger();
     auto& limit = edge.Add<RepousseLimite>();
     limit.X = -static_cast<int>(out.x);
     limit.Z = -static_cast<int>(out.y);
-    limit.force = 30;
+    limit.force = force;
   }
 }
 
@@ -122,7 +123,7 @@ void AddPrecipitation(Node& parent, weather::Sky& sky) {
   sky.Rain->Rate = 2400;
   sky.Rain->StartLifetime = 0.6f;
   sky.Rain->StartSize = 0.055f;
- sky.Rain->Acceleration = {9, 0, 3};
+  sky.Rain->Acceleration = {9, 0, 3};
   sky.Rain->Stretch = 0.05f;
   sky.Rain->StartColorMin = sky.Rain->StartColorMax = {1, 1, 1, 0.75f};
   Node& ground = follower.AddChild("Ground");
@@ -295,7 +296,9 @@ void BuildEnvironment(Node& scene, AirplaneMaps& maps) {
   quality.TrafficPedestrian = scene.AddChild("TrafficContainerPesdestrian");
   AddSea(*maps.WaterContainer);
   AddWaterVolumes(*maps.WaterContainer);
-  AddEdges(node);
+  // The first stops a boat; it takes the second as well to outdo a jet.
+  AddEdges(node, 0, 30);
+  AddEdges(node, 200, 170);
   Node& installations = node.AddChild("Installations");
   for (const auto& district : TheIsland().Districts) district.Contents.AddInstallations(installations);
   AddDebris(maps.Object());

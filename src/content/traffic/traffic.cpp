@@ -6,8 +6,11 @@
 #include "content/models/people/person.h"
 #include "content/models/vehicles/car_model.h"
 #include "content/sounds/common_sounds.h"
+#include "content/vehicles/rigging.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/light.h"
 #include "engine/render/marks.h"
 #include "game/vehicles/traffic/pedestrian.h"
 #include "game/vehicles/traffic/traffic_car.h"
@@ -32,6 +35,26 @@ Sound TrafficEngine() {
     track.Add(Hiss{.LowHz = 150, .HighHz = 900, .Gain = 0.5f});
   });
   return sound;
+}
+
+/// Lights a car's lamps after dusk.
+class NightLamps : public Component {
+ public:
+  std::vector<Ref<Flare>> Lamps;
+
+ private:
+  void OnFrame() override {
+    for (const auto& lamp : Lamps) lamp->Brightness = Atmosphere::Current().Night;
+  }
+};
+
+void AddLamps(Node& root, const CarShape& shape) {
+  auto& lamps = root.Add<NightLamps>().Lamps;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 outside{side, 1, 1.03f};
+    lamps.push_back(rigging::AddFlare(root, Scaled(shape.Headlight(), outside), palette::Headlight, 1));
+    lamps.push_back(rigging::AddFlare(root, Scaled(shape.TailLight(), outside), palette::TailLight, 0.6f));
+  }
 }
 
 void AddWheels(TSSimpleCar& car, CarStyle style) {
@@ -69,6 +92,7 @@ void BuildTrafficCar(Node& root, int index) {
   root.Add<BoxCollider>(Vec3{shape.Width, height, shape.Length}, Vec3{0, floor + height / 2, 0}).Friction = 0.3f;
   AddSound(root, TrafficEngine(), {.Volume = 0.3f, .Loop = true, .PlayOnEnable = true, .Range = 45});
   root.AddChild("Shadow", {0, 0.04f, 0}).Add<Decal>().Size = {shape.Width * 1.6f, shape.Length * 1.35f};
+  AddLamps(root, shape);
   AddDriver(root, look);
 
   auto& car = root.Add<TSSimpleCar>();

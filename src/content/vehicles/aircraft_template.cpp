@@ -63,6 +63,34 @@ Wheel& AddWheel(Node& node, Vec3 foot) {
   return wheel;
 }
 
+/// Rolls a tyre's model at the pace of the sprung wheel that stands in for it.
+class RollingTyre : public Component {
+ public:
+  Ref<Wheel> Follows;
+
+ private:
+  void OnFrame() override {
+    if (Follows->Rpm() == 0 || Follows->Object().GetInParents<Body>()->IsKinematic()) return;
+    const float radius = Object().Get<MeshView>()->Shape->Box.Size().y / 2;
+    angle = Repeat(angle + Follows->Rpm() * 6 * Clock::Delta() * Follows->Radius / radius, 360);
+    Object().SetLocalAngles({angle, 0, 0});
+  }
+
+  float angle = 0;
+};
+
+/// Hangs each tyre from its leg, with which it steers, folds and breaks off. Returns the tyres.
+std::vector<Ref<Node>> MountTyres(const Assembly& pieces) {
+  std::vector<Ref<Node>> tyres;
+  for (const char* leg : {"GearFront", "GearLeft", "GearRight"}) {
+    for (const auto& tyre : pieces({Format("{}Tyre1", leg), Format("{}Tyre2", leg)})) {
+      tyre->Parent()->SetParent(pieces[leg]);
+      tyres.push_back(tyre);
+    }
+  }
+  return tyres;
+}
+
 Animator& AddGearAnimation(Node& model) {
   static const AnimationGraphPtr graph = [] {
     AnimationState down{.Name = "GearOn", .Length = 2, .SpeedParameter = "SpeedGear"};
@@ -103,15 +131,8 @@ void AddEngine(Node& node, Node& model, const AircraftDesign& d) {
     smoke.PlayOnEnable = false;
     engine.ParticleSmoke.push_back({smoke});
     if (d.Engines != AircraftDesign::Power::Afterburner) continue;
-    Node& flame = model.AddChild("Flame", point + Vec3::Back * 0.25f).SetActive(false);
-    const MeshPtr shape = CachedMesh("afterburner", [](MeshBuilder& m) {
-      m.Paint({1, 0.45f, 0.15f, 0.6f})
-          .Cone({}, {0, 0, -2.2f}, 0.24f, 0.02f, 8, false)
-          .Paint({0.4f, 0.6f, 1, 0.9f})
-          .Cone({}, {0, 0, -1}, 0.16f, 0.02f, 8);
-    });
-    Show(flame, shape, materials::Additive()).CastsShadow = false;
-    (engine.TextureFireEngine ? engine.TextureFireEngine2 : engine.TextureFireEngine) = flame;
+    (engine.TextureFireEngine ? engine.TextureFireEngine2 : engine.TextureFireEngine) =
+        AddFlame(model, point + Vec3::Back * 0.25f, 1);
   }
 }
 
@@ -137,7 +158,7 @@ void Tune(AircraftPhysics& a, const AircraftRow& row) {
   a.TURN_DECROCHE = row.TurnRate * RadToDeg * SinDeg(a.ROLL_EZ_MAX) * a.PITCH_EZ_SPEED * Clock::DefaultStep * 0.9f;
   a.PITCH_HD_SPEED = 1;
   a.ROLL_HD_SPEED = 2;
-  a.TURN_HD_SPEED = 0.6f;
+  a.TURN_HD_SPEED = 0.9f;
   a.inversePitch = -1;
   a.MODELE_MAXANGLE = 24;
   a.InitEngineOn = false;
@@ -242,6 +263,7 @@ void BuildAircraft(Node& root, const AircraftRow& row) {
   AircraftPhysics& aircraft = node.Add<AircraftPhysics>();
   Tune(aircraft, row);
   aircraft.FrontWheel = AddWheel(node, {0, 0, d.FrontWheel()});
+  for (const auto& tyre : MountTyres(pieces)) tyre->Add<RollingTyre>().Follows = bar.WheelL;
   aircraft.COM = node.AddChild("CentreOfMass", {0, 0.8f, 0});
   aircraft.thisLights = lights;
   aircraft.MainModel = tilt;
@@ -277,6 +299,7 @@ AircraftAI& AddAiAircraft(Node& node, Config::AircraftEnum id) {
   const AircraftDesign& d = row.Design;
   Node& model = node.SetLayer(LooseLayer).AddChild("Model");
   const Assembly pieces(model, row.Model(), 400);
+  MountTyres(pieces);
   for (const auto& propeller : pieces({"Propeller1", "Propeller2"})) {
     AddBlur(propeller, d);
     propeller->SetActive(false);

@@ -152,8 +152,7 @@ void BuildBoat(Node& root, const BoatRow& row) {
                                .Doorway = {{-7.5f, 0.1f, -7}, {7.5f, 5, 7}},
                                .Reach = 0,
                                .Straddled = d.Family == BoatDesign::Hull::JetSki});
-  AddViews(boat, Vec3::Up * (d.PilotHips().y + 0.6f), *model,
-           {{d.PilotHips() + Vec3{0, 0.75f, 0.25f}}, {{0, d.Freeboard + 1.2f, d.Length * 0.42f}}});
+  AddViews(boat, Vec3::Up * (d.PilotHips().y + 0.6f), *model, {});
   boat.CAMERA_DistanceDefault = 5.5f + d.Length;
   boat.CAMERA_AngleDefault = 15;
   boat.CAMERA_VectorUP = -0.3f;

@@ -93,6 +93,10 @@ CarController& AddChassis(Node& node, const CarShape& s, const Assembly& pieces,
   CarController& car = node.Add<CarController>();
   for (int corner = 0; corner < 4; ++corner) car.Wheels.push_back(AddWheel(node, s, pieces, corner));
   AddLamps(node, s, car.Lamps);
+  for (const auto& panel : pieces({"Body", "Door", "FrontBumper", "RearBumper", "Mirror"}))
+    car.Panels.push_back(panel->Get<MeshView>());
+  car.ExhaustFlame = AddFlame(node, {s.Width * 0.25f, s.Clearance + 0.08f, -s.Length / 2}, 0.35f);
+  car.useExhaustFlame = s.RoofHeight < 1.4f;
   car.EngineSound = AddVoice(node, sounds::CarEngine(), {.Volume = 0.35f, .Loop = true, .Range = earshot});
   car.StartSound = AddVoice(node, sounds::CarStarter(), {.Volume = 0.5f, .Range = earshot});
   car.SkidSound = AddVoice(node, sounds::TyreSqueal(), {.Volume = 0, .Loop = true, .Range = earshot});
@@ -184,7 +188,7 @@ void BuildCar(Node& root, const CarRow& row) {
   car.SteerModel = pieces["Steering"];
   AddSeat(car, s, *car.DoorLeft);
   AddEffects(car, s);
-  AddViews(car, {}, node, {{{0, s.BeltHeight + 0.35f, s.ScreenBase + 0.1f}}});
+  AddViews(car, {}, node, {});
   car.CAMERA_DistanceDefault = s.Length * 0.95f + s.RoofHeight * 2;
   car.CAMERA_AngleDefault = 13;
   car.CAMERA_VectorUP = s.RoofHeight - 0.1f;

@@ -95,6 +95,16 @@ Siren& AddSiren(Node& parent, float range) {
   return siren;
 }
 
+Node& AddFlame(Node& parent, Vec3 position, float size) {
+  Node& flame = parent.AddChild("Flame", position).SetLocalScale(Vec3::One * size).SetActive(false);
+  const MeshPtr shape = CachedMesh("exhaust flame", [](MeshBuilder& m) {
+    m.Paint({1, 0.45f, 0.15f, 0.6f}).Cone({}, {0, 0, -2.2f}, 0.24f, 0.02f, 8, false);
+    m.Paint({0.4f, 0.6f, 1, 0.9f}).Cone({}, {0, 0, -1}, 0.16f, 0.02f, 8);
+  });
+  Show(flame, shape, materials::Additive()).CastsShadow = false;
+  return flame;
+}
+
 ParticleEmitter& AddSpray(Node& parent, std::string name, Vec3 position, Vec3 angles, float size) {
   ParticleEmitter& spray = effects::Spray(parent.AddChild(std::move(name), position, Quat::Euler(angles)), size);
   spray.PlayOnEnable = false;

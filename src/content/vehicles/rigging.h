@@ -41,6 +41,8 @@ Light& AddBeam(Node& parent, Vec3 position, float dip);
 /// The flashes of a light bar that stands on `base`.
 Gyrophare& AddBeacon(Node& parent, Vec3 base, float width);
 Siren& AddSiren(Node& parent, float range);
+/// An exhaust's flame, which points backwards and starts hidden.
+Node& AddFlame(Node& parent, Vec3 position, float size);
 /// Spray that waits to be played, thrown along `angles`.
 ParticleEmitter& AddSpray(Node& parent, std::string name, Vec3 position, Vec3 angles, float size);
 /// It shows its blast, with the bang, when it is activated.

@@ -20,12 +20,37 @@ constexpr float EngineBraking = 1.2f;  // m/s²
 constexpr float BoostedTopSpeed = 1.4f;
 constexpr float SlidingGrip = 0.4f;  // the share of the rear grip that the handbrake leaves
 constexpr float BlinkPeriod = 0.7f;
+constexpr float DentingSpeed = 8;                      // m/s
+constexpr float DentingMass = 200;                     // kg; anything lighter leaves no mark
+constexpr float DentReach = 1.3f, DeepestDent = 0.3f;  // metres
+
+/// `shape` pushed in about a point, and creased, but never farther from `sound` than the deepest dent.
+MeshPtr Dented(const MeshPtr& shape, const Mesh& sound, Vec3 point, Vec3 push) {
+  if (std::ranges::none_of(sound.Vertices, [&](const Vertex& v) { return Distance(v.Position, point) < DentReach; }))
+    return shape;
+  const auto dented = std::make_shared<Mesh>();
+  dented->Vertices = shape->Vertices;
+  dented->Indices = shape->Indices;
+  dented->Sections = shape->Sections;
+  for (size_t i = 0; i < sound.Vertices.size(); ++i) {
+    const Vec3 rest = sound.Vertices[i].Position;
+    const Vec3 crease{std::sin(rest.y * 9 + rest.z * 5), std::sin(rest.z * 8 + rest.x * 7), std::sin(rest.x * 6)};
+    const float share = InverseLerp(DentReach, 0, Distance(rest, point));
+    Vertex& vertex = dented->Vertices[i];
+    const Vec3 moved = vertex.Position - rest + (push + crease * (push.Length() * 0.25f)) * share;
+    vertex.Position = rest + ClampLength(moved, DeepestDent);
+    vertex.Normal = (sound.Vertices[i].Normal + crease * (Distance(vertex.Position, rest) * 2.5f)).Normalized();
+  }
+  dented->RecalculateBounds();
+  return dented;
+}
 
 }  // namespace
 
 void CarController::OnCreate() {
   body = Object().Get<Body>();
   maximumBrideSpeedCurrent = maximumBrideSpeedDefaultInit;
+  for (const auto& panel : Panels) soundPanels.push_back(panel->Shape);
   if (Wheels.size() > 1) {
     wheelbase = Abs(Dot(Wheels.front().Collider->Object().Position() - Wheels.back().Collider->Object().Position(),
                         Object().Forward()));
@@ -157,7 +182,28 @@ void CarController::Steady(const Pedals& pedals) {
   body->AddTorque(up * ((wantedYaw - Dot(spin, up)) * 5 * (1 - pedals.handbrake)), ForceMode::Acceleration);
 }
 
+void CarController::OnContactBegin(const Contact& contact) {
+  const float speed = Abs(Dot(contact.RelativeVelocity, contact.Normal));
+  const bool landing = Dot(contact.Normal, Object().Up()) > 0.7f;
+  if (speed < DentingSpeed || landing || (contact.OtherBody && contact.OtherBody->Mass < DentingMass)) return;
+  const Vec3 push = contact.Normal * (DeepestDent * Min(speed / 30, 1));
+  for (size_t i = 0; i < Panels.size(); ++i) {
+    if (!Panels[i]) continue;
+    const Node& panel = Panels[i]->Object();
+    Panels[i]->Shape =
+        Dented(Panels[i]->Shape, *soundPanels[i], panel.PointToLocal(contact.Point), panel.DirectionToLocal(push));
+  }
+}
+
+void CarController::Repair() {
+  for (size_t i = 0; i < Panels.size(); ++i) {
+    if (Panels[i]) Panels[i]->Shape = soundPanels[i];
+  }
+}
+
 void CarController::OnFrame() {
+  if (std::exchange(repairNow, false)) Repair();
+  if (ExhaustFlame) ExhaustFlame->SetActive(useExhaustFlame && shiftPause > 0 && gasInput > 0);
   PoseWheels();
   PlaySounds();
   ShowLamps(true);

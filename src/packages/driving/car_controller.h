@@ -8,6 +8,8 @@ namespace engine {
 class Body;
 class Flare;
 class Light;
+struct Mesh;
+class MeshView;
 class SoundSource;
 class Trail;
 class Wheel;
@@ -45,6 +47,8 @@ class CarController : public engine::Component {
   bool canControl = true;    // while false the inputs are ignored and the car brakes to a stand
   bool lowBeam = false, highBeam = false;
   Indicator indicator = Indicator::Off;
+  bool useExhaustFlame = true;  // it spits fire as it changes up
+  bool repairNow = false;       // asks for the dents to be taken out in the next frame
 
   // Tuning
   float TopSpeed = 210;                      // km/h at which the engine runs out of pull
@@ -61,6 +65,8 @@ class CarController : public engine::Component {
   // Parts
   std::vector<CarWheel> Wheels;
   CarLamps Lamps;
+  std::vector<Ref<engine::MeshView>> Panels;  // what a hard contact dents
+  Ref<engine::Node> ExhaustFlame;
   Ref<engine::SoundSource> EngineSound, StartSound, SkidSound;
   Ref<engine::Component> carPhysics;  // the game's model of this car, if it has one
 
@@ -91,18 +97,21 @@ class CarController : public engine::Component {
   void OnDisable() override;
   void OnStep() override;
   void OnFrame() override;
+  void OnContactBegin(const engine::Contact& contact) override;
   void FinishStart();
   Pedals ReadPedals() const;
   float LockAtSpeed() const;
   void Shift(float drive);
   void WorkWheels(const Pedals& pedals);
   void Steady(const Pedals& pedals);
+  void Repair();
   void PoseWheels();
   void PlaySounds();
   void ShowLamps(bool powered);
 
   Ref<engine::Body> body;
-  float wheelbase = 2.7f;  // metres
+  std::vector<std::shared_ptr<const engine::Mesh>> soundPanels;  // their meshes without dents
+  float wheelbase = 2.7f;                                        // metres
   float forwardSpeed = 0, sideSpeed = 0, steer = 0, rpm = 0, skid = 0, shiftPause = 0;
   int gear = 1, wheelsDown = 0;
   bool braking = false;

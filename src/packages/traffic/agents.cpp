@@ -21,6 +21,10 @@ struct CurrentNetwork {
   Ref<Network> Value;
 };
 
+struct StopLines {
+  std::vector<Ref<StopLine>> All;
+};
+
 /// The speed from which a car can slow to `then` within `distance`.
 float SpeedToReach(float then, float distance) { return std::sqrt(Square(then) + 2 * Braking * Max(0, distance)); }
 
@@ -28,6 +32,20 @@ float SpeedToReach(float then, float distance) { return std::sqrt(Square(then) +
 
 Ref<Network> Network::Current() { return World<CurrentNetwork>().Value; }
 void Network::OnCreate() { World<CurrentNetwork>().Value = this; }
+
+void StopLine::OnCreate() {
+  std::erase_if(World<StopLines>().All, [](const auto& line) { return !line; });
+  World<StopLines>().All.push_back(this);
+}
+
+std::vector<const StopLine*> StopLine::AllClosed() {
+  constexpr float OpenFrom = 62;  // degrees up
+  std::vector<const StopLine*> closed;
+  for (const auto& line : World<StopLines>().All) {
+    if (line && line->IsLive() && line->Object().Forward().y < SinDeg(OpenFrom)) closed.push_back(line.Get());
+  }
+  return closed;
+}
 
 void Navigator::Begin(const LaneMap& lanes, int lane, float distance) {
   map = &lanes;
@@ -73,6 +91,9 @@ bool Driver::Enter(const EntryPoint& entry) {
   const Filter loose{.Layers = StopsFor};
   for (const auto& collider : Physics::OverlapSphere(entry.Position, 16, loose)) {
     if (collider->AttachedBody()) return false;
+  }
+  for (const StopLine* line : StopLine::AllClosed()) {
+    if (Distance(line->Object().Position(), entry.Position) < 25) return false;
   }
   navigator->Begin(network->Map, entry.Line, entry.Distance);
   Object().SetPose({entry.Position, Quat::Look(navigator->LaneAt(0).Line.DirectionAt(entry.Distance))});
@@ -186,6 +207,20 @@ float Driver::SpeedForJunction() {
   return claimed == way[1] ? Infinity : SpeedToReach(0, toLine);
 }
 
+float Driver::SpeedForStopLines() const {
+  constexpr float HalfWidth = 12, HardBraking = 7;  // m, m/s²
+  float most = Infinity;
+  for (const StopLine* line : StopLine::AllClosed()) {
+    const Vec3 way = line->Object().Forward().Flat().Normalized();
+    const Vec3 offset = (line->Object().Position() - Object().Position()).Flat();
+    const float gap = Dot(offset, way) - Length / 2;
+    if (Dot(way, Object().Forward()) < 0.5f || Abs(Cross(way, offset).y) > HalfWidth) continue;
+    // A car that is too near to stop goes through while the arm is still high.
+    if (gap > Square(speed) / (2 * HardBraking)) most = Min(most, SpeedToReach(0, gap - QueueGap * 2));
+  }
+  return most;
+}
+
 void Driver::OnStep() {
   if (!network) return;
   const float step = Clock::Delta();
@@ -195,7 +230,8 @@ void Driver::OnStep() {
   navigator->Track();
 
   if (++steps % StepsPerLook == 0) {
-    allowedSpeed = Min(SpeedForBends(), Reckless ? Infinity : Min(SpeedForQueue(), SpeedForJunction()));
+    allowedSpeed = Min(SpeedForBends(),
+                       Reckless ? Infinity : std::min({SpeedForQueue(), SpeedForJunction(), SpeedForStopLines()}));
     allowedSpeed = Min(allowedSpeed, SpeedToReach(0, std::exchange(sensedGap, Infinity) - QueueGap));
     if (Reckless || (Crashed && navigator->LaneAt(0).Junction < 0)) claimed = -1;
   }

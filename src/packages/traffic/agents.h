@@ -27,6 +27,17 @@ class Network : public engine::Component {
   void OnCreate() override;
 };
 
+/// A line across the lanes that run its node's way. The node is turned with a barrier's arm, and cars wait at the line
+/// unless it points up.
+class StopLine : public engine::Component {
+ public:
+  /// Those that hold the traffic now.
+  static std::vector<const StopLine*> AllClosed();
+
+ private:
+  void OnCreate() override;
+};
+
 /// The mind of one car or pedestrian. It only decides; the game's component on the same node does the moving.
 class Agent : public engine::Component {
  public:
@@ -106,10 +117,11 @@ class Driver : public Agent {
   void OnTriggerStay(const engine::Collider& other) override;
 
   float Steering() const;
-  /// The highest speeds that the bends, the cars ahead and the next junction allow.
+  /// The highest speeds that the bends, the cars ahead, the next junction and closed barriers allow.
   float SpeedForBends() const;
   float SpeedForQueue() const;
   float SpeedForJunction();
+  float SpeedForStopLines() const;
   bool MayCross(int crossing) const;
 
   Ref<Network> network;

@@ -5,8 +5,11 @@
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/traffic/pedestrian.h"
 #include "game/vehicles/traffic/traffic_car.h"
+#include "game/world/gates.h"
 #include "game/world/manage_quality.h"
+#include "game/world/scene_search.h"
 #include "packages/traffic/spawner.h"
+#include "playtest/autopilots/aim.h"
 #include "playtest/autopilots/board.h"
 #include "playtest/autopilots/drive.h"
 #include "playtest/autopilots/walk.h"
@@ -24,53 +27,152 @@ bool IsOnARoad(Vec3 position) {
          });
 }
 
-/// Follows the cars in play, and fails on a crash, a car off its road or one that stands too long.
+/// Follows the cars in play. The spawner clears wrecks and strays away, so they are looked for in every frame.
 class TrafficWatch {
  public:
-  void Look(Play& play, float interval) {
+  void Look(Play& play) {
     for (const auto& agent : Config::MyQuality->myFTS->Agents()) {
       const Node& node = agent->Object();
-      float& standing = standingTimes[agent->ID];
       const TSSimpleCar& car = *node.Get<TSSimpleCar>();
-      standing = node.IsActive() && car.mySpeed < 0.5f ? standing + interval : 0;
-      if (!node.IsActive()) continue;
-      const std::string where = " at " + Describe(node.Position());
-      play.Expect(!car.crashed, "no crash" + where);
-      play.Expect(IsOnARoad(node.Position()), "a car on its road" + where);
-      play.Expect(standing < 20, "no gridlock" + where);
-      Driven += car.mySpeed * interval;
+      Record& record = records[agent->ID];
+      const Vec3 last = std::exchange(record.Position, node.Position());
+      const bool wasInPlay = std::exchange(record.InPlay, node.IsActive());
+      const auto expect = [&](bool holds, std::string_view what) {
+        if (!holds) play.Expect(false, Format("{} at {}", what, Describe(node.Position())));
+      };
+      if (!node.IsActive() || !wasInPlay) {
+        expect(!wasInPlay || !agent->HasLostGround(), "a car to keep the ground");
+        record.Standing = 0;
+        continue;
+      }
+      record.Standing = car.mySpeed < 0.5f ? record.Standing + play.FrameLength() : 0;
+      expect(!car.crashed, "no crash");
+      expect(record.Standing < 20, "no gridlock");
+      if ((Clock::FrameCount() + agent->ID) % 10 == 0) expect(IsOnARoad(node.Position()), "a car on its road");
+      expect(!IsInAnother(*agent), "no car inside another");
+      const float step = FlatDistance(last, node.Position());
+      if (step < 5) Driven += step;
     }
   }
 
   float Driven = 0;  // metres
 
  private:
-  std::map<int, float> standingTimes;
+  struct Record {
+    Vec3 Position;
+    bool InPlay = false;
+    float Standing = 0;  // seconds
+  };
+
+  /// Far cars have no bodies that could crash, and would pass through each other unnoticed.
+  static bool IsInAnother(const traffic::Agent& agent) {
+    return std::ranges::any_of(Config::MyQuality->myFTS->Agents(), [&](const auto& other) {
+      if (other.Get() == &agent || !other->Object().IsActive()) return false;
+      const Vec3 local = agent.Object().PointToLocal(other->Object().Position());
+      return Abs(local.x) < 1.6f && Abs(local.z) < 3 && Abs(local.y) < 2;
+    });
+  }
+
+  std::map<int, Record> records;
 };
 
-void WatchTraffic(Play& play, Vec3 viewpoint, float heading, float minutes) {
-  constexpr float Interval = 0.5f;
+void StandAt(Play& play, Vec3 position, float heading) {
   EnterWorld(play);
-  PlaceOfficer(play, Node::Create("Viewpoint").SetPose({content::OnSurface(viewpoint), Quat::Yaw(heading)}));
+  PlaceOfficer(play, Node::Create("Viewpoint").SetPose({content::OnSurface(position), Quat::Yaw(heading)}));
+}
+
+void WatchTraffic(Play& play, float minutes) {
   TrafficWatch watch;
-  for (float watched = 0; watched < minutes * 60; watched += Interval) {
-    play.Wait(Interval);
-    watch.Look(play, Interval);
-    if (watched == 30) play.Shot("street");
-  }
+  const auto looking = play.EachFrame([&] { watch.Look(play); });
+  play.Wait(30);
+  play.Shot("street");
+  play.Wait(minutes * 60 - 30);
   Log::Info(Format("The traffic drove {} m", Fixed(watch.Driven)));
   play.Expect(watch.Driven > minutes * 60 * 40, "the traffic to flow");
 }
 
+Vec3 CityCorner() { return content::At(content::Place::BigCity).Position + Vec3{-10.5f, 0, -24}; }
+
+std::vector<Ref<PedestrianController>> People() {
+  std::vector<Ref<PedestrianController>> people;
+  for (const auto& walker : Config::MyQuality->myFTSP->Agents()) {
+    if (walker->Object().IsActive()) people.push_back(walker->Object().Get<PedestrianController>());
+  }
+  return people;
+}
+
 const Scenario city("traffic/city", 700, [](Play& play) {
-  WatchTraffic(play, content::At(content::Place::BigCity).Position + Vec3{-10.5f, 0, -24}, 20, 10);
-  int onPavement = 0;
-  for (const auto& walker : Config::MyQuality->myFTSP->Agents())
-    onPavement += walker->Object().IsActive() && !walker->IsSpent();
-  play.Expect(onPavement >= 8, "people on the pavements");
+  StandAt(play, CityCorner(), 20);
+  int seen = 0, inTheRoad = 0;
+  const auto counting = play.EachFrame([&] {
+    if (Clock::FrameCount() % 60 != 0) return;
+    for (const auto& person : People()) {
+      const traffic::RoadPoint nearest = content::Roads().Nearest(person->Object().Position());
+      ++seen;
+      inTheRoad += FlatDistance(nearest.Position, person->Object().Position()) <
+                   content::Roads().Roads[nearest.Road].HalfWidth();
+    }
+  });
+  WatchTraffic(play, 10);
+  Log::Info(Format("Of {} sightings of people, {} were in the road", seen, inTheRoad));
+  play.Expect(People().size() >= 8 && inTheRoad * 50 < seen, "people to keep to the pavements");
 });
 
-const Scenario motorway("traffic/motorway", 300, [](Play& play) { WatchTraffic(play, {-1422, 0, -475}, 30, 4); });
+const Scenario motorway("traffic/motorway", 300, [](Play& play) {
+  StandAt(play, {-1422, 0, -475}, 30);
+  WatchTraffic(play, 4);
+});
+
+const Scenario crossing("traffic/level-crossing", 700, [](Play& play) {
+  const content::Anchor rails = content::At(content::Place::LevelCrossing);
+  StandAt(play, rails.Local(14, 0, -20), rails.Heading);
+  WatchTraffic(play, 10);
+  for (const auto& gates : AllInScene<PassageNiveau>())
+    play.Expect(gates->Barrieres.size() == 2, "the arms not to have been driven through");
+});
+
+const Scenario gunfire("traffic/gunfire", 400, [](Play& play) {
+  StandAt(play, CityCorner(), 20);
+  const auto away = [](const Component& person) {
+    return FlatDistance(person.Object().Position(), Config::MyCharacter->Object().Position());
+  };
+  Ref<PedestrianController> bystander;
+  play.Until(
+      "somebody to come near",
+      [&] {
+        for (const auto& person : People()) bystander = away(*person) < 20 ? person : bystander;
+        return static_cast<bool>(bystander);
+      },
+      300);
+  play.Expect(!bystander->isCarColision, "him to be calm");
+  const Vec3 sky = Config::MyCharacter->Object().PointToWorld({0, 30, 60});
+  ShootAt(
+      play, [&] { return bystander->isCarColision ? std::nullopt : std::optional(sky); }, 10);
+  for (const auto& person : People()) play.Expect(away(*person) < 41 || !person->isCarColision, "calm out of earshot");
+  const Vec3 startled = bystander->Object().Position();
+  play.Wait(3);
+  play.Shot("fleeing");
+  play.Expect(FlatDistance(startled, bystander->Object().Position()) > 12, "him to run");
+  play.Until(
+      "him to calm down", [&] { return !bystander->isCarColision; }, 5);
+});
+
+const Scenario standing("traffic/officer-in-the-road", 300, [](Play& play) {
+  const content::Anchor kerb = content::Roads().Kerb(CityCorner() + Vec3{8, 0, -20});
+  StandAt(play, kerb.Local(-3, 0, 0), kerb.Heading + 180);
+  const Vec3 place = Config::MyCharacter->Object().Position();
+  const auto waiting = [&] {
+    return std::ranges::count_if(Config::MyQuality->myFTS->Agents(), [&](const auto& agent) {
+      const Node& car = agent->Object();
+      return car.IsActive() && car.Get<TSSimpleCar>()->mySpeed < 0.3f && Distance(car.Position(), place) < 18;
+    });
+  };
+  play.Until(
+      "a queue before him", [&] { return waiting() >= 2; }, 250);
+  play.Shot("queue");
+  play.Expect(Config::IsPlayingOrReady() && Distance(Config::MyCharacter->Object().Position(), place) < 0.3f,
+              "him to be untouched");
+});
 
 template <class T>
 std::vector<Ref<T>> InPlayWithin(const traffic::Spawner& spawner, Vec3 position, float range) {
@@ -113,26 +215,6 @@ const Scenario blocked("traffic/blocked-and-rammed", 400, [](Play& play) {
                     crossroads + Vec3{330, 0, -330}, crossroads + Vec3{-330, 0, -330}});
   DriveAlong(play, round.Rounded(12).Shifted(-2.7f), {.Speed = 16, .StopWhen = hit});
   play.Expect(victim && victim->crashedSmokes->Object().IsActive(), "a rammed car to crash and smoke");
-});
-
-const Scenario gunfire("traffic/gunfire", 200, [](Play& play) {
-  WatchTraffic(play, At(content::Place::BigCity).Position + Vec3{-10.5f, 0, -24}, 20, 0.5f);
-  std::vector<Ref<PedestrianController>> near;
-  play.Until(
-      "a passer-by",
-      [&] {
-        near = InPlayWithin<PedestrianController>(*Config::MyQuality->myFTSP, OfficerPosition(), 12);
-        return !near.empty();
-      },
-      150);
-  const Node& walker = near.front()->Object();
-  play.Expect(!near.front()->isCarColision, "him to be calm");
-  play.Press(Key::Shift);
-  play.Until(
-      "him to take fright", [&] { return near.front()->isCarColision; }, 2);
-  const Vec3 from = walker.Position();
-  play.Wait(2);
-  play.Expect(Distance(from, walker.Position()) > 4, "him to run");
 });
 
 }  // namespace

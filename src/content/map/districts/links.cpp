@@ -11,6 +11,7 @@
 #include "game/world/gates.h"
 #include "game/world/physical_props.h"
 #include "game/world/train.h"
+#include "packages/traffic/agents.h"
 
 namespace content {
 namespace {
@@ -207,6 +208,9 @@ void AddCrossingSide(Node& crossing, PassageNiveau& gates, float turn) {
   arm.Add<BoxCollider>(Vec3{0.15f, 0.2f, Arm - 0.6f}, Vec3{0, 0, Arm / 2 + 0.3f});
   arm.Add<AddRigidbody>();
   gates.Barrieres.push_back(arm);
+  Node& line = crossing.AddChild("Approach", Quat::Yaw(turn) * Vec3{0, 0, -6}, Quat::Yaw(turn)).AddChild("StopLine");
+  line.Add<traffic::StopLine>();
+  gates.FakePlayer.push_back(line);
   for (const float side : {-1.f, 1.f}) {
     Node& lamp = post.AddChild("Lamp", {-0.25f, 2.5f, side * 0.4f});
     lamp.Add<Flare>().Tint = Red;

@@ -182,15 +182,18 @@ class AircraftMaker {
   void Undercarriage() {
     const float radius = d.Legs == TailWheel ? 0.36f : 0.16f + d.Girth * 0.09f, top = d.Belly() + d.Height() * 0.2f;
     const auto leg = [&](const char* name, Vec3 root, Vec3 foot, float size) {
+      const Vec3 hub = foot + Vec3::Up * size;
       model.Add(name, {root}, [&](MeshBuilder& m) {
-        const Vec3 hub = foot + Vec3::Up * size;
         m.Paint(palette::Silver, finish::Satin).Beam(root, hub, 0.04f + size * 0.16f);
-        Wheel(m, Detail::Plain, hub, size, size * (d.Family == Airliner ? 1.4f : 0.7f), palette::Silver);
-        if (d.Family == Airliner && foot.x != 0)
-          Wheel(m, Detail::Plain, hub + Vec3::Back * (size * 2.1f), size, size * 1.4f, palette::Silver);
         if (d.Legs == Fixed)
           Pod(m.Paint(paint.Second, finish::Gloss), hub + Vec3{0, 0.08f, 0.4f}, 1, 0.3f, 0.42f, 0.3f);
       });
+      for (int i = 0; i < (d.Family == Airliner && foot.x != 0 ? 2 : 1); ++i) {
+        const Vec3 centre = hub + Vec3::Back * (size * 2.1f * i);
+        model.Add(Format("{}Tyre{}", name, i + 1), {centre}, [&](MeshBuilder& m) {
+          Wheel(m, Detail::Plain, centre, size, size * (d.Family == Airliner ? 1.4f : 0.7f), palette::Silver);
+        });
+      }
     };
     for (const float side : {-1.f, 1.f}) {
       const char* name = side < 0 ? "GearLeft" : "GearRight";

@@ -38,7 +38,8 @@ struct AircraftDesign {
   float PropellerRadius() const { return Min(0.62f * Girth + 0.1f, 1.4f); }
 };
 
-/// Its pieces are "Body", "Wings", "AileronL/R", "ElevatorL/R", "Rudder1/2", "Propeller1/2" and "GearFront/Left/Right".
+/// Its pieces are "Body", "Wings", "AileronL/R", "ElevatorL/R", "Rudder1/2", "Propeller1/2" and "GearFront/Left/Right",
+/// each leg with its "...Tyre1/2".
 const VehicleModel& AircraftModel(const std::string& name, const AircraftDesign& design);
 
 }  // namespace content

@@ -31,6 +31,7 @@ void CarPhysics::OnCreate() {
   thisRigidbody = GetBody();
   driveController = Object().Get<driving::CarController>();
   driveController->carPhysics = this;
+  driveController->useExhaustFlame = false;
   thisLights = Object().Get<LightsManagerCar>();
   SpeedTrail = Object().Find("SpeedTrail")->Get<ParticleEmitter>();
   EnableEmission(*SpeedTrail, false);
@@ -252,6 +253,7 @@ void CarPhysics::ResetAndRepare() {
   for (const auto* side : {&destructRight, &destructLeft}) {
     for (const auto& part : *side) part->Repare();
   }
+  driveController->repairNow = true;
   ResetPhysics();
   Fuel = Damage = 1;
 }

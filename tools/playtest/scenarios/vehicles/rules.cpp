@@ -1,10 +1,10 @@
 // What the vehicles do beyond getting about: their wrecks, switches and spots.
 #include "content/vehicles/spots.h"
 #include "engine/physics/body.h"
+#include "engine/render/view.h"
 #include "engine/ui/controls.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/manage_dialog.h"
-#include "game/player/camera_move.h"
 #include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
@@ -54,15 +54,6 @@ void HoldWidget(Play& play, std::string_view name, float seconds) {
   play.Wait(seconds);
   InputFeed::PointerUp(1);
   play.Wait(0.1f);
-}
-
-void CycleViews(Play& play, std::string_view name) {
-  for (int view = 1; view <= 2; ++view) {
-    play.Press(Key::C);
-    play.Wait(0.3f);
-    play.Expect(Config::MyCamera->currentCameraPosition == view, "the next view");
-    play.Shot(Format("{}-view-{}", name, view));
-  }
 }
 
 const Scenario carInTheSea("vehicle/wreck/car-in-the-sea", 200, [](Play& play) {
@@ -117,6 +108,8 @@ const Scenario repair("vehicle/repair", 900, [](Play& play) {
     const auto torn = [](const auto& part) { return part->isDestroyed; };
     return std::ranges::none_of(car.destructLeft, torn) && std::ranges::none_of(car.destructRight, torn);
   };
+  const MeshView& body = *car.driveController->Panels.front();
+  const MeshPtr undented = body.Shape;
   const Anchor bank = At(Place::BankFront);
   DriveTo(play, At(Place::BankStreet).Position, {.Speed = 40});
   while (isWhole()) {
@@ -133,8 +126,11 @@ const Scenario repair("vehicle/repair", 900, [](Play& play) {
     Hold({.Vertical = -1});
     play.Wait(4);
   }
+  play.Expect(body.Shape != undented, "the body to be dented");
   play.Tap("Repair");
-  play.Expect(car.Damage == 1 && isWhole() && !car.isDoorLeftDestroyed(), "the car to be as new");
+  play.Wait(0.1f);
+  play.Expect(body.Shape == undented && car.Damage == 1 && isWhole() && !car.isDoorLeftDestroyed(),
+              "the car to be as new");
 });
 
 /// Holds the controls for a time, and returns the most by which the height has changed.
@@ -179,6 +175,17 @@ const Scenario aerobatics("vehicle/handling/aerobatics", 200, [](Play& play) {
   play.Expect(Abs(OwnVehicle().Right().y) < 0.1f, "the wings to level themselves");
 });
 
+const Scenario edge("vehicle/edge-of-the-world", 300, [](Play& play) {
+  Airborne(play, Aircraft::F14, 600);
+  const auto beyond = [] {
+    return Max(Abs(OwnVehicle().Position().x), Abs(OwnVehicle().Position().z)) - content::MapSize / 2;
+  };
+  FlyTo(play, {0, 600, -9000}, {.StopWhen = [&] { return beyond() > 200; }});
+  Hold({.Thrust = 1});
+  play.Expect(!play.Within(8, [&] { return beyond() > 400; }), "the fastest jet to be held back");
+  FlyTo(play, {0, 600, 0}, {.StopWhen = [&] { return beyond() < 0; }});
+});
+
 const Scenario jumpOut("vehicle/jump-out", 200, [](Play& play) {
   const Ref<VehiclePhysics> helicopter = StartAboard(play, SpotRow::AirportHelipads, Helicopter::Default);
   HoverTo(play, At(Place::Runway14L).Local(0, 260, 700), {.Within = 15});
@@ -220,20 +227,12 @@ const Scenario engineButton("vehicle/engine-button", 200, [](Play& play) {
   play.Expect(!aircraft.GetEngineOn(), "the engine to stop");
 });
 
-const Scenario views("shots/vehicle-views", 300, [](Play& play) {
-  Airborne(play, Aircraft::Default, 30);
-  Hold({.Horizontal = 0.7f, .Thrust = 1});
-  play.Wait(1.5f);
-  CycleViews(play, "aircraft");
-});
-
 const Scenario winch("vehicle/winch", 200, [](Play& play) {
   const Ladder& ladder =
       *StartAboard(play, SpotRow::CityHelipads, Helicopter::Dolphin).Object().Parent()->GetInChildren<Ladder>();
   HoverTo(play, OwnVehicle().Position() + Vec3::Up * 30);
   HoldWidget(play, "LadderDown", 9);
   play.Shot("ladder");
-  CycleViews(play, "helicopter");
   play.Expect(ladder.allLadder.front()->Position().y < OwnVehicle().Position().y - 2.5f, "the ladder to hang below");
 });
 
