@@ -24,7 +24,8 @@ bool OpenLink(const std::string& link) {
 std::string NewUuid() {
   std::random_device source;
   const auto bits = [&](int count) { return static_cast<std::uint32_t>(source()) >> (32 - count); };
-  return Format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12), 0x8000 | bits(14), bits(16), bits(32));
+  return Format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12), 0x8000 | bits(14), bits(16),
+                bits(32));
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@ scratch=$(mktemp -d)
 export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=none LP_NUM_THREADS=2
 data=$scratch/bluelight
 game=
-trap '[ -z "$game" ] || kill -9 "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap '[ -z "$game" ] || kill -9 "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 fail() {
   echo "FAILED: $*"
@@ -81,6 +81,7 @@ case_kill() {
     sleep "0.$((RANDOM % 100))"
     kill -9 "$game"
     wait "$game" 2>/dev/null || true
+    game=
     for key in "${earned[@]}"; do saved "$key" || fail "kill $round lost $key"; done
     ! grep -q damaged "$scratch/log" || fail "kill $((round - 1)) damaged the saved game"
   done

@@ -93,17 +93,20 @@ TEST_F(Map, EveryLaneIsDryDrivableAndUnobstructed) {
 }
 
 TEST_F(Map, BoatsAndAircraftHaveAClearWay) {
-  const Path ways[] = {River().Slice(0, River().Length()), SeaRoute(At(Place::HarbourMouth).Position, At(Place::EastSea).Position),
+  const Path ways[] = {River().Slice(0, River().Length()),
+                       SeaRoute(At(Place::HarbourMouth).Position, At(Place::EastSea).Position),
                        SeaRoute(At(Place::HarbourMouth).Position, At(Place::VillaWater).Position),
                        SeaRoute(At(Place::VillaWater).Position, At(Place::EastSea).Position)};
   for (const Path& way : ways) {
     for (float at = 0; at < way.Length(); at += 10) {
       const Vec3 here = way.PointAt(at);
       ASSERT_GT(WaterDepth(here.x, here.z), 2) << here.x << ", " << here.z;
-      ASSERT_FALSE(Physics::SphereCast(here + Vec3::Up * 2.5f, 2.4f, way.DirectionAt(at), 10)) << here.x << ", " << here.z;
+      ASSERT_FALSE(Physics::SphereCast(here + Vec3::Up * 2.5f, 2.4f, way.DirectionAt(at), 10))
+          << here.x << ", " << here.z;
     }
   }
-  for (const Place end : {Place::Runway14L, Place::Runway14LEnd, Place::PortRunway, Place::PortRunwayEnd, Place::CrashStrip, Place::CarrierStern}) {
+  for (const Place end : {Place::Runway14L, Place::Runway14LEnd, Place::PortRunway, Place::PortRunwayEnd,
+                          Place::CrashStrip, Place::CarrierStern}) {
     for (const float wing : {-16.f, 0.f, 16.f}) {
       const Anchor threshold = At(end).Moved(wing, 0);
       EXPECT_FALSE(Physics::Linecast(threshold.Local(0, 45, -700), threshold.Local(0, 1, 0))) << NameOf(end);

@@ -17,7 +17,7 @@ std::string LettersOf(const TextLayout& layout) {
 
 TEST(RichText, BadTagsDoNoHarm) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<color=orange>灯光</color>", "灯光"}, {"</color></size>a", "a"},   {"<color=orange>a<size=9>b", "ab"},
+      {"<color=orange>灯光</color>", "灯光"}, {"</color></size>a", "a"},     {"<color=orange>a<size=9>b", "ab"},
       {"<colour=red>a</colr>", "a"},          {"<size=x>a<size=-5>b", "ab"}, {"1<2 3>2", "1<23>2"},
       {"a<color=red", "a<color=red"},         {"<color=#zzzzzz>a<", "a<"}};
   for (const auto& [text, shown] : cases) EXPECT_EQ(LettersOf(LayOutText(text, {})), shown) << text;
@@ -26,10 +26,12 @@ TEST(RichText, BadTagsDoNoHarm) {
 TEST(RichText, StylesNestAndChineseWraps) {
   const auto glyphs = LayOutText("<size=40>a<size=10><color=#ff0000>b</color></size>c</size>d", {.Size = 20}).Glyphs;
   ASSERT_EQ(glyphs.size(), 4u);
-  EXPECT_EQ((std::array{glyphs[0].Size, glyphs[1].Size, glyphs[2].Size, glyphs[3].Size}), (std::array{40.f, 10.f, 40.f, 20.f}));
+  EXPECT_EQ((std::array{glyphs[0].Size, glyphs[1].Size, glyphs[2].Size, glyphs[3].Size}),
+            (std::array{40.f, 10.f, 40.f, 20.f}));
   EXPECT_TRUE(glyphs[1].Tint == Color::Red && glyphs[2].Tint == Color::White);
 
-  const TextLayout wrapped = LayOutText("一二三四五，六七", {.Size = 20, .Alignment = Align::TopLeft, .WrapWidth = 101});
+  const TextLayout wrapped =
+      LayOutText("一二三四五，六七", {.Size = 20, .Alignment = Align::TopLeft, .WrapWidth = 101});
   EXPECT_LE(wrapped.Size.x, 101);
   EXPECT_EQ(wrapped.Glyphs[4].Pen.x, 0) << "a comma never starts a line";
   EXPECT_TRUE(HasGlyph(U'警'));
@@ -60,7 +62,8 @@ class Widgets : public testing::Test {
 };
 
 TEST_F(Widgets, FramesKeepTheirCornersWhenTheScreenChangesShape) {
-  const Frame& corner = AddFrame(AddFrame(canvas, "Margin", Inset(10)).Object(), "Corner", At(Align::TopRight, {-10, 0}, {100, 50}));
+  const Frame& corner =
+      AddFrame(AddFrame(canvas, "Margin", Inset(10)).Object(), "Corner", At(Align::TopRight, {-10, 0}, {100, 50}));
   EXPECT_EQ(corner.ScreenRect(), (Rect{1160, 660, 100, 50}));
   Screen::Resize(3360, 1440);
   game.Frame();

@@ -21,8 +21,10 @@ TEST(Rotation, PositiveAnglesAreNoseDownToTheRightAndLeftSideDown) {
 }
 
 TEST(Rotation, AnglesReadBackBetweenZeroAnd360) {
-  const std::pair<Vec3, Vec3> cases[] = {{{-10, -20, -30}, {350, 340, 330}}, {{0, 360, 0}, {0, 0, 0}},
-                                         {{30, 200, 100}, {30, 200, 100}},   {{120, 0, 0}, {60, 180, 180}},
+  const std::pair<Vec3, Vec3> cases[] = {{{-10, -20, -30}, {350, 340, 330}},
+                                         {{0, 360, 0}, {0, 0, 0}},
+                                         {{30, 200, 100}, {30, 200, 100}},
+                                         {{120, 0, 0}, {60, 180, 180}},
                                          {{90, 40, 0}, {90, 40, 0}}};
   for (const auto& [written, read] : cases) ExpectNear(Quat::Euler(written).Angles(), read);
 }

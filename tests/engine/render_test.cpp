@@ -27,20 +27,40 @@ float VolumeOf(const Mesh& mesh) {
 TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenInAMirror) {
   const Outline ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   const std::pair<std::function<void(MeshBuilder&)>, float> solids[] = {
-      {[](MeshBuilder& m) { m.Box({3, 1, 0}, {1, 2, 3}); }, 6},
-      {[](MeshBuilder& m) { m.BevelBox({1, 0, 5}, {2, 2, 2}, 0.02f); }, 8},
-      {[](MeshBuilder& m) { m.Cylinder({0, 4, 1}, {0, 2, 1}, 1, 48); }, 2 * Pi},
-      {[](MeshBuilder& m) { m.Smooth().Sphere({2, 2, 2}, 1, 48); }, 4 * Pi / 3},
-      {[](MeshBuilder& m) { m.Torus({1, 1, 1}, Vec3::Up, 2, 0.5f, 48, 32); }, Pi * Pi},
+      {[](MeshBuilder& m) {
+         m.Box({3, 1, 0}, {1, 2, 3});
+       },
+       6},
+      {[](MeshBuilder& m) {
+         m.BevelBox({1, 0, 5}, {2, 2, 2}, 0.02f);
+       },
+       8},
+      {[](MeshBuilder& m) {
+         m.Cylinder({0, 4, 1}, {0, 2, 1}, 1, 48);
+       },
+       2 * Pi},
+      {[](MeshBuilder& m) {
+         m.Smooth().Sphere({2, 2, 2}, 1, 48);
+       },
+       4 * Pi / 3},
+      {[](MeshBuilder& m) {
+         m.Torus({1, 1, 1}, Vec3::Up, 2, 0.5f, 48, 32);
+       },
+       Pi * Pi},
       {[&](MeshBuilder& m) { m.ExtrudeX(ell, 3, 1); }, 6},
-      {[&](MeshBuilder& m) { m.ExtrudeY({ell.rbegin(), ell.rend()}, 1, 2); }, 3}};
+      {[&](MeshBuilder& m) {
+         m.ExtrudeY({ell.rbegin(), ell.rend()}, 1, 2);
+       },
+       3}};
   for (const auto& [model, volume] : solids) {
     MeshBuilder m;
     const MeshPtr mesh = m.Mirrored([&, &model = model] { model(m); }).Build();
     EXPECT_NEAR(VolumeOf(*mesh), 2 * volume, volume * 0.04f);
     for (size_t i = 0; i < mesh->Indices.size(); i += 3) {
       const auto corner = [&](size_t k) { return mesh->Vertices[mesh->Indices[i + k]]; };
-      ASSERT_GT(Dot(corner(0).Normal, Cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position)), -1e-6f);
+      ASSERT_GT(Dot(corner(0).Normal,
+                    Cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position)),
+                -1e-6f);
     }
   }
 }
@@ -75,8 +95,9 @@ TEST(View, IsVisibleByFrustumAndLayerDistanceWithoutDrawing) {
   camera.LayerCullDistances[13] = 100;
   camera.LayerCullSpherical = true;
   MeshView& view = Show(Node::Create("Cube"), Cube(Color::Red));
-  const std::tuple<Vec3, int, bool> cases[] = {{{0, 0, 90}, 13, true},   {{70, 0, 90}, 13, false}, {{70, 0, 90}, 0, true},
-                                               {{0, 0, -5}, 0, false},   {{0, 70, 90}, 0, false},  {{0, 0, 1100}, 0, false}};
+  const std::tuple<Vec3, int, bool> cases[] = {{{0, 0, 90}, 13, true},  {{70, 0, 90}, 13, false},
+                                               {{70, 0, 90}, 0, true},  {{0, 0, -5}, 0, false},
+                                               {{0, 70, 90}, 0, false}, {{0, 0, 1100}, 0, false}};
   for (const auto& [position, layer, visible] : cases) {
     view.Object().SetPosition(position).SetLayer(layer);
     EXPECT_EQ(view.IsVisible(), visible) << position.x << " " << position.y << " " << position.z;
@@ -158,7 +179,8 @@ TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {
   const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
   EXPECT_EQ(picture->At(32, 32).a, 255);
   EXPECT_GT(picture->At(32, 32).r, 100);
-  for (int i = 0; i < 64; ++i) EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
+  for (int i = 0; i < 64; ++i)
+    EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
 }
 
 }  // namespace

@@ -48,8 +48,11 @@ Node& Ball(int layer, Vec3 position) {
 /// Two cells by two, of which only the north-eastern one is of the second layer.
 Terrain& AddTerrain(Node& node) {
   auto& terrain = node.Add<Terrain>();
-  terrain.Data = std::make_shared<TerrainData>(TerrainData{
-      .Cells = 2, .Heights = std::vector<float>(9), .LayerCount = 2, .LayerWeights = {255, 0, 127, 127, 255, 0, 0, 255}, .Trees = {{}, {}}});
+  terrain.Data = std::make_shared<TerrainData>(TerrainData{.Cells = 2,
+                                                           .Heights = std::vector<float>(9),
+                                                           .LayerCount = 2,
+                                                           .LayerWeights = {255, 0, 127, 127, 255, 0, 0, 255},
+                                                           .Trees = {{}, {}}});
   return terrain;
 }
 
@@ -127,11 +130,14 @@ class Culling : public testing::Test {
     Config::refreshObjectQuality = true;  // as a world that was left during a pass leaves it
     Make<ManageObject>([](ManageObject& manager, Node& node) { manager.player = node; });
     for (int i = 0; i < 15; ++i) {
-      objects.push_back(Make<DistanceMedium>([](DistanceMedium& marker, Node&) { marker.isDelaiDesactive = false; }).Object());
+      objects.push_back(
+          Make<DistanceMedium>([](DistanceMedium& marker, Node&) { marker.isDelaiDesactive = false; }).Object());
       objects.back()->SetPosition({60, 0, 60});
     }
   }
-  long Hidden() const { return std::ranges::count_if(objects, [](const Ref<Node>& node) { return node && !node->IsActive(); }); }
+  long Hidden() const {
+    return std::ranges::count_if(objects, [](const Ref<Node>& node) { return node && !node->IsActive(); });
+  }
 
   Game game;
   std::vector<Ref<Node>> objects;
@@ -294,7 +300,8 @@ TEST(WorldEdge, PushesOnlyThePlayersVehicleBack) {
 TEST(TerrainTexture, ClampsAtTheEdgesAndNeedsMoreThanHalf) {
   Game game;
   const auto& ground = Make<TerrainTexture>([](TerrainTexture&, Node& node) { AddTerrain(node); });
-  const std::pair<Vec3, int> cases[] = {{{15, 0, 15}, 1}, {{20, 0, 20}, 1}, {{9e9f, 0, 99}, 1}, {{-50, 0, -50}, 0}, {{15, 0, 5}, 0}};
+  const std::pair<Vec3, int> cases[] = {
+      {{15, 0, 15}, 1}, {{20, 0, 20}, 1}, {{9e9f, 0, 99}, 1}, {{-50, 0, -50}, 0}, {{15, 0, 5}, 0}};
   for (const auto& [position, layer] : cases) EXPECT_EQ(ground.GetTextureID(position), layer) << position.x;
 }
 
@@ -307,7 +314,8 @@ TEST(SpriteAnimator, TurnsAtBothEndsAndRestsOnASingleSprite) {
       for (int i = 0; i < count; ++i) made.allSprite.push_back(std::make_shared<Texture>(i + 1, 1));
     });
     std::string shown;
-    for (int i = 0; i < 7; ++i, game.Frame(0.1f)) shown += std::to_string(animator.myImage->Image.Patch().Image->Width() - 1);
+    for (int i = 0; i < 7; ++i, game.Frame(0.1f))
+      shown += std::to_string(animator.myImage->Image.Patch().Image->Width() - 1);
     EXPECT_EQ(shown, expected);
   }
 }

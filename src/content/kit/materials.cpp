@@ -42,13 +42,15 @@ Color TileColor(Pattern pattern, int px, int py) {
     case Pattern::Grain: return Wall(1 + Speckle(px, py) * 0.08f + Speckle(px / 4, py / 4) * 0.03f);
     case Pattern::Paving: return Courses(u, v, 4, 4, 0.008f, 0.84f, false);
     case Pattern::Bricks: return Courses(u, v, 4, 8, 0.012f, 0.82f, true);
-    case Pattern::RoofTiles: return Wall(Courses(u, v, 8, 4, 0.008f, 0.85f, true).r * 2 * (1.08f - Fraction(v * 4) * 0.2f));
+    case Pattern::RoofTiles:
+      return Wall(Courses(u, v, 8, 4, 0.008f, 0.85f, true).r * 2 * (1.08f - Fraction(v * 4) * 0.2f));
     case Pattern::Planks: return Courses(u, v, 1, 8, 0.01f, 0.7f, true);
     case Pattern::Corrugated: return Wall(1 + 0.11f * std::sin(u * 8 * Pi));
     case Pattern::Windows: return FramedWindow(u, v, 0.26f, 0.3f, 0.76f, false);
     case Pattern::TallWindows: return x > 0.44f ? Wall(1.1f) : FramedWindow(u, v, 0.2f, 0.18f, 0.84f, true);
     case Pattern::RibbonWindows:
-      if (v > 0.34f && v < 0.82f) return x > 0.485f ? Wall(0.7f) : Pane(InverseLerp(0.34f, 0.82f, v), Color::Hex(0x37627C));
+      if (v > 0.34f && v < 0.82f)
+        return x > 0.485f ? Wall(0.7f) : Pane(InverseLerp(0.34f, 0.82f, v), Color::Hex(0x37627C));
       return Wall(v > 0.3f && v < 0.86f ? 0.78f : 1);
     case Pattern::CurtainWall:
       if (x > 0.48f || v < 0.02f) return Wall(1.15f);
@@ -57,7 +59,10 @@ Color TileColor(Pattern pattern, int px, int py) {
       if (x > 0.2f && x < 0.33f && v > 0.3f && v < 0.74f) return Color(0.2f, 0.3f, 0.27f).Shaded(py % 4 ? 1 : 0.75f);
       return FramedWindow(u, v, 0.165f, 0.32f, 0.72f, true);
     case Pattern::ShopFront:
-      if (x < 0.43f && v > 0.1f && v < 0.76f) return v < 0.34f && px / 9 % 3 != 2 ? Pane(0.5f, Color(0.55f + Speckle(px / 27, 1) * 0.5f, 0.5f + Speckle(px / 27, 2) * 0.3f, 0.45f)) : Pane(v, Color::Hex(0x4E7890));
+      if (x < 0.43f && v > 0.1f && v < 0.76f)
+        return v < 0.34f && px / 9 % 3 != 2
+                   ? Pane(0.5f, Color(0.55f + Speckle(px / 27, 1) * 0.5f, 0.5f + Speckle(px / 27, 2) * 0.3f, 0.45f))
+                   : Pane(v, Color::Hex(0x4E7890));
       return Wall(x < 0.455f && v > 0.08f && v < 0.785f ? 0.45f : v < 0.08f ? 0.75f : 1);
     default: return Wall(1);
   }
@@ -139,8 +144,8 @@ const MaterialPtr& SoftDot() {
 }
 
 const MaterialPtr& Spark() {
-  static const MaterialPtr material =
-      Share({.MainTexture = stock::Dot().MainTexture, .Shade = Shading::Unlit, .Blend = Blending::Additive, .DepthBias = 3});
+  static const MaterialPtr material = Share(
+      {.MainTexture = stock::Dot().MainTexture, .Shade = Shading::Unlit, .Blend = Blending::Additive, .DepthBias = 3});
   return material;
 }
 

@@ -36,10 +36,13 @@ bool FacesOutwards(const std::vector<Ring>& rings) {
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
     const Ring &a = rings[i], &b = rings[i + 1];
     for (size_t j = 0, n = a.size(); j < n; ++j) {
-      sum += Dot(AreaOf(std::array{a[j], a[(j + 1) % n], b[(j + 1) % n], b[j]}), a[j] + b[(j + 1) % n] - origin * 2) / 2;
+      sum +=
+          Dot(AreaOf(std::array{a[j], a[(j + 1) % n], b[(j + 1) % n], b[j]}), a[j] + b[(j + 1) % n] - origin * 2) / 2;
     }
   }
-  return sum - Dot(AreaOf(rings.front()), rings.front()[0] - origin) + Dot(AreaOf(rings.back()), rings.back()[0] - origin) >= 0;
+  return sum - Dot(AreaOf(rings.front()), rings.front()[0] - origin) +
+             Dot(AreaOf(rings.back()), rings.back()[0] - origin) >=
+         0;
 }
 
 /// Metres to a tile, across and up.
@@ -66,7 +69,8 @@ void LayPattern(std::span<Vertex> face) {
   for (Vertex& vertex : face) {
     if (level) vertex.Surface.Pattern = static_cast<uint8_t>(Pattern::Grain);
     const auto fit = [&](float v, int axis) {
-      return Repeat(Round(span.Low[axis]), 64) + InverseLerp(span.Low[axis], span.High[axis], v) * Max(Round(span.Size()[axis]), 1);
+      return Repeat(Round(span.Low[axis]), 64) +
+             InverseLerp(span.Low[axis], span.High[axis], v) * Max(Round(span.Size()[axis]), 1);
     };
     vertex.Uv = {fit(vertex.Uv.x, 0), fit(vertex.Uv.y, 1)};
   }
@@ -76,7 +80,9 @@ void LayPattern(std::span<Vertex> face) {
 std::vector<uint32_t> Triangulate(std::span<const Vec3> points, const Vec3& normal) {
   std::vector<uint32_t> left(points.size()), triangles;
   std::iota(left.begin(), left.end(), 0);
-  const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) { return Dot(Cross(points[b] - points[a], points[c] - points[a]), normal); };
+  const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) {
+    return Dot(Cross(points[b] - points[a], points[c] - points[a]), normal);
+  };
   for (size_t i = 1, misses = 0; left.size() >= 3;) {
     const size_t n = left.size();
     const uint32_t a = left[(i + n - 1) % n], b = left[i % n], c = left[(i + 1) % n];
@@ -92,7 +98,8 @@ std::vector<uint32_t> Triangulate(std::span<const Vec3> points, const Vec3& norm
   return triangles;
 }
 
-std::vector<Ring> Prism(const Outline& outline, const std::function<Vec3(const Vec2&, float)>& place, float from, float to) {
+std::vector<Ring> Prism(const Outline& outline, const std::function<Vec3(const Vec2&, float)>& place, float from,
+                        float to) {
   std::vector<Ring> rings(2);
   for (const Vec2& point : outline) {
     rings[0].push_back(place(point, from));
@@ -184,7 +191,8 @@ MeshBuilder& MeshBuilder::Move(const Vec3& offset) {
 MeshBuilder& MeshBuilder::Turn(const Vec3& eulerDegrees) { return Turn(Quat::Euler(eulerDegrees)); }
 
 MeshBuilder& MeshBuilder::Turn(const Quat& rotation) {
-  frame = {Direction(rotation * Vec3::Right), Direction(rotation * Vec3::Up), Direction(rotation * Vec3::Forward), frame.Origin};
+  frame = {Direction(rotation * Vec3::Right), Direction(rotation * Vec3::Up), Direction(rotation * Vec3::Forward),
+           frame.Origin};
   return *this;
 }
 
@@ -313,7 +321,8 @@ MeshBuilder& MeshBuilder::BevelBox(const Vec3& center, const Vec3& size, float b
   return Loft({ring(-end, cut), ring(cut - end, 0), ring(end - cut, 0), ring(end, cut)}).Smooth(wasSmooth);
 }
 
-MeshBuilder& MeshBuilder::Taper(const Vec3& base, const Vec2& bottom, const Vec2& top, float height, const Vec2& shift) {
+MeshBuilder& MeshBuilder::Taper(const Vec3& base, const Vec2& bottom, const Vec2& top, float height,
+                                const Vec2& shift) {
   std::array<Vec3, 4> low, high;
   for (int i = 0; i < 4; ++i) {
     const float x = i < 2 ? -0.5f : 0.5f, z = i == 1 || i == 2 ? 0.5f : -0.5f;
@@ -327,14 +336,19 @@ MeshBuilder& MeshBuilder::Taper(const Vec3& base, const Vec2& bottom, const Vec2
 
 MeshBuilder& MeshBuilder::Beam(const Vec3& from, const Vec3& to, float width, float height) {
   if (from == to) return *this;
-  return Push().Move((from + to) / 2).Turn(Along(to - from)).Box({}, {width, height > 0 ? height : width, Distance(from, to)}).Pop();
+  return Push()
+      .Move((from + to) / 2)
+      .Turn(Along(to - from))
+      .Box({}, {width, height > 0 ? height : width, Distance(from, to)})
+      .Pop();
 }
 
 MeshBuilder& MeshBuilder::Cylinder(const Vec3& from, const Vec3& to, float radius, int sides) {
   return Cone(from, to, radius, radius, sides);
 }
 
-MeshBuilder& MeshBuilder::Cone(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, int sides, bool caps) {
+MeshBuilder& MeshBuilder::Cone(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, int sides,
+                               bool caps) {
   const Quat facing = Along(to - from);
   return Loft({Circle(from, facing, fromRadius, sides), Circle(to, facing, toRadius, sides)}, caps);
 }
@@ -346,7 +360,8 @@ MeshBuilder& MeshBuilder::Sphere(const Vec3& center, float radius, int sides) {
 MeshBuilder& MeshBuilder::Ellipsoid(const Vec3& center, const Vec3& radii, int sides) {
   const int bands = std::max((sides + 1) / 2, 2);
   Outline profile;
-  for (int i = 0; i <= bands; ++i) profile.push_back({i % bands ? SinDeg(180.f * i / bands) : 0, -CosDeg(180.f * i / bands)});
+  for (int i = 0; i <= bands; ++i)
+    profile.push_back({i % bands ? SinDeg(180.f * i / bands) : 0, -CosDeg(180.f * i / bands)});
   return Push().Move(center).Scale(radii).Lathe(profile, sides).Pop();
 }
 
@@ -361,7 +376,8 @@ MeshBuilder& MeshBuilder::Capsule(const Vec3& from, const Vec3& to, float fromRa
               false);
 }
 
-MeshBuilder& MeshBuilder::Torus(const Vec3& center, const Vec3& axis, float radius, float thickness, int segments, int sides) {
+MeshBuilder& MeshBuilder::Torus(const Vec3& center, const Vec3& axis, float radius, float thickness, int segments,
+                                int sides) {
   std::vector<Ring> rings;
   for (int i = 0; i <= segments; ++i) {
     const Quat turn = Along(axis) * Quat::AngleAxis(360.f * (i % segments) / segments, Vec3::Forward);
@@ -406,7 +422,9 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Ring>& rings, bool caps, const 
   const auto pointOf = [&](size_t index) { return rings[index / n][index % n]; };
 
   // Points that coincide in a ring (a tip, the seam of a symmetric ring) share one normal.
-  const auto owner = [&](size_t index) { return index - index % n + (std::ranges::find(rings[index / n], pointOf(index)) - rings[index / n].begin()); };
+  const auto owner = [&](size_t index) {
+    return index - index % n + (std::ranges::find(rings[index / n], pointOf(index)) - rings[index / n].begin());
+  };
   std::vector<Vec3> normals(smooth ? rings.size() * n : 0);
   for (size_t face = 0; smooth && face < last * n; ++face) {
     const auto corners = cornersOf(face / n, face % n);
@@ -435,15 +453,30 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Ring>& rings) {
 }
 
 MeshBuilder& MeshBuilder::ExtrudeX(const Outline& side, float x0, float x1) {
-  return Extrude(Prism(side, [](const Vec2& p, float x) { return Vec3{x, p.y, p.x}; }, x0, x1));
+  return Extrude(Prism(
+      side,
+      [](const Vec2& p, float x) {
+        return Vec3{x, p.y, p.x};
+      },
+      x0, x1));
 }
 
 MeshBuilder& MeshBuilder::ExtrudeY(const Outline& plan, float y0, float y1) {
-  return Extrude(Prism(plan, [](const Vec2& p, float y) { return Vec3{p.x, y, p.y}; }, y0, y1));
+  return Extrude(Prism(
+      plan,
+      [](const Vec2& p, float y) {
+        return Vec3{p.x, y, p.y};
+      },
+      y0, y1));
 }
 
 MeshBuilder& MeshBuilder::ExtrudeZ(const Outline& front, float z0, float z1) {
-  return Extrude(Prism(front, [](const Vec2& p, float z) { return Vec3{p.x, p.y, z}; }, z0, z1));
+  return Extrude(Prism(
+      front,
+      [](const Vec2& p, float z) {
+        return Vec3{p.x, p.y, z};
+      },
+      z0, z1));
 }
 
 MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
@@ -473,7 +506,8 @@ MeshPtr MeshBuilder::Build() {
   mesh->Vertices.assign(vertices.begin(), vertices.end());
   mesh->Weights = std::move(weights);
   for (const std::vector<uint32_t>& indices : sections) {
-    if (sections.size() > 1) mesh->Sections.push_back({static_cast<uint32_t>(mesh->Indices.size()), static_cast<uint32_t>(indices.size())});
+    if (sections.size() > 1)
+      mesh->Sections.push_back({static_cast<uint32_t>(mesh->Indices.size()), static_cast<uint32_t>(indices.size())});
     mesh->Indices.insert(mesh->Indices.end(), indices.begin(), indices.end());
   }
   mesh->RecalculateBounds();

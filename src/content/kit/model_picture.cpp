@@ -47,13 +47,16 @@ void CollectParts(const Node& node, const Node& root, std::vector<Part>& parts) 
 MeshPtr Merge(const std::vector<Part>& parts) {
   auto merged = std::make_shared<Mesh>();
   for (const Part& part : parts) {
-    const MeshPtr placed = MeshBuilder().Move(part.Where.Position).Turn(part.Where.Rotation).Scale(part.Scale).Append(*part.Shape).Build();
-    const auto firstVertex = static_cast<uint32_t>(merged->Vertices.size()), firstIndex = static_cast<uint32_t>(merged->Indices.size());
+    const MeshPtr placed =
+        MeshBuilder().Move(part.Where.Position).Turn(part.Where.Rotation).Scale(part.Scale).Append(*part.Shape).Build();
+    const auto firstVertex = static_cast<uint32_t>(merged->Vertices.size()),
+               firstIndex = static_cast<uint32_t>(merged->Indices.size());
     const auto count = static_cast<uint32_t>(placed->Indices.size());
     const auto startOf = [&](size_t i) {
       return i == 0 ? 0 : i < placed->Sections.size() && i < part.Materials.size() ? placed->Sections[i].First : count;
     };
-    for (size_t i = 0; i < part.Materials.size(); ++i) merged->Sections.push_back({firstIndex + startOf(i), startOf(i + 1) - startOf(i)});
+    for (size_t i = 0; i < part.Materials.size(); ++i)
+      merged->Sections.push_back({firstIndex + startOf(i), startOf(i + 1) - startOf(i)});
     merged->Vertices.insert(merged->Vertices.end(), placed->Vertices.begin(), placed->Vertices.end());
     for (const uint32_t index : placed->Indices) merged->Indices.push_back(firstVertex + index);
   }
@@ -64,14 +67,15 @@ MeshPtr Merge(const std::vector<Part>& parts) {
 }  // namespace
 
 TexturePtr ModelPicture(std::function<MeshPtr()> model, const PictureOptions& options) {
-  TexturePtr picture = Texture::Lazy(options.Width, options.Height, [model = std::move(model), options](Texture& image) {
-    if (!Renderer::Current()) return;
-    StillLife still{.Shape = model(), .Materials = options.Materials};
-    if (!still.Shape || still.Shape->Vertices.empty()) return;
-    still.Lighting.Fog = false;
-    FitInView(still, options);
-    Renderer::Current()->DrawInto(image, still);
-  });
+  TexturePtr picture =
+      Texture::Lazy(options.Width, options.Height, [model = std::move(model), options](Texture& image) {
+        if (!Renderer::Current()) return;
+        StillLife still{.Shape = model(), .Materials = options.Materials};
+        if (!still.Shape || still.Shape->Vertices.empty()) return;
+        still.Lighting.Fog = false;
+        FitInView(still, options);
+        Renderer::Current()->DrawInto(image, still);
+      });
   picture->Mipmaps = true;
   return picture;
 }
@@ -80,7 +84,8 @@ TexturePtr ModelPicture(Node& model, PictureOptions options) {
   std::vector<Part> parts;
   CollectParts(model, model, parts);
   options.Materials.clear();
-  for (const Part& part : parts) options.Materials.insert(options.Materials.end(), part.Materials.begin(), part.Materials.end());
+  for (const Part& part : parts)
+    options.Materials.insert(options.Materials.end(), part.Materials.begin(), part.Materials.end());
   return ModelPicture([parts = std::move(parts)] { return Merge(parts); }, options);
 }
 

@@ -37,7 +37,10 @@ Canvas& AddCanvas(Node& parent, std::string name, int sortOrder) {
 
 Frame& AddFrame(Node& parent, std::string name, const Slot& slot) {
   auto& frame = parent.AddChild(std::move(name)).Add<Frame>();
-  return frame.SetAnchors(slot.AnchorMin, slot.AnchorMax).SetPivot(slot.Pivot).SetExtraSize(slot.ExtraSize).SetOffset(slot.Offset);
+  return frame.SetAnchors(slot.AnchorMin, slot.AnchorMax)
+      .SetPivot(slot.Pivot)
+      .SetExtraSize(slot.ExtraSize)
+      .SetOffset(slot.Offset);
 }
 
 Picture& AddPicture(Node& parent, std::string name, const Slot& slot, Sprite sprite, Color tint) {
@@ -83,8 +86,12 @@ Button& AddButton(Node& parent, std::string name, const Slot& slot, const Button
              Color::White.WithAlpha(0.22f));
   const float iconSize = style.TextSize * 1.35f;
   const bool hasIcon = !style.Icon.empty(), hasText = !style.Text.empty();
-  if (hasIcon) AddIcon(node, style.Icon, hasText ? At(Align::Left, {16, 0}, {iconSize, iconSize}) : Between({0.19f, 0.19f}, {0.81f, 0.81f}));
-  if (hasText) AddLabel(node, "Label", Inset(hasIcon ? iconSize + 20 : 10, 4, hasIcon ? 16 : 10, 4), style.Text, {.Size = style.TextSize, .Bold = true});
+  if (hasIcon)
+    AddIcon(node, style.Icon,
+            hasText ? At(Align::Left, {16, 0}, {iconSize, iconSize}) : Between({0.19f, 0.19f}, {0.81f, 0.81f}));
+  if (hasText)
+    AddLabel(node, "Label", Inset(hasIcon ? iconSize + 20 : 10, 4, hasIcon ? 16 : 10, 4), style.Text,
+             {.Size = style.TextSize, .Bold = true});
   if (style.Shortcut != Key::None) node.Add<Hotkey>(style.Shortcut);
   return node.Add<Button>();
 }

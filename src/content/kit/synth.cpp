@@ -78,7 +78,8 @@ void Track::Mix(float at, float length, float attack, float decay, const std::fu
   float level = 1;
   for (int i = 0; i < count && (loops || first + i < size); ++i, level *= fall) {
     const float time = i / Rate;
-    samples[(first + i) % size] += next(time) * level * Clamp01(time / Max(attack, 1e-4f)) * Clamp01((length - time) / Release);
+    samples[(first + i) % size] +=
+        next(time) * level * Clamp01(time / Max(attack, 1e-4f)) * Clamp01((length - time) / Release);
   }
 }
 
@@ -143,9 +144,13 @@ Track& Track::Echo(float delay, float feedback) {
   return *this;
 }
 
-Sound Synth(float seconds, std::function<void(Track&)> mix, float peak) { return Make(seconds, false, std::move(mix), peak); }
+Sound Synth(float seconds, std::function<void(Track&)> mix, float peak) {
+  return Make(seconds, false, std::move(mix), peak);
+}
 
-Sound SynthLoop(float seconds, std::function<void(Track&)> mix, float peak) { return Make(seconds, true, std::move(mix), peak); }
+Sound SynthLoop(float seconds, std::function<void(Track&)> mix, float peak) {
+  return Make(seconds, true, std::move(mix), peak);
+}
 
 float NoteHz(int note) { return 440 * std::exp2((note - 69) / 12.f); }
 

@@ -16,19 +16,21 @@ Path Draped(const Path& designed) {
 bool IsOnBlock(const plan::Grid& grid, float x, float z) {
   const auto inside = [&](float offset, int count) {
     const float across = Repeat(offset, grid.Pitch);
-    return offset > 0 && offset < grid.Pitch * static_cast<float>(count) && Abs(across - grid.Pitch / 2) <= grid.BlockSize() / 2;
+    return offset > 0 && offset < grid.Pitch * static_cast<float>(count) &&
+           Abs(across - grid.Pitch / 2) <= grid.BlockSize() / 2;
   };
   return inside(x - grid.Corner.x, grid.Columns) && inside(z - grid.Corner.z, grid.Rows);
 }
 
 /// The loop that boats follow round the island, clear of every cape, pier and ship.
 const Path& ShippingLane() {
-  static const Path lane = Path({{-2700, 0, 1400},  {-2700, 0, 300},  {-2600, 0, -1550}, {-1900, 0, -2600}, {-750, 0, -3170},
-                                 {-50, 0, -3080},   {750, 0, -2560},  {1200, 0, -2220},  {1950, 0, -2220},  {2430, 0, -1780},
-                                 {2450, 0, -1100},  {2850, 0, -700},  {2900, 0, 100},    {3110, 0, 600},    {3100, 0, 1500},
-                                 {2500, 0, 2380},   {1750, 0, 2680},  {850, 0, 2700},    {550, 0, 2990},    {150, 0, 2990},
-                                 {-150, 0, 2680},   {-900, 0, 2680},  {-2350, 0, 2460},  {-2700, 0, 1900},  {-2700, 0, 1400}})
-                               .Rounded(200);
+  static const Path lane =
+      Path({{-2700, 0, 1400}, {-2700, 0, 300}, {-2600, 0, -1550}, {-1900, 0, -2600}, {-750, 0, -3170},
+            {-50, 0, -3080},  {750, 0, -2560}, {1200, 0, -2220},  {1950, 0, -2220},  {2430, 0, -1780},
+            {2450, 0, -1100}, {2850, 0, -700}, {2900, 0, 100},    {3110, 0, 600},    {3100, 0, 1500},
+            {2500, 0, 2380},  {1750, 0, 2680}, {850, 0, 2700},    {550, 0, 2990},    {150, 0, 2990},
+            {-150, 0, 2680},  {-900, 0, 2680}, {-2350, 0, 2460},  {-2700, 0, 1900},  {-2700, 0, 1400}})
+          .Rounded(200);
   return lane;
 }
 

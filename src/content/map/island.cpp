@@ -19,8 +19,9 @@ struct DistrictPlan {
 };
 
 constexpr DistrictPlan Plans[] = {
-    {"Map/Roads", BuildLinks}, {"Map/City", BuildBigCity},       {"Map/Airport", BuildAirport},
-    {"Map/Port", BuildPort},   {"Map/NorthCoast", BuildNorthCoast}, {"Map/Country", BuildCountry}, {"Map/Nature", BuildNature},
+    {"Map/Roads", BuildLinks},   {"Map/City", BuildBigCity},          {"Map/Airport", BuildAirport},
+    {"Map/Port", BuildPort},     {"Map/NorthCoast", BuildNorthCoast}, {"Map/Country", BuildCountry},
+    {"Map/Nature", BuildNature},
 };
 
 /// Two crossed boards for each tree near a road.

@@ -55,8 +55,8 @@ float Ridges(float x, float z, float size) { return 1 - 2 * Abs(Noise(x / size +
 float Mountain(float x, float z) {
   const float rise = Clamp01((1170 - Vec2(x, z).Length()) / 1040);
   if (rise <= 0) return 0;
-  const float crags =
-      (Ridges(x, z, 380) - 0.7f) * 110 + (Ridges(x, z, 140) - 0.7f) * 34 + (Noise(x / 45, z / 45) - 0.5f) * 13 + (Noise(x / 17, z / 17) - 0.5f) * 7 * rise;
+  const float crags = (Ridges(x, z, 380) - 0.7f) * 110 + (Ridges(x, z, 140) - 0.7f) * 34 +
+                      (Noise(x / 45, z / 45) - 0.5f) * 13 + (Noise(x / 17, z / 17) - 0.5f) * 7 * rise;
   const float peak = 200 * Square(Clamp01(1 - Distance(Vec2{x, z}, {-190, 170}) / 420));
   return (rise * 335 + crags * Min(rise * 2.5f, 1)) * Ease(rise * 6) + peak;
 }
@@ -126,7 +126,8 @@ float CutForStrip(float x, float z, float height) {
   const Vec3 offset = Vec3{x, 0, z} - plan::MountainStrip.Position;
   if (offset.y + height <= 0) return height;
   const Vec3 local = plan::MountainStrip.Rotation().Inverse() * offset;
-  return Min(height, plan::MountainStrip.Position.y + Max(Abs(local.z) - HalfLength, 0) * Gradient + Square(Max(Abs(local.x) - HalfWidth, 0) / 9));
+  return Min(height, plan::MountainStrip.Position.y + Max(Abs(local.z) - HalfLength, 0) * Gradient +
+                         Square(Max(Abs(local.x) - HalfWidth, 0) / 9));
 }
 
 float Dredged(float x, float z, float height) {

@@ -188,42 +188,94 @@ struct StarSpot {
 };
 
 constexpr StarSpot StarsAtPlaceHeight[] = {
-    {Place::HeadquartersRoof, 8},   {Place::MallRoof, 20},         {Place::TowerHelipad, 15, -15}, {Place::AirportTower},
-    {Place::HarbourPlatform, 11, 11}, {Place::VillaJetty, 0, -3},  {Place::Carrier, 0, 150},       {Place::CarrierStern, -20},
-    {Place::CliffTop, 0, -6},       {Place::RiverBridge, 4},
+    {Place::HeadquartersRoof, 8},     {Place::MallRoof, 20},
+    {Place::TowerHelipad, 15, -15},   {Place::AirportTower},
+    {Place::HarbourPlatform, 11, 11}, {Place::VillaJetty, 0, -3},
+    {Place::Carrier, 0, 150},         {Place::CarrierStern, -20},
+    {Place::CliffTop, 0, -6},         {Place::RiverBridge, 4},
 };
 
 constexpr StarSpot StarsOnTheSurface[] = {
-    {Place::HeadquartersYard, 28, 2}, {Place::BankBackDoor, 26, 6}, {Place::BankFront, -27, 12}, {Place::MallPlaza, 32, 18},
-    {Place::TowerFoot, 30},      {Place::CityPark, -18, 14},  {Place::CityLawn, 20, -18},   {Place::CityHouse, 9, 4},
-    {Place::CitySquare, -18, 18}, {Place::PetrolStation, 20}, {Place::CityStation, 50},     {Place::CityMarina, -30, -8},
-    {Place::CityMarina, 40, 160}, {Place::Runway14L, 0, -45}, {Place::Runway14LEnd, 0, -45}, {Place::AirportHangar, 0, -38},
-    {Place::AirportTerminal, 45}, {Place::AirportApron, -380}, {Place::PortPoliceDoor, 34, 6}, {Place::PortRunway, 0, -40},
-    {Place::PortRunwayEnd, 0, -40}, {Place::PortApron, -70},  {Place::Quay, 15, 24},        {Place::ContainerYard, 20, -18},
-    {Place::BoatHangar, -25},    {Place::HarbourMouth},       {Place::BoatHangarWater, 0, 160}, {Place::Scrapyard, 18, 18},
-    {Place::Lighthouse, 14, -6}, {Place::LighthouseWater},    {Place::Beach, -120},         {Place::Beach, 190, 4},
-    {Place::BeachWater, 0, 90},  {Place::Villa, 42, 65},      {Place::VillaWater, 90},      {Place::TownPoliceDoor, -26, 4},
-    {Place::Church, 22, 40},     {Place::Farm, 14, 12},       {Place::EastFarm, -14, 12},   {Place::Hideout, 20, -18},
-    {Place::UraniumHideout, -20, -18}, {Place::ForestHideout, 20, -18}, {Place::ForestClearing, 35, 20}, {Place::Lake},
-    {Place::Lake, 0, -320},      {Place::LakeJetty, 15, -10}, {Place::RiverBridge, 120},    {Place::RiverMouth},
-    {Place::LevelCrossing, -60, 8}, {Place::NuclearPlant, 24, 16}, {Place::Hairpin, -9},    {Place::Lookout, 9},
-    {Place::Summit, -35, -20},   {Place::CliffMeadow, 50, -40}, {Place::CrashSite, 25},     {Place::CrashStrip, 0, -20},
-    {Place::WestSea},            {Place::SouthSea},           {Place::EastSea},             {Place::NorthSea},
+    {Place::HeadquartersYard, 28, 2},
+    {Place::BankBackDoor, 26, 6},
+    {Place::BankFront, -27, 12},
+    {Place::MallPlaza, 32, 18},
+    {Place::TowerFoot, 30},
+    {Place::CityPark, -18, 14},
+    {Place::CityLawn, 20, -18},
+    {Place::CityHouse, 9, 4},
+    {Place::CitySquare, -18, 18},
+    {Place::PetrolStation, 20},
+    {Place::CityStation, 50},
+    {Place::CityMarina, -30, -8},
+    {Place::CityMarina, 40, 160},
+    {Place::Runway14L, 0, -45},
+    {Place::Runway14LEnd, 0, -45},
+    {Place::AirportHangar, 0, -38},
+    {Place::AirportTerminal, 45},
+    {Place::AirportApron, -380},
+    {Place::PortPoliceDoor, 34, 6},
+    {Place::PortRunway, 0, -40},
+    {Place::PortRunwayEnd, 0, -40},
+    {Place::PortApron, -70},
+    {Place::Quay, 15, 24},
+    {Place::ContainerYard, 20, -18},
+    {Place::BoatHangar, -25},
+    {Place::HarbourMouth},
+    {Place::BoatHangarWater, 0, 160},
+    {Place::Scrapyard, 18, 18},
+    {Place::Lighthouse, 14, -6},
+    {Place::LighthouseWater},
+    {Place::Beach, -120},
+    {Place::Beach, 190, 4},
+    {Place::BeachWater, 0, 90},
+    {Place::Villa, 42, 65},
+    {Place::VillaWater, 90},
+    {Place::TownPoliceDoor, -26, 4},
+    {Place::Church, 22, 40},
+    {Place::Farm, 14, 12},
+    {Place::EastFarm, -14, 12},
+    {Place::Hideout, 20, -18},
+    {Place::UraniumHideout, -20, -18},
+    {Place::ForestHideout, 20, -18},
+    {Place::ForestClearing, 35, 20},
+    {Place::Lake},
+    {Place::Lake, 0, -320},
+    {Place::LakeJetty, 15, -10},
+    {Place::RiverBridge, 120},
+    {Place::RiverMouth},
+    {Place::LevelCrossing, -60, 8},
+    {Place::NuclearPlant, 24, 16},
+    {Place::Hairpin, -9},
+    {Place::Lookout, 9},
+    {Place::Summit, -35, -20},
+    {Place::CliffMeadow, 50, -40},
+    {Place::CrashSite, 25},
+    {Place::CrashStrip, 0, -20},
+    {Place::WestSea},
+    {Place::SouthSea},
+    {Place::EastSea},
+    {Place::NorthSea},
 };
 
 /// Stars by the roadside, on the longer ways between places.
 constexpr std::pair<Place, Place> StarredJourneys[] = {
-    {Place::MountainFoot, Place::Summit},  {Place::Town, Place::VillaGate},         {Place::Lighthouse, Place::MotorwayNorth},
-    {Place::Scrapyard, Place::UraniumHideout}, {Place::AirportTerminal, Place::BigCity},
+    {Place::MountainFoot, Place::Summit},      {Place::Town, Place::VillaGate},
+    {Place::Lighthouse, Place::MotorwayNorth}, {Place::Scrapyard, Place::UraniumHideout},
+    {Place::AirportTerminal, Place::BigCity},
 };
 
 }  // namespace
 
 Quat Anchor::Rotation() const { return Quat::Yaw(Heading); }
 Vec3 Anchor::Forward() const { return DirectionOf(Heading); }
-Vec3 Anchor::Local(float right, float up, float ahead) const { return (Position + Rotation() * Vec3{right, 0, ahead}).WithY(Position.y + up); }
+Vec3 Anchor::Local(float right, float up, float ahead) const {
+  return (Position + Rotation() * Vec3{right, 0, ahead}).WithY(Position.y + up);
+}
 Anchor Anchor::Moved(float right, float ahead, float turn) const { return {Local(right, 0, ahead), Heading + turn}; }
-Anchor Anchor::Grounded(float right, float ahead, float turn) const { return {OnSurface(Local(right, 0, ahead)), Heading + turn}; }
+Anchor Anchor::Grounded(float right, float ahead, float turn) const {
+  return {OnSurface(Local(right, 0, ahead)), Heading + turn};
+}
 
 Anchor At(Place place) { return Find(place).Where; }
 const char* NameOf(Place place) { return Find(place).Name; }
@@ -241,10 +293,12 @@ const std::vector<Vec3>& HiddenStarSpots() {
   static const auto spots = [] {
     std::vector<Vec3> all;
     for (const StarSpot& star : StarsAtPlaceHeight) all.push_back(At(star.By).Local(star.Right, 1, star.Ahead));
-    for (const StarSpot& star : StarsOnTheSurface) all.push_back(At(star.By).Grounded(star.Right, star.Ahead).Local(0, 1, 0));
+    for (const StarSpot& star : StarsOnTheSurface)
+      all.push_back(At(star.By).Grounded(star.Right, star.Ahead).Local(0, 1, 0));
     for (const auto& [from, to] : StarredJourneys) {
       const Path way = Roads().Route(from, to);
-      for (const float share : {0.14f, 0.36f, 0.61f, 0.8f}) all.push_back(OnSurface(way.PointAt(way.Length() * share, 6)) + Vec3::Up);
+      for (const float share : {0.14f, 0.36f, 0.61f, 0.8f})
+        all.push_back(OnSurface(way.PointAt(way.Length() * share, 6)) + Vec3::Up);
     }
     return all;
   }();

@@ -44,7 +44,8 @@ void AddClickLock(Node& services) {
   lock.background = AddBackdrop(AddCanvas(services, "ClickLock", ClickLockOrder).Object());
   lock.container = lock.background->Object().SetActive(false);
   lock.centerText = AddLabel(*lock.container, "Message", Centred({900, 60}), "", {.Size = 34, .Tint = theme::Muted});
-  Button& skip = AddButton(*lock.container, "Skip", At(Align::Bottom, {0, 60}, {240, 64}), {.Text = "跳过 Skip", .Tint = theme::Raised});
+  Button& skip = AddButton(*lock.container, "Skip", At(Align::Bottom, {0, 60}, {240, 64}),
+                           {.Text = "跳过 Skip", .Tint = theme::Raised});
   skip.Clicked.Subscribe(lock, &ClickLockManager::SkipClickLock);
   lock.skipOverlay = skip.Object();
 }
@@ -80,7 +81,8 @@ Node& AddPromotionBanner(Node& parent, const Slot& slot, ZAVAdSize size, int off
 }
 
 Node& AddPrivacyButton(Node& parent, const Slot& slot) {
-  Button& button = AddButton(parent, "Privacy", slot, {.Text = "隐私 Privacy", .Icon = "privacy_tip", .Tint = theme::Raised, .TextSize = 22});
+  Button& button = AddButton(parent, "Privacy", slot,
+                             {.Text = "隐私 Privacy", .Icon = "privacy_tip", .Tint = theme::Raised, .TextSize = 22});
   button.Clicked.Listen([] { PersonalisationManager::instance->ShowPrivacyOptionsForm("Loading"); });
   button.Object().Add<PrivacyOptionsButton>();
   return button.Object();

@@ -21,10 +21,13 @@ Sound Variant(int variant, float seconds, float peak, Mix mix) {
   static std::array<Sound, Count> variants;
   const int index = std::abs(variant) % Count;
   if (!variants[index]) {
-    variants[index] = Synth(seconds, [=](Track& track) {
-      track.Luck = Dice(index + 1);
-      mix(track);
-    }, peak);
+    variants[index] = Synth(
+        seconds,
+        [=](Track& track) {
+          track.Luck = Dice(index + 1);
+          mix(track);
+        },
+        peak);
   }
   return variants[index];
 }
@@ -36,12 +39,20 @@ void Bell(Track& track, float at, int note, float ring = 0.22f) {
 
 void Horn(Track& track, float at, float length, int note, float gain = 1) {
   for (const float detune : {0.997f, 1.003f}) {
-    track.Add(Tone{.At = at, .Length = length, .Hz = NoteHz(note) * detune, .Shape = Wave::Saw, .Gain = gain, .Attack = 0.02f, .Decay = length * 1.2f, .LowPass = 2000});
+    track.Add(Tone{.At = at,
+                   .Length = length,
+                   .Hz = NoteHz(note) * detune,
+                   .Shape = Wave::Saw,
+                   .Gain = gain,
+                   .Attack = 0.02f,
+                   .Decay = length * 1.2f,
+                   .LowPass = 2000});
   }
 }
 
 void Thump(Track& track, float at, float hz, float decay, float gain = 1) {
-  track.Add(Tone{.At = at, .Length = decay * 4, .Hz = hz, .EndHz = hz / 3, .Gain = gain, .Attack = 0.001f, .Decay = decay});
+  track.Add(
+      Tone{.At = at, .Length = decay * 4, .Hz = hz, .EndHz = hz / 3, .Gain = gain, .Attack = 0.001f, .Decay = decay});
 }
 
 void Clang(Track& track, float at, float hz, float gain) {
@@ -52,10 +63,18 @@ void Clang(Track& track, float at, float hz, float gain) {
 
 /// A buzz whose harmonics swell round two formants, as a vowel's do.
 void Syllable(Track& track, float at, float length, float pitch) {
-  const float low = track.Luck.Range(350, 800), high = track.Luck.Range(1100, 2300), bend = track.Luck.Range(0.88f, 1.1f);
+  const float low = track.Luck.Range(350, 800), high = track.Luck.Range(1100, 2300),
+              bend = track.Luck.Range(0.88f, 1.1f);
   for (float hz = pitch * 3; hz < 2800; hz += pitch) {
     const float gain = std::exp(-Square((hz - low) / 130)) + 0.7f * std::exp(-Square((hz - high) / 180));
-    if (gain > 0.08f) track.Add(Tone{.At = at, .Length = length, .Hz = hz, .EndHz = hz * bend, .Gain = gain * 0.4f, .Attack = 0.02f, .Decay = length});
+    if (gain > 0.08f)
+      track.Add(Tone{.At = at,
+                     .Length = length,
+                     .Hz = hz,
+                     .EndHz = hz * bend,
+                     .Gain = gain * 0.4f,
+                     .Attack = 0.02f,
+                     .Decay = length});
   }
   if (track.Luck.Chance(0.5f)) track.Add(Hiss{.At = at, .Length = 0.04f, .LowHz = 1800, .HighHz = 3500, .Gain = 0.35f});
 }
@@ -69,19 +88,34 @@ void MusicBar(Track& track, int bar) {
   const float start = bar * 4 * Beat;
   const int root = Roots[bar], chord[] = {root + 12, root + 12 + Thirds[bar], root + 19, root + 24};
   for (const int note : chord) {
-    track.Add(Tone{.At = start, .Length = 4 * Beat, .Hz = NoteHz(note), .Shape = Wave::Saw, .Gain = 0.07f, .Attack = 0.3f, .Decay = 2.5f, .LowPass = 900});
+    track.Add(Tone{.At = start,
+                   .Length = 4 * Beat,
+                   .Hz = NoteHz(note),
+                   .Shape = Wave::Saw,
+                   .Gain = 0.07f,
+                   .Attack = 0.3f,
+                   .Decay = 2.5f,
+                   .LowPass = 900});
   }
   for (int eighth = 0; eighth < 8; ++eighth) {
     const float at = start + eighth * Beat / 2;
-    track.Add(Tone{.At = at, .Length = Beat * 0.42f, .Hz = NoteHz(root - (eighth % 4 == 3 ? 0 : 12)), .Shape = Wave::Saw, .Gain = 0.5f, .Decay = 0.2f, .LowPass = 420});
-    track.Add(Tone{.At = at, .Hz = NoteHz(chord[eighth * 3 % 4] + 12), .Shape = Wave::Triangle, .Gain = 0.13f, .Decay = 0.11f});
+    track.Add(Tone{.At = at,
+                   .Length = Beat * 0.42f,
+                   .Hz = NoteHz(root - (eighth % 4 == 3 ? 0 : 12)),
+                   .Shape = Wave::Saw,
+                   .Gain = 0.5f,
+                   .Decay = 0.2f,
+                   .LowPass = 420});
+    track.Add(Tone{
+        .At = at, .Hz = NoteHz(chord[eighth * 3 % 4] + 12), .Shape = Wave::Triangle, .Gain = 0.13f, .Decay = 0.11f});
     track.Add(Hiss{.At = at, .LowHz = 5000, .Gain = eighth % 2 ? 0.5f : 0.25f, .Decay = 0.025f});
     if (eighth % 4 == 0 || eighth == 5) Thump(track, at, 130, 0.07f, 0.7f);
     if (eighth % 4 == 2) track.Add(Hiss{.At = at, .LowHz = 500, .HighHz = 5000, .Gain = 0.5f, .Decay = 0.06f});
   }
   if (bar < 4) return;
   constexpr float Starts[] = {0, 1.5f, 2, 3, 4};
-  for (int i = 0; i < 4; ++i) Horn(track, start + Starts[i] * Beat, (Starts[i + 1] - Starts[i]) * Beat, Tune[bar - 4][i], 0.1f);
+  for (int i = 0; i < 4; ++i)
+    Horn(track, start + Starts[i] * Beat, (Starts[i + 1] - Starts[i]) * Beat, Tune[bar - 4][i], 0.1f);
 }
 
 }  // namespace
@@ -91,11 +125,15 @@ Sound Click() {
 }
 
 Sound SwitchOn() {
-  return Once(0.14f, 0.5f, [](Track& t) { t.Add(Tone{.Hz = 700, .Decay = 0.015f}).Add(Tone{.At = 0.05f, .Hz = 1100, .Decay = 0.02f}); });
+  return Once(0.14f, 0.5f, [](Track& t) {
+    t.Add(Tone{.Hz = 700, .Decay = 0.015f}).Add(Tone{.At = 0.05f, .Hz = 1100, .Decay = 0.02f});
+  });
 }
 
 Sound SwitchOff() {
-  return Once(0.14f, 0.5f, [](Track& t) { t.Add(Tone{.Hz = 1000, .Decay = 0.015f}).Add(Tone{.At = 0.05f, .Hz = 600, .Decay = 0.02f}); });
+  return Once(0.14f, 0.5f, [](Track& t) {
+    t.Add(Tone{.Hz = 1000, .Decay = 0.015f}).Add(Tone{.At = 0.05f, .Hz = 600, .Decay = 0.02f});
+  });
 }
 
 Sound Success() {
@@ -175,7 +213,8 @@ Sound Typing() {
 
 Sound PhoneRing() {
   return Once(1.6f, 0.45f, [](Track& t) {
-    for (int i = 0; i < 16; ++i) t.Add(Tone{.At = i * 0.05f + (i / 8) * 0.2f, .Length = 0.05f, .Hz = i % 2 ? 1250.f : 1000.f});
+    for (int i = 0; i < 16; ++i)
+      t.Add(Tone{.At = i * 0.05f + (i / 8) * 0.2f, .Length = 0.05f, .Hz = i % 2 ? 1250.f : 1000.f});
   });
 }
 
@@ -186,7 +225,9 @@ Sound Shutter() {
 }
 
 Sound Whoosh() {
-  return Once(0.8f, 0.5f, [](Track& t) { t.Add(Hiss{.LowHz = 200, .HighHz = 500, .EndHighHz = 3500, .Attack = 0.3f, .Decay = 0.16f}); });
+  return Once(0.8f, 0.5f, [](Track& t) {
+    t.Add(Hiss{.LowHz = 200, .HighHz = 500, .EndHighHz = 3500, .Attack = 0.3f, .Decay = 0.16f});
+  });
 }
 
 Sound SlowMotion() {
@@ -227,7 +268,8 @@ Sound MetalHit() {
 Sound WoodHit() {
   return Once(0.3f, 0.7f, [](Track& t) {
     Thump(t, 0, 330, 0.035f);
-    t.Add(Hiss{.LowHz = 400, .HighHz = 2200, .Decay = 0.03f}).Add(Hiss{.At = 0.06f, .LowHz = 700, .HighHz = 3000, .Gain = 0.4f, .Decay = 0.02f});
+    t.Add(Hiss{.LowHz = 400, .HighHz = 2200, .Decay = 0.03f})
+        .Add(Hiss{.At = 0.06f, .LowHz = 700, .HighHz = 3000, .Gain = 0.4f, .Decay = 0.02f});
   });
 }
 
@@ -236,7 +278,8 @@ Sound Crash(int variant) {
     Thump(t, 0, t.Luck.Range(90, 140), 0.1f, 1.3f);
     t.Add(Hiss{.HighHz = 4500, .EndHighHz = 600, .Decay = 0.13f});
     for (int i = 0; i < 5; ++i) Clang(t, Square(t.Luck.Value()) * 0.3f, t.Luck.Range(170, 600), 0.35f);
-    for (int i = 0; i < 8; ++i) t.Add(Tone{.At = t.Luck.Range(0.05f, 0.7f), .Hz = t.Luck.Range(3000, 6500), .Gain = 0.07f, .Decay = 0.03f});
+    for (int i = 0; i < 8; ++i)
+      t.Add(Tone{.At = t.Luck.Range(0.05f, 0.7f), .Hz = t.Luck.Range(3000, 6500), .Gain = 0.07f, .Decay = 0.03f});
     t.Drive(1.6f);
   });
 }
@@ -254,7 +297,8 @@ Sound Splash() {
     t.Add(Hiss{.LowHz = 400, .HighHz = 6000, .EndHighHz = 1500, .Attack = 0.03f, .Decay = 0.28f});
     for (int i = 0; i < 12; ++i) {
       const float hz = t.Luck.Range(400, 1300);
-      t.Add(Tone{.At = t.Luck.Range(0.1f, 0.9f), .Length = 0.05f, .Hz = hz, .EndHz = hz * 1.6f, .Gain = 0.1f, .Decay = 0.02f});
+      t.Add(Tone{
+          .At = t.Luck.Range(0.1f, 0.9f), .Length = 0.05f, .Hz = hz, .EndHz = hz * 1.6f, .Gain = 0.1f, .Decay = 0.02f});
     }
   });
 }
@@ -262,13 +306,23 @@ Sound Splash() {
 Sound Sea() {
   return Looped(8, 0.5f, [](Track& t) {
     t.Add(Hiss{.HighHz = 450, .Gain = 0.25f});
-    for (const float at : {0.f, 2.9f, 5.3f}) t.Add(Hiss{.At = at, .Length = 5, .LowHz = 200, .HighHz = 900, .EndHighHz = 3500, .Gain = 1.4f, .Attack = 1.6f, .Decay = 1});
+    for (const float at : {0.f, 2.9f, 5.3f})
+      t.Add(Hiss{.At = at,
+                 .Length = 5,
+                 .LowHz = 200,
+                 .HighHz = 900,
+                 .EndHighHz = 3500,
+                 .Gain = 1.4f,
+                 .Attack = 1.6f,
+                 .Decay = 1});
   });
 }
 
 Sound Wind() {
   return Looped(6, 0.5f, [](Track& t) {
-    t.Add(Hiss{.LowHz = 250, .HighHz = 700}).Shape([](float s) { return 0.7f + 0.2f * SinDeg(s * 60) + 0.1f * SinDeg(s * 300); });
+    t.Add(Hiss{.LowHz = 250, .HighHz = 700}).Shape([](float s) {
+      return 0.7f + 0.2f * SinDeg(s * 60) + 0.1f * SinDeg(s * 300);
+    });
     t.Add(Hiss{.HighHz = 160, .Gain = 0.4f});
   });
 }
@@ -276,14 +330,16 @@ Sound Wind() {
 Sound Rain() {
   return Looped(4, 0.45f, [](Track& t) {
     t.Add(Hiss{.LowHz = 900, .HighHz = 7000, .Gain = 0.5f});
-    for (int i = 0; i < 220; ++i) t.Add(Hiss{.At = t.Luck.Range(0, 4), .LowHz = 1200, .HighHz = 4000, .Gain = t.Luck.Value(), .Decay = 0.004f});
+    for (int i = 0; i < 220; ++i)
+      t.Add(Hiss{.At = t.Luck.Range(0, 4), .LowHz = 1200, .HighHz = 4000, .Gain = t.Luck.Value(), .Decay = 0.004f});
   });
 }
 
 Sound Fire() {
   return Looped(3, 0.6f, [](Track& t) {
     t.Add(Hiss{.HighHz = 280, .Gain = 0.4f});
-    for (int i = 0; i < 60; ++i) t.Add(Hiss{.At = t.Luck.Range(0, 3), .LowHz = 900, .Gain = 2.5f * Square(t.Luck.Value()), .Decay = 0.005f});
+    for (int i = 0; i < 60; ++i)
+      t.Add(Hiss{.At = t.Luck.Range(0, 3), .LowHz = 900, .Gain = 2.5f * Square(t.Luck.Value()), .Decay = 0.005f});
   });
 }
 

@@ -19,7 +19,8 @@ std::vector<Ref<CheckPoint>> AddCheckPoints(Node& parent, const std::vector<Vec3
 
 MeshPtr VehicleMesh(int id) {
   if (id >= static_cast<int>(Config::BoatEnum::Default)) return RowOf(Boats(), Config::BoatEnum{id}).Model().Whole;
-  if (id >= static_cast<int>(Config::HeliEnum::Default)) return RowOf(Helicopters(), Config::HeliEnum{id}).Model().Whole;
+  if (id >= static_cast<int>(Config::HeliEnum::Default))
+    return RowOf(Helicopters(), Config::HeliEnum{id}).Model().Whole;
   if (id >= static_cast<int>(Config::CarEnum::Default)) return RowOf(Cars(), Config::CarEnum{id}).Model().Whole;
   return RowOf(Aircraft(), Config::AircraftEnum{id}).Model().Whole;
 }

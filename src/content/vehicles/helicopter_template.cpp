@@ -4,12 +4,12 @@
 #include "content/vehicles/tools.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "engine/physics/physics.h"
+#include "engine/render/marks.h"
 #include "game/player/officer/interactive_object.h"
 #include "game/vehicles/explode_all.h"
 #include "game/vehicles/helicopter/helicopter_physics.h"
 #include "game/vehicles/lights.h"
 #include "game/vehicles/ombre.h"
-#include "engine/render/marks.h"
 #include "game/world/flashes.h"
 #include "game/world/water.h"
 

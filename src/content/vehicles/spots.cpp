@@ -20,9 +20,13 @@ constexpr Vec3 OnPontoon{-5.2f, 0.7f, -1.5f};
 
 CarSpawnOne& AddCarSpot(Node& node, const Anchor& at) { return AddSpot<CarSpawnOne>(node, at, {-2.2f, 0.1f, 6.5f}); }
 
-HelicopterSpawnOne& AddHelicopterSpot(Node& node, const Anchor& at) { return AddSpot<HelicopterSpawnOne>(node, at, {-6, 0.1f, 6}); }
+HelicopterSpawnOne& AddHelicopterSpot(Node& node, const Anchor& at) {
+  return AddSpot<HelicopterSpawnOne>(node, at, {-6, 0.1f, 6});
+}
 
-AirplaneSpawnOne& AddAirplaneSpot(Node& node, const Anchor& at) { return AddSpot<AirplaneSpawnOne>(node, at, {-8, 0.1f, 8}); }
+AirplaneSpawnOne& AddAirplaneSpot(Node& node, const Anchor& at) {
+  return AddSpot<AirplaneSpawnOne>(node, at, {-8, 0.1f, 8});
+}
 
 AirplaneSpawnOne& AddSeaplaneSpot(Node& node, const Anchor& at) {
   auto& spot = AddSpot<AirplaneSpawnOne>(node, at, OnPontoon);
@@ -33,6 +37,8 @@ AirplaneSpawnOne& AddSeaplaneSpot(Node& node, const Anchor& at) {
 
 BoatSpawnOne& AddBoatSpot(Node& node, const Anchor& at) { return AddSpot<BoatSpawnOne>(node, at, OnPontoon); }
 
-BasejumpSpawnOne& AddFootSpot(Node& node, const Anchor& at) { return AddSpot<BasejumpSpawnOne>(node, at, {0, 0.1f, -4}); }
+BasejumpSpawnOne& AddFootSpot(Node& node, const Anchor& at) {
+  return AddSpot<BasejumpSpawnOne>(node, at, {0, 0.1f, -4});
+}
 
 }  // namespace content

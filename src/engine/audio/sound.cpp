@@ -36,7 +36,8 @@ void Mixer::Advance(Voice& voice) const {
     voice.maxDistance = source->MaxDistance;
     if (voice.spatial) voice.position = source->Object().Position();
   }
-  if (voice.spatial) voice.gain *= 1 - InverseLerp(voice.minDistance, voice.maxDistance, Distance(ears.Position, voice.position));
+  if (voice.spatial)
+    voice.gain *= 1 - InverseLerp(voice.minDistance, voice.maxDistance, Distance(ears.Position, voice.position));
   // With the sound off for good, one-shots would pile up and all be heard when it comes back.
   if (voice.held && !voice.isOneShot) return;
   voice.time += Clock::RealDelta() * (voice.time < 0 ? 1 : voice.pitch);

@@ -42,7 +42,8 @@ void Perform(Transfer& transfer) {
   }
   curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, LowerCase(transfer.url).starts_with("http:") ? "http,https" : "https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
+                   LowerCase(transfer.url).starts_with("http:") ? "http,https" : "https");
   curl_easy_setopt(curl, CURLOPT_DEFAULT_PROTOCOL, "https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MostRedirects);
@@ -53,7 +54,8 @@ void Perform(Transfer& transfer) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, IsGivenUp);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  if (!transfer.options.CertificateFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, transfer.options.CertificateFile.c_str());
+  if (!transfer.options.CertificateFile.empty())
+    curl_easy_setopt(curl, CURLOPT_CAINFO, transfer.options.CertificateFile.c_str());
 
   const CURLcode code = curl_easy_perform(curl);
   long status = 0;

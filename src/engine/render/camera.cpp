@@ -1,9 +1,9 @@
 #include "engine/render/camera.h"
 
+#include "engine/input/screen.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/system.h"
-#include "engine/input/screen.h"
 
 namespace engine {
 namespace {

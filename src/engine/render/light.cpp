@@ -36,7 +36,8 @@ BoundingSphere Flare::WorldSphere() const { return {Object().Position(), Size * 
 
 void Flare::Submit(DrawQueue& queue) {
   if (queue.IsShadowPass() || Brightness <= 0) return;
-  SubmitGlow(queue, Object().DrawPose().Position, Size * Max(Brightness, 0.5f), Tint.WithAlpha(Clamp01(Brightness * 1.5f)));
+  SubmitGlow(queue, Object().DrawPose().Position, Size * Max(Brightness, 0.5f),
+             Tint.WithAlpha(Clamp01(Brightness * 1.5f)));
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 enum class Shading {
   Lit,
   Unlit,
-  Water,  // ripples and mirrors the sky; the texture's alpha is foam
+  Water,   // ripples and mirrors the sky; the texture's alpha is foam
   Ground,  // has a fine grain, and takes snow
 };
 
@@ -32,10 +32,10 @@ struct Material {
   TexturePtr Patterns;
   Shading Shade = Shading::Lit;
   Blending Blend = Blending::Opaque;
-  float Gloss = 0;    // 0..1, added to the vertices' own
-  float Ripples = 1;  // strength of the waves of Shading::Water
+  float Gloss = 0;             // 0..1, added to the vertices' own
+  float Ripples = 1;           // strength of the waves of Shading::Water
   float GrainDistance = 1000;  // metres within which Shading::Ground has its grain
-  int DepthBias = 0;  // higher wins among surfaces that lie on each other, at any distance
+  int DepthBias = 0;           // higher wins among surfaces that lie on each other, at any distance
   bool TwoSided = false;
   bool OnTop = false;  // drawn through everything
   bool Fogged = true;

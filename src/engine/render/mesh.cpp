@@ -34,7 +34,8 @@ MeshPtr Mesh::Simplified(float share) const {
     for (size_t i = 0; i < kept.size(); ++i) {
       const uint32_t* corners = &kept[i - i % 3];
       Vertex vertex = Vertices[corners[0]];
-      vertex.Normal = Cross(positions[corners[1]] - vertex.Position, positions[corners[2]] - vertex.Position).Normalized();
+      vertex.Normal =
+          Cross(positions[corners[1]] - vertex.Position, positions[corners[2]] - vertex.Position).Normalized();
       vertex.Position = positions[kept[i]];
       result->Indices.push_back(static_cast<uint32_t>(result->Vertices.size()));
       result->Vertices.push_back(vertex);

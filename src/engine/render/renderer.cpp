@@ -46,7 +46,7 @@ void GatherScene(DrawQueue& queue) {
   const bool shadows = queue.IsShadowPass(), isDay = Atmosphere::Current().Night <= 0;
   const bool coarse = shadows && queue.Seen().Half.x > RenderQuality::Current().ShadowDistance * 1.5f;
   for (View* view : World<RenderScene>().Views) {
- if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
+    if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
     const BoundingSphere sphere = view->WorldSphere();
     if (!queue.Seen().Holds(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));

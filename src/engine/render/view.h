@@ -22,7 +22,7 @@ class View : public EngineComponent {
   /// One per section of the mesh; the last serves the remaining sections. None: plain lit vertex colours.
   std::vector<MaterialPtr> Materials;
   bool CastsShadow = true;
-  bool IsFine = false;  // too thin to show in a coarse shadow map, it is left out of one
+  bool IsFine = false;     // too thin to show in a coarse shadow map, it is left out of one
   bool AfterDark = false;  // it is left out by day
 
   /// The first material. Changing it changes every view that shares it.

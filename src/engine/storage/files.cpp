@@ -49,7 +49,8 @@ std::string InDataFolder(std::string_view name) {
 std::vector<std::string> ListDataFolder() {
   std::vector<std::string> names;
   std::error_code missing;
-  for (const auto& entry : std::filesystem::directory_iterator(InDataFolder(""), missing)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(InDataFolder(""), missing))
+    names.push_back(entry.path().filename());
   std::ranges::sort(names);
   return names;
 }

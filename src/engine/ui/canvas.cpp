@@ -128,7 +128,8 @@ void Picture::Paint(Painter& painter, const Rect& frame) const {
   };
   if (Fill == FillMode::None || FillAmount >= 1) return painter.DrawSprite(Image, rect, Tint, BottomShade);
   if (!(FillAmount > 0)) return;
-  if (Fill != FillMode::Clockwise && Fill != FillMode::Anticlockwise) return drawClipped(FilledPart(rect, Fill, FillAmount));
+  if (Fill != FillMode::Clockwise && Fill != FillMode::Anticlockwise)
+    return drawClipped(FilledPart(rect, Fill, FillAmount));
 
   const auto spoke = [&](float degrees) {
     const Vec2 direction{SinDeg(Fill == FillMode::Clockwise ? degrees : -degrees), CosDeg(degrees)};

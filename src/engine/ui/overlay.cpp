@@ -33,7 +33,8 @@ void ShowPrompt(TextPrompt& prompt) {
   Overlay::Text({x + 36, y + 20, 450, 60}, typed.empty() ? prompt.Placeholder : typed, 24, Align::Left,
                 typed.empty() ? Color::Grey : Color::Black);
   if (Overlay::Button({x + 20, y + 98, 230, 54}, "取消 Cancel")) prompt.Status = TextPrompt::State::Cancelled;
-  if (Overlay::Button({x + 270, y + 98, 230, 54}, "确定 OK", Color::Hex(0x2f8cff))) prompt.Status = TextPrompt::State::Done;
+  if (Overlay::Button({x + 270, y + 98, 230, 54}, "确定 OK", Color::Hex(0x2f8cff)))
+    prompt.Status = TextPrompt::State::Done;
 }
 
 }  // namespace
@@ -62,16 +63,22 @@ void OverlayState::Paint(Painter& painter) const {
       painter.DrawSprite(item.sprite, item.rect, item.tint);
       continue;
     }
-    const TextLayout layout = LayOutText(item.text, {item.textSize, item.tint.WithAlpha(1), item.alignment, item.rect.width});
+    const TextLayout layout =
+        LayOutText(item.text, {item.textSize, item.tint.WithAlpha(1), item.alignment, item.rect.width});
     painter.DrawText(layout, item.rect.Low() + Scaled(item.rect.Size(), ShareOf(item.alignment)), item.tint);
   }
 }
 
 void Overlay::Panel(Rect rect, Color color, int radius, bool blocks) {
-  TheOverlay().building.push_back({.rect = FromTop(rect), .sprite = radius > 0 ? Sprite::RoundedBox(radius) : Sprite(), .tint = color, .blocks = blocks});
+  TheOverlay().building.push_back({.rect = FromTop(rect),
+                                   .sprite = radius > 0 ? Sprite::RoundedBox(radius) : Sprite(),
+                                   .tint = color,
+                                   .blocks = blocks});
 }
 
-void Overlay::Image(Rect rect, const Sprite& sprite, Color tint) { TheOverlay().building.push_back({FromTop(rect), sprite, tint}); }
+void Overlay::Image(Rect rect, const Sprite& sprite, Color tint) {
+  TheOverlay().building.push_back({FromTop(rect), sprite, tint});
+}
 
 void Overlay::Text(Rect rect, std::string text, float size, Align alignment, Color tint) {
   TheOverlay().building.push_back({FromTop(rect), {}, tint, std::move(text), size, alignment});
@@ -97,7 +104,8 @@ std::optional<Vec2> Overlay::FindButton(std::string_view text) {
 }
 
 bool Overlay::Shows(std::string_view text) {
-  return std::ranges::any_of(TheOverlay().shown, [&](const auto& item) { return item.text.find(text) != std::string::npos; });
+  return std::ranges::any_of(TheOverlay().shown,
+                             [&](const auto& item) { return item.text.find(text) != std::string::npos; });
 }
 
 std::shared_ptr<TextPrompt> TextPrompt::Open(std::string placeholder, bool masked) {

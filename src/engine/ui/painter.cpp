@@ -32,7 +32,8 @@ void Painter::PushClip(const Rect& rect, float radius) {
     for (int step = 0; step <= steps; ++step) {
       const float angle = 90 * (corner + static_cast<float>(step) / std::max(steps, 1));
       const Vec2 point = rect.Centre() + Scaled(reach, Corners[corner]) + Vec2(CosDeg(angle), SinDeg(angle)) * radius;
-      if (points.empty() || (Distance(point, points.back()) > 0.1f && Distance(point, points[0]) > 0.1f)) points.push_back(point);
+      if (points.empty() || (Distance(point, points.back()) > 0.1f && Distance(point, points[0]) > 0.1f))
+        points.push_back(point);
     }
   }
   PushClip(points);
@@ -52,7 +53,8 @@ void Painter::CutAlong(Vec2 from, Vec2 to) {
   polygon.swap(spare);
 }
 
-void Painter::AddQuad(const std::shared_ptr<Texture>& image, const Rect& rect, const Rect& uv, Color bottom, Color top) {
+void Painter::AddQuad(const std::shared_ptr<Texture>& image, const Rect& rect, const Rect& uv, Color bottom,
+                      Color top) {
   bottom = bottom * Shade;
   top = top * Shade;
   if (rect.width <= 0 || rect.height <= 0 || (bottom.a <= 0 && top.a <= 0)) return;
@@ -108,7 +110,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, Color tint, Color 
       Vec2 pen = origin + glyph.Pen * scale;
       // Whole pixels keep small text sharp.
       if (const Vec2 at = ToScreen(pen); upright) pen += Vec2(Round(at.x) - at.x, Round(at.y) - at.y) / pixelsPerUnit;
-      const Rect box{pen.x + image.Box.x * size, pen.y + image.Box.y * size, image.Box.width * size, image.Box.height * size};
+      const Rect box{pen.x + image.Box.x * size, pen.y + image.Box.y * size, image.Box.width * size,
+                     image.Box.height * size};
       const Color colour = (rim ? outline : glyph.Tint) * Color::White.WithAlpha(tint.a);
       AddQuad(image.Patch.Image, box, image.Patch.Uv, colour, colour);
     }

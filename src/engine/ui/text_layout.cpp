@@ -11,9 +11,9 @@ constexpr float LineHeight = 1.22f, Ascent = 0.96f;  // ems
 constexpr float BoldWidening = 0.03f;
 
 constexpr std::pair<std::string_view, std::uint32_t> NamedColours[] = {
-    {"aqua", 0x00ffff},   {"black", 0x000000}, {"blue", 0x4d9bff},      {"brown", 0xa52a2a},   {"cyan", 0x00ffff},
-    {"green", 0x2fbf4f},  {"grey", 0x909090},  {"gray", 0x909090},      {"lime", 0x5cf25c},    {"magenta", 0xff00ff},
-    {"orange", 0xffa500}, {"red", 0xff4a4a},   {"lightblue", 0xadd8e6}, {"purple", 0xb050d0},  {"silver", 0xc0c0c0},
+    {"aqua", 0x00ffff},   {"black", 0x000000}, {"blue", 0x4d9bff},      {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"green", 0x2fbf4f},  {"grey", 0x909090},  {"gray", 0x909090},      {"lime", 0x5cf25c},   {"magenta", 0xff00ff},
+    {"orange", 0xffa500}, {"red", 0xff4a4a},   {"lightblue", 0xadd8e6}, {"purple", 0xb050d0}, {"silver", 0xc0c0c0},
     {"teal", 0x008080},   {"white", 0xffffff}, {"yellow", 0xffe838}};
 
 std::optional<Color> ParseColour(std::string_view name) {

@@ -50,9 +50,9 @@ constinit const Category Category::MESSAGE_PROMPTS{"message_prompts"}, Category:
     Category::MISSION_COMPLETE{"mission_complete"}, Category::MISSION_FAILED{"mission_failed"},
     Category::MISSION_FAILED_REASON{"mission_failed_reason"}, Category::BUTTON_IMPRESSION{"button_impression"},
     Category::BUTTON_CLICK{"button_click"}, Category::LEVEL_UP{"level_up"}, Category::REFERRAL_SHARE{"referral_share"};
-constinit const Category Category::DrovixScripts::APP_STORE{"app_store"}, Category::DrovixScripts::ADMOB_TTL{"admob_ttl"},
-    Category::DrovixScripts::ADMOB_ERROR{"admob_error"}, Category::DrovixScripts::ZAV_CLICK{"zav_click"},
-    Category::DrovixScripts::LOW_MEMORY_WARNING{"low_memory_warning"},
+constinit const Category Category::DrovixScripts::APP_STORE{"app_store"},
+    Category::DrovixScripts::ADMOB_TTL{"admob_ttl"}, Category::DrovixScripts::ADMOB_ERROR{"admob_error"},
+    Category::DrovixScripts::ZAV_CLICK{"zav_click"}, Category::DrovixScripts::LOW_MEMORY_WARNING{"low_memory_warning"},
     Category::DrovixScripts::PERSONALISATION_AUTH_FLOW{"personalisation_auth_flow"};
 
 bool FirebaseAnalyticsManager::IsFirebaseInitialised(std::function<void()> again) {
@@ -85,9 +85,20 @@ void FirebaseAnalyticsManager::FixFormatting(std::string& text, FormatType type)
 }
 
 bool FirebaseAnalyticsManager::IsReserved(const std::string& name) {
-  constexpr std::string_view Reserved[] = {"app_clear_data", "app_uninstall", "app_update", "error", "first_open", "first_visit",
-      "in_app_purchase", "notification_dismiss", "notification_foreground", "notification_open", "notification_receive", "os_update",
-      "session_start", "user_engagement"};
+  constexpr std::string_view Reserved[] = {"app_clear_data",
+                                           "app_uninstall",
+                                           "app_update",
+                                           "error",
+                                           "first_open",
+                                           "first_visit",
+                                           "in_app_purchase",
+                                           "notification_dismiss",
+                                           "notification_foreground",
+                                           "notification_open",
+                                           "notification_receive",
+                                           "os_update",
+                                           "session_start",
+                                           "user_engagement"};
   if (!IsDebugging() || std::ranges::count(Reserved, name) == 0) return false;
   Log::Error(name + " is reserved for internal use and cannot be used as an event name!");
   return true;
@@ -119,7 +130,7 @@ void FirebaseAnalyticsManager::LogScreen(const std::string& screenName) {
 
 void FirebaseAnalyticsManager::SetUserProperty(const std::string& name, const Value& value) {
   if (name.empty() || IsEmptyText(value) || !IsFirebaseInitialised([=] { SetUserProperty(name, value); })) return;
-  std::string key = name, text = std::visit([](const auto& held) { return Format("{}", held); }, value);
+  std::string key = name, text = std::visit([](const auto&held) { return Format("{}", held); }, value);
   FixFormatting(key, FormatType::UserPropertyName);
   FixFormatting(text, FormatType::UserPropertyValue);
   if (IsReserved(key)) return;
@@ -156,7 +167,9 @@ void FirebaseAnalyticsManager::SetCrashlyticsEnabled(bool on) {
   if (IsFirebaseInitialised([on] { SetCrashlyticsEnabled(on); })) Analytics().SetCollectingCrashes(on);
 }
 
-void FirebaseAnalyticsManager::OnCreate() { FirebaseManager::OnFirebaseInitialised.Subscribe(*this, &FirebaseAnalyticsManager::OnReady); }
+void FirebaseAnalyticsManager::OnCreate() {
+  FirebaseManager::OnFirebaseInitialised.Subscribe(*this, &FirebaseAnalyticsManager::OnReady);
+}
 
 void FirebaseAnalyticsManager::OnReady() {
   FirebaseManager::OnFirebaseInitialised.Unsubscribe(*this);
@@ -166,7 +179,9 @@ void FirebaseAnalyticsManager::OnReady() {
 
 void FirebaseAnalyticsManager::OnLowMemory() { LogEvent(Category::DrovixScripts::LOW_MEMORY_WARNING); }
 
-void FirebaseManager::AddToInitialiseQueue(std::function<void()> action) { World<FunctionQueue>().push_back(std::move(action)); }
+void FirebaseManager::AddToInitialiseQueue(std::function<void()> action) {
+  World<FunctionQueue>().push_back(std::move(action));
+}
 
 std::int64_t FirebaseManager::GetTimestamp() { return Device().UnixTime(); }
 

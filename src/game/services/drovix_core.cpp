@@ -46,7 +46,8 @@ void DrovixCore::SetupJavaNativeInterfaceIfNotSetup() {
   Plugin& plugin = World<Plugin>();
   if (plugin.isJNISetup) return;
   if (int result = 0; !AttachCurrentThread(result)) {
-    return Log::Error(Format("Failed to setup the DrovixCore JNI! Could not attach current thread to Java VM ({})", result));
+    return Log::Error(
+        Format("Failed to setup the DrovixCore JNI! Could not attach current thread to Java VM ({})", result));
   }
   platform::NativeBridge& bridge = platform::Bridge();
   const auto find = [&](const std::string& name) { return bridge.FindClass("com.drovix.drovixcore." + name); };
@@ -84,13 +85,17 @@ Rect DrovixCore::GetScreenSafeArea(bool avoidNavigationBar) {
 
 bool DrovixCore::DeviceHasNotch() { return CallStatic<bool>(&Plugin::systemInfo, "HasNotchCutout", Act, Ctx); }
 int DrovixCore::GetAndroidAPILevel() { return CallStatic<int>(&Plugin::systemInfo, "GetAPILevel"); }
-std::int64_t DrovixCore::GetMillisecondsSinceBoot() { return CallStatic<std::int64_t>(&Plugin::systemInfo, "GetMillisecondsSinceBoot"); }
+std::int64_t DrovixCore::GetMillisecondsSinceBoot() {
+  return CallStatic<std::int64_t>(&Plugin::systemInfo, "GetMillisecondsSinceBoot");
+}
 std::int64_t DrovixCore::GetUsedMemory() { return CallStatic<std::int64_t>(&Plugin::systemInfo, "GetUsedMemory"); }
 std::int64_t DrovixCore::GetTotalMemory() { return CallStatic<std::int64_t>(&Plugin::systemInfo, "GetTotalMemory"); }
 std::int64_t DrovixCore::GetMaxMemory() { return CallStatic<std::int64_t>(&Plugin::systemInfo, "GetMaxMemory"); }
 std::int64_t DrovixCore::GetFreeMemory() { return CallStatic<std::int64_t>(&Plugin::systemInfo, "GetFreeMemory"); }
 void DrovixCore::OpenSettingsApp() { CallStatic(&Plugin::systemInfo, "OpenSettingsApp", Act, Ctx); }
-std::int64_t DrovixCore::GetAppInstallTimestamp() { return CallStatic<std::int64_t>(&Plugin::appInfo, "GetInstallTimestamp", Ctx); }
+std::int64_t DrovixCore::GetAppInstallTimestamp() {
+  return CallStatic<std::int64_t>(&Plugin::appInfo, "GetInstallTimestamp", Ctx);
+}
 
 std::string DrovixCore::GetPackageList(const std::string& searchString) {
   return CallStatic<std::string>(&Plugin::appInfo, "GetPackageList", Ctx, searchString);
@@ -118,14 +123,19 @@ void DrovixCore::CreateNotificationChannel(const std::string& channelId, const s
 }
 
 void DrovixCore::SendNotification(int notificationId, const std::string& channelId, const std::string& messageTitle,
-                                  const std::string& messageBody, int sendAfterSeconds, const std::string& smallIconName,
-                                  const std::string& largeIconName, bool dismissAfterTapped) {
+                                  const std::string& messageBody, int sendAfterSeconds,
+                                  const std::string& smallIconName, const std::string& largeIconName,
+                                  bool dismissAfterTapped) {
   CallStatic(&Plugin::localNotifications, "SendNotification", Ctx, Act, notificationId, channelId, messageTitle,
              messageBody, sendAfterSeconds, smallIconName, largeIconName, dismissAfterTapped);
 }
 
-void DrovixCore::CancelNotification(int notificationId) { CallStatic(&Plugin::localNotifications, "CancelNotification", Ctx, Act, notificationId); }
+void DrovixCore::CancelNotification(int notificationId) {
+  CallStatic(&Plugin::localNotifications, "CancelNotification", Ctx, Act, notificationId);
+}
 
-std::string DrovixCore::GetLaunchIntentExtras() { return CallStatic<std::string>(&Plugin::localNotifications, "GetLaunchIntentExtras", Act); }
+std::string DrovixCore::GetLaunchIntentExtras() {
+  return CallStatic<std::string>(&Plugin::localNotifications, "GetLaunchIntentExtras", Act);
+}
 
 }  // namespace game

@@ -64,7 +64,8 @@ void PersonalisationManager::PreloadConsentForm() {
   RequestConsent(WhileAlive(*this, loadForm), true, false);
 }
 
-void PersonalisationManager::RequestConsent(platform::FormReply callback, bool forceRequest, bool monitorForManualTimeout) {
+void PersonalisationManager::RequestConsent(platform::FormReply callback, bool forceRequest,
+                                            bool monitorForManualTimeout) {
   if (!forceRequest && isConsentPreloaded) return callback(std::nullopt);
   if (monitorForManualTimeout) {
     isMonitoringTimeout = true;
@@ -95,7 +96,9 @@ void PersonalisationManager::DoAuthFlow(std::function<void()> onCompleteCallback
   isActiveAuthFlowPending = true;
   didAuthRequestTimeout = isMonitoringTimeout = false;
   LogStep("request_start");
-  RequestConsent(Posted([=, this](const Outcome& error) { Decide(error, forceSkipInAppPersonalisation, clickLockString); }), false, true);
+  RequestConsent(
+      Posted([=, this](const Outcome& error) { Decide(error, forceSkipInAppPersonalisation, clickLockString); }), false,
+      true);
 }
 
 bool PersonalisationManager::PlatformShowsOwnScreen() const {
@@ -132,7 +135,9 @@ void PersonalisationManager::OnContinueButtonClicked() {
   StartAuthRequests("Loading");
 }
 
-void PersonalisationManager::StartAuthRequests(const std::string& clickLockString) { StartRoutine(ShowPrompts(clickLockString)); }
+void PersonalisationManager::StartAuthRequests(const std::string& clickLockString) {
+  StartRoutine(ShowPrompts(clickLockString));
+}
 
 Routine PersonalisationManager::ShowPrompts(std::string clickLockString) {
   Lock(clickLockString);
@@ -168,7 +173,8 @@ void PersonalisationManager::ResetConsent() { Consent().Reset(); }
 
 void PersonalisationManager::UpdatePrivacyButton() {
   if (!privacyOptions) return;
-  privacyOptions->SetActive(Consent().CanRequestAds() && Consent().PrivacyOptionsRequirement() == platform::PrivacyOptions::Required);
+  privacyOptions->SetActive(Consent().CanRequestAds() &&
+                            Consent().PrivacyOptionsRequirement() == platform::PrivacyOptions::Required);
 }
 
 void PersonalisationManager::AuthRequestsComplete() {

@@ -37,9 +37,8 @@ bool IsPlayerInTheWay(Vec3 spot) {
   if (Distance(officer, spot) < OfficerRoom) return true;
   const Ref<VehiclePhysics> vehicle = Config::MyControl->MyLastVehicle;
   if (!vehicle || Utils::DistanceFast(officer, spot) > NearDistance) return false;
-  return std::ranges::any_of(Physics::OverlapSphere(spot, VehicleRoom), [&](Ref<Collider> collider) {
-    return collider->AttachedBody() == &vehicle->GetBody();
-  });
+  return std::ranges::any_of(Physics::OverlapSphere(spot, VehicleRoom),
+                             [&](Ref<Collider> collider) { return collider->AttachedBody() == &vehicle->GetBody(); });
 }
 
 void BindMission(const SpawnOne& spot, VehiclePhysics& vehicle) {

@@ -27,7 +27,8 @@ void CloudManager::OnCreate() {
 
 void CloudManager::OnStart() {
   for (const auto& cloud : allCloud) Disperse(*cloud);
-  if (!allCloud.empty()) CallRepeating(2, cloudLifetime / static_cast<float>(allCloud.size()), &CloudManager::InitCloud);
+  if (!allCloud.empty())
+    CallRepeating(2, cloudLifetime / static_cast<float>(allCloud.size()), &CloudManager::InitCloud);
 }
 
 bool CloudManager::IsNight() const {
@@ -60,7 +61,8 @@ void CloudManager::Dress(ParticleEmitter& cloud) const {
                         (night ? baseColorMaxNight : baseColorMax).Shaded(shade).WithAlpha(1));
   const float scale = 1 + pourcentSize * DrawTenths();
   Particles::StartSize(cloud, baseSizeMin * scale, 2 * baseSizeMin * scale, baseShapeSize * scale);
-  cloud.Object().SetLocalAngles({Random.Range(-cloudRotationX, cloudRotationX), Random.Range(-cloudRotationY, cloudRotationY), 0});
+  cloud.Object().SetLocalAngles(
+      {Random.Range(-cloudRotationX, cloudRotationX), Random.Range(-cloudRotationY, cloudRotationY), 0});
   if (!cloudShape.empty()) Particles::StartShape(cloud, Random.Pick(cloudShape));
 }
 
@@ -77,7 +79,7 @@ void SphereSkySize::OnStart() { Object().SetLocalScale(Vec3{1, 0.85f, 1} * (Came
 
 void KeepUpright::OnLateFrame() {
   if (!myCam && Config::MyCamera) myCam = Config::MyCamera->Object();
- if (myCam) Object().SetPosition(myCam->Position() + Vec3::Down * normalY);
+  if (myCam) Object().SetPosition(myCam->Position() + Vec3::Down * normalY);
 }
 
 void WeatherFollowCamera::OnFrame() {

@@ -93,7 +93,8 @@ void ManageQuality::FillTables() {
 }
 
 void ManageQuality::SpareMemory() {
-  for (Vec3* table : {&CameraDistance_C, &BaseMap_C, &CameraCullingSmall_C, &CameraCullingMedium_C, &WeatherDome_C}) *table /= 2;
+  for (Vec3* table : {&CameraDistance_C, &BaseMap_C, &CameraCullingSmall_C, &CameraCullingMedium_C, &WeatherDome_C})
+    *table /= 2;
   mainTerrain->RemoveVegetation();
 }
 
@@ -104,7 +105,8 @@ void ManageQuality::OnStart() {
 }
 
 void ManageQuality::SetQuality(float level, bool isInitialSet, bool confirm) {
-  if (!confirm && Config::lowMemoryDevice && level > 0) return Config::MyManageDialog->showLowMemoryWarning(true, level);
+  if (!confirm && Config::lowMemoryDevice && level > 0)
+    return Config::MyManageDialog->showLowMemoryWarning(true, level);
   DebugLog(Format("画质：{}", level));
   CameraDistance = QualityToV3(CameraDistance_C);
   Config::LargeDistance = QualityToV3(CameraCullingLarge_C);

@@ -58,7 +58,8 @@ void FollowCamTarget::OnFrame() {
 }
 
 void JointFollow::OnFrame() {
-  if (Config::MyControl && Config::MyControl->MyVehicle) Object().SetPosition(Config::MyControl->MyVehicle->Object().Position());
+  if (Config::MyControl && Config::MyControl->MyVehicle)
+    Object().SetPosition(Config::MyControl->MyVehicle->Object().Position());
 }
 
 void StayOnGround::OnCreate() {

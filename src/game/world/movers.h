@@ -94,9 +94,9 @@ class BeaconRing : public Component {};
 /// The column of falling rings over a goal.
 class Beacon : public Component {
  public:
-  float minY = 0;     // a ring that falls below this...
-  float maxY = 0;     // ...goes up by this
-  float Speed = 200;  // m/s
+  float minY = 0;            // a ring that falls below this...
+  float maxY = 0;            // ...goes up by this
+  float Speed = 200;         // m/s
   bool HideCamIntro = true;  // it stays out of the first two seconds of the intro
   std::vector<Ref<BeaconRing>> allRing;
 

@@ -69,15 +69,18 @@ void BreakableGlass::OnTriggerEnter(const Collider& other) {
 void BreakableGlass::Break(Vec3 point) {
   constexpr float Volume = 0.43f, Blast = 3, BlastRadius = 5;
   View& pane = *Object().Get<View>();
-  Node& shards = Spawn(Replacements.front(), Object().Position(), Object().Rotation()).SetLocalScale(Object().LocalScale());
+  Node& shards =
+      Spawn(Replacements.front(), Object().Position(), Object().Rotation()).SetLocalScale(Object().LocalScale());
   for (const auto& view : shards.GetAllInChildren<View>()) view->SetMaterial(pane.SharedMaterial());
-  if (AttachedAudioSource && !ShatterSoundClips.empty()) AttachedAudioSource->PlayOneShot(Random.Pick(ShatterSoundClips), Volume);
+  if (AttachedAudioSource && !ShatterSoundClips.empty())
+    AttachedAudioSource->PlayOneShot(Random.Pick(ShatterSoundClips), Volume);
   pane.SetEnabled(false);
   Object().Get<Collider>()->SetEnabled(false);
   shards.Destroy(DestroyTime);
   Object().Destroy(DestroyTime);
   for (const Ref<Collider>& near : Physics::OverlapSphere(point, BlastRadius)) {
-    if (const Ref<Body> body = near->AttachedBody()) body->AddExplosionForce(Blast, point, BlastRadius, 0, ForceMode::Impulse);
+    if (const Ref<Body> body = near->AttachedBody())
+      body->AddExplosionForce(Blast, point, BlastRadius, 0, ForceMode::Impulse);
   }
 }
 

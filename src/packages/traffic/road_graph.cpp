@@ -100,7 +100,8 @@ Path Path::Resampled(float spacing) const {
   if (points.empty()) return {};
   const int steps = std::max(RoundToInt(Length() / spacing), 1);
   std::vector<Vec3> even;
-  for (int i = 0; i <= steps; ++i) even.push_back(PointAt(Length() * static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 0; i <= steps; ++i)
+    even.push_back(PointAt(Length() * static_cast<float>(i) / static_cast<float>(steps)));
   return Path(even);
 }
 
@@ -108,7 +109,9 @@ Path Path::Rounded(float radius) const {
   if (points.size() < 3) return *this;
   std::vector<Vec3> round{points.front()};
   for (size_t i = 1; i + 1 < points.size(); ++i) {
-    const auto towards = [&](const Vec3& next) { return MoveTowards(points[i], next, Min(radius, Distance(points[i], next) / 2)); };
+    const auto towards = [&](const Vec3& next) {
+      return MoveTowards(points[i], next, Min(radius, Distance(points[i], next) / 2));
+    };
     AddCurve(round, towards(points[i - 1]), points[i], towards(points[i + 1]));
   }
   round.push_back(points.back());
@@ -179,7 +182,8 @@ Path RoadGraph::Route(const Vec3& from, const Vec3& to) const {
     const auto directionOf = [&](int road) { return Roads[road].Line.DirectionAt(endOf(Roads[road], junction)); };
     for (const int index : Junctions[junction].Roads) {
       const int next = Roads[index].OtherEnd(junction);
-      const float total = reached + Roads[index].Line.Length() + TurnCost * (1 - Abs(Dot(directionOf(index), directionOf(onward[junction]))));
+      const float total = reached + Roads[index].Line.Length() +
+                          TurnCost * (1 - Abs(Dot(directionOf(index), directionOf(onward[junction]))));
       if (total >= cost[next]) continue;
       onward[next] = index;
       open.push({cost[next] = total, next});

@@ -14,11 +14,19 @@ constexpr float Freezing = 32;
 
 /// Colours of a clear sky, by the height of the sun from -1 to 1.
 struct Palette {
-  Gradient Sun{{-0.2f, {0.16f, 0.2f, 0.3f}}, {-0.02f, {0, 0, 0}}, {0.08f, {0.8f, 0.42f, 0.18f}}, {0.3f, {0.62f, 0.5f, 0.32f}}, {0.6f, {0.48f, 0.44f, 0.34f}}};
+  Gradient Sun{{-0.2f, {0.16f, 0.2f, 0.3f}},
+               {-0.02f, {0, 0, 0}},
+               {0.08f, {0.8f, 0.42f, 0.18f}},
+               {0.3f, {0.62f, 0.5f, 0.32f}},
+               {0.6f, {0.48f, 0.44f, 0.34f}}};
   Gradient SkyLight{{-0.2f, {0.3f, 0.35f, 0.52f}}, {0.02f, {0.5f, 0.46f, 0.6f}}, {0.35f, {0.69f, 0.73f, 0.84f}}};
   Gradient GroundLight{{-0.2f, {0.3f, 0.28f, 0.34f}}, {0.02f, {0.4f, 0.33f, 0.36f}}, {0.35f, {0.7f, 0.66f, 0.64f}}};
   Gradient Zenith{{-0.2f, {0.02f, 0.04f, 0.13f}}, {0.02f, {0.2f, 0.27f, 0.55f}}, {0.35f, {0.2f, 0.47f, 0.88f}}};
-  Gradient Horizon{{-0.25f, {0.08f, 0.12f, 0.24f}}, {-0.08f, {0.42f, 0.29f, 0.42f}}, {0.05f, {0.98f, 0.64f, 0.42f}}, {0.2f, {0.93f, 0.83f, 0.72f}}, {0.4f, {0.74f, 0.86f, 0.96f}}};
+  Gradient Horizon{{-0.25f, {0.08f, 0.12f, 0.24f}},
+                   {-0.08f, {0.42f, 0.29f, 0.42f}},
+                   {0.05f, {0.98f, 0.64f, 0.42f}},
+                   {0.2f, {0.93f, 0.83f, 0.72f}},
+                   {0.4f, {0.74f, 0.86f, 0.96f}}};
   Gradient Cloud{{-0.2f, {0.14f, 0.17f, 0.27f}}, {0.04f, {1, 0.66f, 0.56f}}, {0.3f, {1, 1, 1}}};
 };
 
@@ -43,7 +51,7 @@ void SetFall(const Ref<ParticleEmitter>& emitter, float rate) {
 void Sky::OnCreate() {
   if (Rain) fullRain = Rain->Rate;
   if (Splashes) fullSplashes = Splashes->Rate;
- if (Snow) fullSnow = Snow->Rate;
+  if (Snow) fullSnow = Snow->Rate;
   const std::array sounds{RainSound, WindSound, DaySound, NightSound};
   for (size_t i = 0; i < sounds.size(); ++i) fullVolumes[i] = sounds[i] ? sounds[i]->Volume : 0;
   ChangeInstantly();
@@ -85,7 +93,8 @@ void Sky::OnFrame() {
     if (time >= 1) time -= 1;
   }
   const Conditions goal = Forecasted();
-  for (const auto field : {&Conditions::Cover, &Conditions::Gloom, &Conditions::Mist, &Conditions::Rain, &Conditions::Snow}) {
+  for (const auto field :
+       {&Conditions::Cover, &Conditions::Gloom, &Conditions::Mist, &Conditions::Rain, &Conditions::Snow}) {
     now.*field = MoveTowards(now.*field, goal.*field, dt / ChangeTime);
   }
   ApplyLight();
@@ -119,10 +128,11 @@ void Sky::ApplyLight() const {
 
 void Sky::ApplyEffects() {
   constexpr float SkylineCeiling = 260;  // metres: from higher up it would float over the haze
- if (Skyline) Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4 - Skyline->Object().Position().y / SkylineCeiling);
+  if (Skyline)
+    Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4 - Skyline->Object().Position().y / SkylineCeiling);
   SetFall(Rain, fullRain * now.Rain);
   SetFall(Splashes, fullSplashes * now.Rain);
- SetFall(Snow, fullSnow * now.Snow);
+  SetFall(Snow, fullSnow * now.Snow);
   const float night = Atmosphere::Current().Night, fair = Clamp01(1 - now.Gloom * 1.5f);
   SetLoudness(RainSound, fullVolumes[0] * now.Rain);
   SetLoudness(WindSound, fullVolumes[1] * Clamp01(now.Cover * now.Cover * 0.5f + now.Snow * 0.5f));

@@ -26,7 +26,7 @@ class Sky : public engine::Component {
   float NightLength = 240;  // seconds from sunset to sunrise
   float ChangeTime = 20;    // seconds that a gradual change takes
   bool DayShadows = true, NightShadows = true;
-  engine::Ref<engine::View> Skyline;  // what is far enough to be lost in any mist
+  engine::Ref<engine::View> Skyline;                          // what is far enough to be lost in any mist
   engine::Ref<engine::ParticleEmitter> Rain, Splashes, Snow;  // their rates are those of the heaviest fall
   engine::Ref<engine::SoundSource> RainSound, WindSound, DaySound, NightSound;  // loops, at their fullest volume
 

@@ -15,7 +15,8 @@ void DrawHouseCard(Rect area, const std::string& footer) {
     return Rect{area.x, area.Centre().y + top * unit, area.width, height * unit};
   };
   const auto square = [&](float middle, float side) {
-    return Rect{area.Centre().x - side * unit / 2, area.Centre().y + (middle - side / 2) * unit, side * unit, side * unit};
+    return Rect{area.Centre().x - side * unit / 2, area.Centre().y + (middle - side / 2) * unit, side * unit,
+                side * unit};
   };
   Overlay::Panel(area, Color::Hex(0x1b3560), 14, true);
   Overlay::Image(square(-18, 46), Sprite::Disc(), Color::Hex(0x2f8cff, 0.2f));
@@ -24,7 +25,8 @@ void DrawHouseCard(Rect area, const std::string& footer) {
   Overlay::Text(row(8, 14), "<b>BLUELIGHT</b>", 10 * unit, Align::Centre);
   Overlay::Text(row(22, 8), "守护这座岛 Keep the island safe", 4.4f * unit, Align::Centre, Color::Hex(0xb9cdec));
   Overlay::Text(row(36, 8), footer, 4 * unit, Align::Centre, Color::Hex(0xffc53d));
-  Overlay::Text({area.x + 14, area.y + 10, area.width, 20}, "广告 Ad", 15 * OverlayScale(), Align::TopLeft, Color::Hex(0x9db0cc));
+  Overlay::Text({area.x + 14, area.y + 10, area.width, 20}, "广告 Ad", 15 * OverlayScale(), Align::TopLeft,
+                Color::Hex(0x9db0cc));
 }
 
 int DrawDialog(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) {
@@ -42,7 +44,8 @@ int DrawDialog(const std::string& title, const std::string& text, const std::vec
   int pressed = -1;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Color tint = Color::Hex(i + 1 == buttons.size() ? 0x2f8cff : 0x263b5e);
-    if (Overlay::Button(box(Margin + i * (width + Gap), 292, width, 60), buttons[i], tint)) pressed = static_cast<int>(i);
+    if (Overlay::Button(box(Margin + i * (width + Gap), 292, width, 60), buttons[i], tint))
+      pressed = static_cast<int>(i);
   }
   return pressed;
 }

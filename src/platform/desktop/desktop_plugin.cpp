@@ -32,7 +32,8 @@ NativeValue SystemFact(const std::string& method) {
   if (method == "GetSafeZone") return std::vector{0, 0, Screen::Width(), Screen::Height()};
   if (method == "HasNotchCutout") return false;
   if (method == "GetAPILevel") return ApiLevel;
-  if (method == "GetMillisecondsSinceBoot") return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  if (method == "GetMillisecondsSinceBoot")
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   if (method == "GetUsedMemory") return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
   if (method == "GetTotalMemory") return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
   if (method == "GetFreeMemory") return static_cast<std::int64_t>(heap.fordblks);
@@ -52,11 +53,13 @@ NativeHandle DesktopPlugin::FindClass(const std::string& qualifiedName) {
 
 std::string DesktopPlugin::SecureSetting(const std::string& name) { return name + "@" + Device().Name; }
 
-NativeValue DesktopPlugin::Call(const NativeHandle& target, const std::string& method, const std::vector<NativeValue>& arguments) {
+NativeValue DesktopPlugin::Call(const NativeHandle& target, const std::string& method,
+                                const std::vector<NativeValue>& arguments) {
   const std::string call = target.Name + "." + method;
   LastCalls[call] = arguments;
   if (call == "Activity.getApplicationContext") return NativeHandle{"Context"};
-  if (call == "Toasts.Show") toast = {std::get<std::string>(arguments.at(1)), static_cast<float>(std::get<int>(arguments.at(2)))};
+  if (call == "Toasts.Show")
+    toast = {std::get<std::string>(arguments.at(1)), static_cast<float>(std::get<int>(arguments.at(2)))};
   if (call == "Toasts.Hide") toast.secondsLeft = 0;
   if (target.Name == "LocalNotifications") ServeNotification(method, arguments);
   if (target.Name == "SystemInfo") return SystemFact(method);
@@ -67,7 +70,8 @@ NativeValue DesktopPlugin::Call(const NativeHandle& target, const std::string& m
 void DesktopPlugin::ServeNotification(const std::string& method, const std::vector<NativeValue>& arguments) {
   if (method == "CancelNotification") notifications.erase(std::get<int>(arguments.at(2)));
   if (method != "SendNotification") return;
-  const std::string text = "<b>" + std::get<std::string>(arguments.at(4)) + "</b>\n" + std::get<std::string>(arguments.at(5));
+  const std::string text =
+      "<b>" + std::get<std::string>(arguments.at(4)) + "</b>\n" + std::get<std::string>(arguments.at(5));
   notifications[std::get<int>(arguments.at(2))] = {text, static_cast<float>(std::get<int>(arguments.at(6)))};
 }
 

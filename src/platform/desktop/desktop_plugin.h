@@ -22,7 +22,8 @@ class DesktopPlugin : public NativeBridge, public engine::System {
   void DetachThread() override {}
   NativeHandle CurrentActivity() override { return {"Activity"}; }
   NativeHandle FindClass(const std::string& qualifiedName) override;
-  NativeValue Call(const NativeHandle& target, const std::string& method, const std::vector<NativeValue>& arguments) override;
+  NativeValue Call(const NativeHandle& target, const std::string& method,
+                   const std::vector<NativeValue>& arguments) override;
   std::string SecureSetting(const std::string& name) override;
 
  private:

@@ -20,7 +20,8 @@ ConsentService& Consent() { return World<LocalConsent>(); }
 
 void LocalConsent::Update(const ConsentRequest& request, FormReply done) {
   if (NeverAnswers) return;
-  const bool inRegion = request.Geography == DebugGeography::Disabled ? InConsentRegion : request.Geography == DebugGeography::Eea;
+  const bool inRegion =
+      request.Geography == DebugGeography::Disabled ? InConsentRegion : request.Geography == DebugGeography::Eea;
   MainQueue::Post([this, done, ask = inRegion && !request.UnderAgeOfConsent] {
     if (!UpdateError) needed = ask;
     done(UpdateError);
@@ -33,7 +34,9 @@ ConsentStatus LocalConsent::Status() const {
   return *needed ? ConsentStatus::Required : ConsentStatus::NotRequired;
 }
 
-bool LocalConsent::CanRequestAds() const { return Status() == ConsentStatus::Obtained || Status() == ConsentStatus::NotRequired; }
+bool LocalConsent::CanRequestAds() const {
+  return Status() == ConsentStatus::Obtained || Status() == ConsentStatus::NotRequired;
+}
 
 PrivacyOptions LocalConsent::PrivacyOptionsRequirement() const {
   if (!needed) return PrivacyOptions::Undetermined;
@@ -57,7 +60,8 @@ void LocalConsent::LoadAndShowFormIfRequired(FormReply done) {
 void LocalConsent::BeginFrame() {
   if (!dismissed) return;
   const int choice = DrawDialog("个性化广告 Personalised ads",
-                                "是否允许个性化广告？你可以随时在选项中更改。\n\nMay ads be chosen for you? You can change this at any time in the options.",
+                                "是否允许个性化广告？你可以随时在选项中更改。\n\nMay ads be chosen for you? You can "
+                                "change this at any time in the options.",
                                 {"拒绝 Decline", "同意 Accept"});
   if (choice < 0) return;
   Preferences::SetInt(ChoiceKey, choice);

@@ -47,7 +47,8 @@ class HouseAds::Card : public FullScreenAd, public std::enable_shared_from_this<
 
 class HouseAds::Banner : public BannerView, public std::enable_shared_from_this<Banner> {
  public:
-  Banner(std::string unitId, AdSize size, AdPlacement placement) : unitId(std::move(unitId)), size(size), placement(placement) {}
+  Banner(std::string unitId, AdSize size, AdPlacement placement)
+      : unitId(std::move(unitId)), size(size), placement(placement) {}
 
   void Load(const AdRequest&) override {
     MainQueue::Post([weak = weak_from_this(), error = World<HouseAds>().Answer(AdFormat::Banner, unitId)] {
@@ -67,7 +68,8 @@ class HouseAds::Banner : public BannerView, public std::enable_shared_from_this<
     constexpr Vec2 Shares[] = {{0.5f, 0}, {0.5f, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}};
     // A banner at a point keeps its share of a window that has been resized since.
     const Vec2 stretch{Screen::Size().x / screen.x, Screen::Size().y / screen.y};
-    const Vec2 corner = Scaled(screen - Pixels(), Shares[static_cast<int>(placement.Anchor)]) + Vec2(placement.X, placement.Y) * PixelsPerPoint();
+    const Vec2 corner = Scaled(screen - Pixels(), Shares[static_cast<int>(placement.Anchor)]) +
+                        Vec2(placement.X, placement.Y) * PixelsPerPoint();
     return {corner.x * stretch.x, corner.y * stretch.y, Pixels().x * stretch.x, Pixels().y * stretch.y};
   }
 
@@ -98,7 +100,8 @@ std::optional<AdError> HouseAds::Answer(AdFormat format, const std::string& unit
 }
 
 void HouseAds::Load(AdFormat format, const std::string& unitId, const AdRequest&, LoadReply done) {
-  MainQueue::Post([=, error = Answer(format, unitId)] { done(error ? nullptr : std::make_shared<Card>(format), error); });
+  MainQueue::Post(
+      [=, error = Answer(format, unitId)] { done(error ? nullptr : std::make_shared<Card>(format), error); });
 }
 
 std::shared_ptr<BannerView> HouseAds::CreateBanner(const std::string& unitId, AdSize size, AdPlacement placement) {
@@ -108,7 +111,8 @@ std::shared_ptr<BannerView> HouseAds::CreateBanner(const std::string& unitId, Ad
 }
 
 bool HouseAds::ShowsBanner() const {
-  return std::ranges::any_of(banners, [](const auto& banner) { return !banner.expired() && banner.lock()->IsShowing(); });
+  return std::ranges::any_of(banners,
+                             [](const auto& banner) { return !banner.expired() && banner.lock()->IsShowing(); });
 }
 
 void HouseAds::BeginFrame() {
@@ -138,7 +142,8 @@ void HouseAds::ServeFullScreen() {
   Overlay::Panel({0, 0, screen.x, screen.y}, Color::Hex(0x050a14), 0, true);
   DrawHouseCard({margin, margin, screen.x - 2 * margin, screen.y - 2 * margin}, footer);
   const Rect button{screen.x - 2 * margin - 190 * scale, 2 * margin, 190 * scale, 56 * scale};
-  const bool pressed = playing ? Overlay::Button(button, "跳过 Skip") : Overlay::Button(button, "关闭 Close", Color::Hex(0x2f8cff));
+  const bool pressed =
+      playing ? Overlay::Button(button, "跳过 Skip") : Overlay::Button(button, "关闭 Close", Color::Hex(0x2f8cff));
   // Escape counts when let go, so that the game does not take the same press for its own.
   if (!pressed && !Input::WasReleased(Key::Escape)) return;
   const auto card = std::exchange(showing, std::nullopt)->card;

@@ -20,7 +20,8 @@ class HouseAds : public AdNetwork, public engine::System {
   /// The error that a load ends with; by default every load fills.
   std::function<std::optional<AdError>(const Request&)> LoadError;
   bool FailsToShow = false;
-  std::shared_ptr<std::vector<AdapterStatus>> Adapters = std::make_shared<std::vector<AdapterStatus>>(1, AdapterStatus{"House"});
+  std::shared_ptr<std::vector<AdapterStatus>> Adapters =
+      std::make_shared<std::vector<AdapterStatus>>(1, AdapterStatus{"House"});
 
   // What it was asked, and what it shows.
   AdConfiguration Configuration;
@@ -31,7 +32,9 @@ class HouseAds : public AdNetwork, public engine::System {
   void Start(const AdConfiguration& configuration, std::function<void(AdStartStatus)> done) override;
   void Load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadReply done) override;
   std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPlacement placement) override;
-  void OpenInspector(std::function<void(std::optional<AdError>)> closed) override { inspectorClosed = std::move(closed); }
+  void OpenInspector(std::function<void(std::optional<AdError>)> closed) override {
+    inspectorClosed = std::move(closed);
+  }
 
  private:
   class Card;

@@ -29,10 +29,12 @@ bool LocalAnalytics::RequestInstallationId(std::function<void(std::string)> done
   return true;
 }
 
-void LocalAnalytics::Write(bool wanted, const char* kind, const std::string& name, const std::optional<EventParameter>& parameter) {
+void LocalAnalytics::Write(bool wanted, const char* kind, const std::string& name,
+                           const std::optional<EventParameter>& parameter) {
   if (!wanted || !fileSize) return;
   nlohmann::ordered_json record{{"time", Device().UnixTime()}, {kind, name}};
-  if (parameter) std::visit([&](const auto& value) { record["parameters"][parameter->Name] = value; }, parameter->Value);
+  if (parameter)
+    std::visit([&](const auto& value) { record["parameters"][parameter->Name] = value; }, parameter->Value);
   const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (verbose) Log::Info("analytics: " + line);
 
@@ -51,7 +53,9 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
 
 void LocalAnalytics::SetUserId(const std::string& id) { Write(collecting, "user_id", id); }
 void LocalAnalytics::LogCrashLine(const std::string& line) { Write(collectingCrashes, "crash_log", line); }
-void LocalAnalytics::RecordException(const std::exception& exception) { Write(collectingCrashes, "exception", exception.what()); }
+void LocalAnalytics::RecordException(const std::exception& exception) {
+  Write(collectingCrashes, "exception", exception.what());
+}
 
 void LocalAnalytics::SetCrashKey(const std::string& name, const std::string& value) {
   Write(collectingCrashes, "crash_key", name, EventParameter{"value", value});

@@ -28,7 +28,8 @@ class LocalAnalytics : public AnalyticsService {
   void SetCollectingCrashes(bool on) override { collectingCrashes = on; }
 
  private:
-  void Write(bool wanted, const char* kind, const std::string& name, const std::optional<EventParameter>& parameter = {});
+  void Write(bool wanted, const char* kind, const std::string& name,
+             const std::optional<EventParameter>& parameter = {});
 
   bool verbose = false, collecting = true, collectingCrashes = true;
   std::optional<std::size_t> fileSize;

@@ -47,7 +47,8 @@ using Consent = Ads;
 
 TEST_F(Consent, IsAskedOnceBehindTheGamesOwnScreen) {
   int screens = 0;
-  PersonalisationManager::OnRequestPersonalisationScreenShow.Subscribe(Node::Create("Menu").Add<Component>(), [&] { ++screens; });
+  PersonalisationManager::OnRequestPersonalisationScreenShow.Subscribe(Node::Create("Menu").Add<Component>(),
+                                                                       [&] { ++screens; });
   BeginFlow();
   EXPECT_EQ(screens, 1);
   EXPECT_FALSE(ClickLockManager::Instance->isVisible || Manager().hasAdMobInitializeBeenCalled);
@@ -66,8 +67,14 @@ TEST_F(Consent, IsAskedOnceBehindTheGamesOwnScreen) {
 TEST_F(Consent, EveryOutcomeStartsTheAdsAndLeavesNoLock) {
   const std::pair<const char*, std::function<void()>> outcomes[] = {
       {"auth_timeout", [] { World<LocalConsent>().NeverAnswers = true; }},
-      {"auth_error_4", [] { World<LocalConsent>().UpdateError = {4, "Offline"}; }},
-      {"ingame_screen_before_auth", [] { World<LocalConsent>().FormLoadError = {2, "No form"}; }},
+      {"auth_error_4",
+       [] {
+         World<LocalConsent>().UpdateError = {4, "Offline"};
+       }},
+      {"ingame_screen_before_auth",
+       [] {
+         World<LocalConsent>().FormLoadError = {2, "No form"};
+       }},
       {"show_auth_prompts", [] { platform::Application().RunsOn = platform::Runtime::Editor; }}};
   const Log::Capture log;
   for (const auto& [step, arrange] : outcomes) {
@@ -104,7 +111,8 @@ TEST_F(Ads, ASlotThatNeverFillsWalksItsFloorsFiveTimes) {
   std::string walk;
   float last = 0;
   for (const auto& request : Network().RecentRequests) {
-    if (request.Format == AdFormat::Interstitial) walk += Format("{}{} ", RoundToInt((request.Time - std::exchange(last, request.Time)) / 10), request.UnitId);
+    if (request.Format == AdFormat::Interstitial)
+      walk += Format("{}{} ", RoundToInt((request.Time - std::exchange(last, request.Time)) / 10), request.UnitId);
   }
   EXPECT_EQ(walk, "0a 1b 1c 1a 2b 2c 2a 3b 3c 3a 4b 4c 4a 5b 5c 5a ");
   EXPECT_TRUE(WasReported("interstitial_load_failed_3"));
@@ -120,7 +128,8 @@ TEST_F(Ads, MissingSlotsAndFloorsAreRefused) {
   Manager().ShowBannerAd(0, false);
   Manager().ShowRewardAd(0);
   Run(100);
-  EXPECT_FALSE(Manager().intIsReady[0] || Manager().rewardIsReady[0] || Network().ShowsFullScreen() || Network().ShowsBanner());
+  EXPECT_FALSE(Manager().intIsReady[0] || Manager().rewardIsReady[0] || Network().ShowsFullScreen() ||
+               Network().ShowsBanner());
   for (const auto& request : Network().RecentRequests) EXPECT_NE(request.UnitId, "");
 }
 
@@ -181,7 +190,8 @@ TEST_F(Ads, TheBannerIsPlacedByDensityAndOutlastsNestedOverlays) {
   Device().Dpi = 480;
   StartAds();
   const AdEventCaller& caller = *AdEventCaller::instance;
-  EXPECT_EQ((std::array{caller.wantedAdXPos, caller.wantedAdYPos, caller.wantedAdDpWidth, caller.wantedAdDpHeight}), (std::array{32, 36, 336, 288}));
+  EXPECT_EQ((std::array{caller.wantedAdXPos, caller.wantedAdYPos, caller.wantedAdDpWidth, caller.wantedAdDpHeight}),
+            (std::array{32, 36, 336, 288}));
   EXPECT_FALSE(Network().ShowsBanner());
   const auto requests = Network().RecentRequests.size();
   AdEventCaller::instance->ShowLoadingScreenAdBanner();

@@ -12,20 +12,31 @@ namespace {
 /// The records in the fixture, which another program's serialiser wrote.
 AdJsonFileData ForeignRecords() {
   const std::string link = "https://store.test/?id=游戏";
-  const AdData full{.adUniqueId = 7, .slotChar = 'a', .fileName = "1a_animated.png", .hasAnimatedImage = true, .isTextureFileCached = true,
-                    .isActive = true, .lastUpdated = 5000000000, .newUpdateTime = 5000000001, .imgUrl = link, .adUrl = link,
-                    .packageName = std::string(200, 'p'), .adTextureId = 3};
+  const AdData full{.adUniqueId = 7,
+                    .slotChar = 'a',
+                    .fileName = "1a_animated.png",
+                    .hasAnimatedImage = true,
+                    .isTextureFileCached = true,
+                    .isActive = true,
+                    .lastUpdated = 5000000000,
+                    .newUpdateTime = 5000000001,
+                    .imgUrl = link,
+                    .adUrl = link,
+                    .packageName = std::string(200, 'p'),
+                    .adTextureId = 3};
   return {{{1, {full, {.slotChar = u'é'}}, -97, 1}, {2}}};
 }
 
 TEST(AdvertCache, ReadsAnotherWritersStreamAndItsOwn) {
-  EXPECT_EQ(ReadAdvertStream(DecodeBase64(Files::Read("fixtures/foreign_advert_cache.txt").value()).value()), ForeignRecords());
+  EXPECT_EQ(ReadAdvertStream(DecodeBase64(Files::Read("fixtures/foreign_advert_cache.txt").value()).value()),
+            ForeignRecords());
   EXPECT_EQ(ReadAdvertStream(WriteAdvertStream(ForeignRecords())), ForeignRecords());
 }
 
 TEST(AdvertCache, RefusesWhatIsNotItsOwnRecords) {
   const std::string stream = WriteAdvertStream(ForeignRecords());
-  for (std::size_t length = 0; length < stream.size(); ++length) EXPECT_FALSE(ReadAdvertStream(stream.substr(0, length)));
+  for (std::size_t length = 0; length < stream.size(); ++length)
+    EXPECT_FALSE(ReadAdvertStream(stream.substr(0, length)));
 
   AdJsonFileData escaping = ForeignRecords();
   escaping.slotInts[0].advert[0].fileName = "1a/../../x.png";
@@ -39,7 +50,8 @@ TEST(AdvertCache, RefusesWhatIsNotItsOwnRecords) {
 }
 
 TEST(AdvertFeed, FileNamesCannotLeaveTheDataFolder) {
-  for (const char* id : {"../1a", "1a/..", "1/a", "1", "a", "1ab", "1.", "3a", "0a", "99999999999a"}) EXPECT_NE(ParseSlotId(id).Problem, "") << id;
+  for (const char* id : {"../1a", "1a/..", "1/a", "1", "a", "1ab", "1.", "3a", "0a", "99999999999a"})
+    EXPECT_NE(ParseSlotId(id).Problem, "") << id;
   EXPECT_EQ(ExtensionIn("https://h.test/uploads/adverts/7.png?v=1.2"), ".png");
   EXPECT_EQ(ExtensionIn("https://h.test/uploads/adverts/a.b\\..\\c"), ".b");
   EXPECT_EQ(ExtensionIn("https://h.test/uploads/adverts/../x"), "");
@@ -53,7 +65,8 @@ std::vector<Texture> MovingSquare(const std::function<Rgba(int x, int y)>& backd
   for (int frame = 0; frame < 5; ++frame) {
     for (int i = 0; i < 40 * 24; ++i) {
       const int x = i % 40, y = i / 40;
-      frames[frame].At(x, y) = frame != 2 && Abs(x - 6 - frame * 7) < 5 && Abs(y - 8 - frame) < 5 ? square : backdrop(x, y);
+      frames[frame].At(x, y) =
+          frame != 2 && Abs(x - 6 - frame * 7) < 5 && Abs(y - 8 - frame) < 5 ? square : backdrop(x, y);
     }
   }
   return frames;
@@ -66,9 +79,11 @@ TEST(AnimatedPng, GivesBackTheFramesThatAnotherEncoderPacked) {
       {"palette", MovingSquare([](int x, int) { return Shade(x / 10 * 60, 0, 90); }, Shade(255, 255, 0))},
       {"clear palette", MovingSquare([](int, int) { return Shade(0, 0, 0, 0); }, Shade(255, 0, 0))},
       {"grey", MovingSquare([](int x, int y) { return Shade(x * 3 + y, x * 3 + y, x * 3 + y); }, Shade(250, 250, 250))},
-      {"grey and alpha", MovingSquare([](int x, int y) { return Shade(x * 6, x * 6, x * 6, 10 + y * 10); }, Shade(9, 9, 9))},
+      {"grey and alpha",
+       MovingSquare([](int x, int y) { return Shade(x * 6, x * 6, x * 6, 10 + y * 10); }, Shade(9, 9, 9))},
       {"colour", MovingSquare([](int x, int y) { return Shade(x * 6, y * 10, x * y % 256); }, Shade(1, 2, 3))},
-      {"colour and alpha", MovingSquare([](int x, int y) { return Shade(x * 6, y * 10, 7, 20 + x * 5); }, Shade(9, 200, 3, 128))}};
+      {"colour and alpha",
+       MovingSquare([](int x, int y) { return Shade(x * 6, y * 10, 7, 20 + x * 5); }, Shade(9, 200, 3, 128))}};
   for (const auto& [kind, frames] : cases) {
     const RebuiltAnimation rebuilt = RebuildAnimation(AnimationOf(frames));
     ASSERT_EQ(rebuilt.Frames.size(), frames.size()) << kind << ": " << rebuilt.Problem;
@@ -86,7 +101,9 @@ TEST(AnimatedPng, GivesBackTheFramesThatAnotherEncoderPacked) {
 TEST(AnimatedPng, RefusesFilesThatLie) {
   const auto frames = MovingSquare([](int x, int y) { return Shade(x, y, 0); }, Shade(255, 255, 255));
   const std::string good = AnimationOf(frames);
-  const auto patched = [&](std::size_t at, std::string_view bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
+  const auto patched = [&](std::size_t at, std::string_view bytes) {
+    return std::string(good).replace(at, bytes.size(), bytes);
+  };
   const std::pair<std::string, const char*> cases[] = {
       {"GIF89a", "not a valid PNG/APNG format"},
       {patched(16, "\x7f\xff"), "not a valid PNG/APNG format"},
@@ -94,7 +111,8 @@ TEST(AnimatedPng, RefusesFilesThatLie) {
       {patched(good.rfind("fcTL") + 16, "\xff\xff\xff\xf0"), "outside the image"},
       {patched(good.rfind("fcTL") + 11, "\x01"), "damaged"},
       {patched(good.rfind("fdAT") - 4, "\xff\xff\xff\xff"), "no image data"}};
-  for (const auto& [bytes, problem] : cases) EXPECT_NE(RebuildAnimation(bytes).Problem.find(problem), std::string::npos) << problem;
+  for (const auto& [bytes, problem] : cases)
+    EXPECT_NE(RebuildAnimation(bytes).Problem.find(problem), std::string::npos) << problem;
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(Store, LinksFollowTheStoreAndFallBackOnAToast) {
   EXPECT_FALSE(Overlay::Shows("Search"));
   CrossPlatformManager::instance->targetAndroidStore = CrossPlatformManager::AndroidStore::AmazonAppStore;
   RatingPopupManager::OpenMoreGamesLink();
-  for (const char* unsafe : {"file:///etc/passwd", "--help", "https://a b", ""}) EXPECT_FALSE(platform::OpenLink(unsafe));
+  for (const char* unsafe : {"file:///etc/passwd", "--help", "https://a b", ""})
+    EXPECT_FALSE(platform::OpenLink(unsafe));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://store.test/store/apps/details?id=com.drovix.bluelight",
                                               "amzn://apps/android?p=com.drovix.bluelight&showAll=1"}));
 }

@@ -21,13 +21,16 @@ class Server {
   Server() {
     setenv("no_proxy", "127.0.0.1", true);
     const std::string key = keys.Path() + "/key.pem";
-    const std::string command = Format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-                                       "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null", key, Certificate);
+    const std::string command = Format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
+        key, Certificate);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make a certificate");
     server = std::make_unique<httplib::SSLServer>(Certificate.c_str(), key.c_str());
     server->Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::seconds(1)); });
     server->Get("/cut", [](const auto&, httplib::Response& reply) {
-      reply.set_content_provider(100, "text/plain", [](auto, auto, httplib::DataSink& sink) { return sink.write("cut", 3) && false; });
+      reply.set_content_provider(100, "text/plain",
+                                 [](auto, auto, httplib::DataSink& sink) { return sink.write("cut", 3) && false; });
     });
     server->Get("/local", [](const auto&, httplib::Response& reply) { reply.set_redirect("file:///etc/passwd"); });
     server->Get(".*", [this](const httplib::Request& request, httplib::Response& reply) {
@@ -69,13 +72,18 @@ class Server {
 class Online : public ServicesStage {
  protected:
   Online() {
-    Files::Replace(Files::InDataFolder("services.json"), Format(R"({{"statistics_server": "{0}", "maker_server": "{0}", "certificate_file": "{1}"}})", server.Address, server.Certificate));
-    for (int id = 1; id <= 4; ++id) server.Serve(Format("/uploads/adverts/{}.png", id), PngOf(Texture(64, 64, Color(id / 4.f, 0, 0))));
+    Files::Replace(Files::InDataFolder("services.json"),
+                   Format(R"({{"statistics_server": "{0}", "maker_server": "{0}", "certificate_file": "{1}"}})",
+                          server.Address, server.Certificate));
+    for (int id = 1; id <= 4; ++id)
+      server.Serve(Format("/uploads/adverts/{}.png", id), PngOf(Texture(64, 64, Color(id / 4.f, 0, 0))));
   }
 
-  std::string Slot(const std::string& slotId, int id, const std::string& package, const std::string& more = "", int stamp = 100) const {
-    return Format(R"({{"slotid": "{0}", "adid": {1}, "updatetime": {5}, "active": true, "adurl": "https://store.test/?id={2}", "imgurl": "{3}/uploads/adverts/{1}.png"{4}}})",
-                  slotId, id, package, ReplaceAll(server.Address, "https", "http"), more, stamp);
+  std::string Slot(const std::string& slotId, int id, const std::string& package, const std::string& more = "",
+                   int stamp = 100) const {
+    return Format(
+        R"({{"slotid": "{0}", "adid": {1}, "updatetime": {5}, "active": true, "adurl": "https://store.test/?id={2}", "imgurl": "{3}/uploads/adverts/{1}.png"{4}}})",
+        slotId, id, package, ReplaceAll(server.Address, "https", "http"), more, stamp);
   }
   void ServeFeed(const std::string& slots) { server.Serve("/ad/1.json", R"({"slots": [)" + slots + "]}"); }
   void Launch() {
@@ -101,7 +109,8 @@ TEST_F(Online, RequestsAreVerifiedAndBounded) {
   EXPECT_EQ(ErrorOf(image, trusting), "");
   EXPECT_NE(ErrorOf(image, {}).find("certificate"), std::string::npos);
   EXPECT_EQ(ErrorOf(image, {.MostBytes = 10, .CertificateFile = server.Certificate}), "the reply is too large");
-  EXPECT_EQ(ErrorOf(server.Address + "/slow", {.Timeout = 0.3f, .CertificateFile = server.Certificate}), "Timeout was reached");
+  EXPECT_EQ(ErrorOf(server.Address + "/slow", {.Timeout = 0.3f, .CertificateFile = server.Certificate}),
+            "Timeout was reached");
   EXPECT_NE(ErrorOf(server.Address + "/cut", trusting), "");
   EXPECT_EQ(ErrorOf(server.Address + "/local", trusting), "Unsupported protocol");
   EXPECT_EQ(ErrorOf("file:///etc/passwd", {}), "Unsupported protocol");
@@ -119,7 +128,8 @@ TEST_F(Online, ThePingTellsNewFromReturningAndMaySetTheCadence) {
 
 TEST_F(Online, TheRotationSkipsThisGameAndInstalledOnesAndGoesOnAfterARestart) {
   const auto feed = [&](int stamp) {
-    ServeFeed(Slot("1a", 1, "com.drovix.bluelight") + "," + Slot("1b", 2, "com.drovix.owned") + "," + Slot("1c", 3, "c") + "," + Slot("1d", 4, "d", "", stamp));
+    ServeFeed(Slot("1a", 1, "com.drovix.bluelight") + "," + Slot("1b", 2, "com.drovix.owned") + "," +
+              Slot("1c", 3, "c") + "," + Slot("1d", 4, "d", "", stamp));
   };
   feed(100);
   Launch();
@@ -181,7 +191,8 @@ TEST_F(Online, OnlyAnImageThatWasWrittenCountsAsCached) {
 }
 
 TEST_F(Online, AnAnimatedBannerPlaysInTheMenuAndAgainOffline) {
-  server.Serve("/uploads/adverts/moving.png", AnimationOf({{30, 60, Color::Red}, {30, 60, Color::Green}, {30, 60, Color::Blue}}));
+  server.Serve("/uploads/adverts/moving.png",
+               AnimationOf({{30, 60, Color::Red}, {30, 60, Color::Green}, {30, 60, Color::Blue}}));
   server.Serve("/track/1/1", "");
   server.Serve("/click/1/1", "");
   ServeFeed(Slot("2a", 1, "a", Format(R"(, "animated_imgurl": "{}/uploads/adverts/moving.png")", server.Address)));
@@ -197,7 +208,8 @@ TEST_F(Online, AnAnimatedBannerPlaysInTheMenuAndAgainOffline) {
     Run(1);
 
     const auto widgets = Pointers::ReachableWidgets();
-    const auto banner = std::ranges::find_if(widgets, [](Ref<Node> widget) { return bool(widget->Get<ZAV_HandlerCanvas>()); });
+    const auto banner =
+        std::ranges::find_if(widgets, [](Ref<Node> widget) { return bool(widget->Get<ZAV_HandlerCanvas>()); });
     ASSERT_NE(banner, widgets.end()) << "the quit screen shows no banner";
     std::set<int> colours;
     for (int frame = 0; frame < 24; ++frame, game->Frame()) {

@@ -39,7 +39,9 @@ class ServicesStage : public testing::Test {
     ASSERT_TRUE(button) << text;
     TapAt(*button);
   }
-  std::string AnalyticsFile() const { return Files::Read(Files::InDataFolder(platform::LocalAnalytics::FileName)).value_or(""); }
+  std::string AnalyticsFile() const {
+    return Files::Read(Files::InDataFolder(platform::LocalAnalytics::FileName)).value_or("");
+  }
   bool WasReported(std::string_view text) const { return AnalyticsFile().find(text) != std::string::npos; }
 
   Files::TemporaryFolder folder;

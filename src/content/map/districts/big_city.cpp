@@ -88,9 +88,9 @@ void BuildBank(Lot& block) {
     fixtures::Lamp(block, {side * 32, -8}, 180);
     block.Prop(fixtures::Crate(), {side * 14, 0, 22.5f});
     dressing::Statue(block.At(side * 29, -3, 180));
- dressing::FlowerBed(block.At(side * 19, -6.4f), {9, 2});
- dressing::FlowerBed(block.At(side * 41.5f, -20), {2.4f, 30});
- block.Prop(life::Dumpster(), {side * 20, 0, 22});
+    dressing::FlowerBed(block.At(side * 19, -6.4f), {9, 2});
+    dressing::FlowerBed(block.At(side * 41.5f, -20), {2.4f, 30});
+    block.Prop(life::Dumpster(), {side * 20, 0, 22});
   }
 }
 
@@ -116,7 +116,7 @@ void BuildMall(Lot& block) {
   for (const float x : {-30.f, -25.f}) mall.Fix(life::RoofFan(), {x, top, -8});
   mall.Install(life::Balloon("特价 SALE"), {-34, top, 8});
   dressing::Rosette(block.At(0, -21), 11, Color::Hex(0xA86F5C), Cream);
- buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
+  buildings::RoofClutter(mall, {28, top, -6}, {16, 16});
   for (const float side : {-1.f, 1.f}) {
     for (const float z : {-38.f, -26.f, -14.f, -2.f}) block.Tree(side * 40.5f, z, TreeKind::Palm, 0.9f);
     for (const float z : {-32.f, -8.f}) dressing::Stall(block.At(side * 38.5f, z, side * -90));
@@ -135,7 +135,7 @@ void BuildHelipadTower(Lot& block) {
   for (float y = Lobby; y < Top - 10; y += 10 * StoreyHeight)
     m.Paint(White).Box({0, y, 0}, {Side - 0.4f, 1.2f, Side - 0.4f});
   m.Paint(Concrete, Pattern::Paving).Box({0, Top - 0.8f, 0}, {Side, 1.6f, Side});
- block.Mesh(Batch::Paint).Paint(Yellow).Floor({0, Top + PaintLift, Side / 2 - 0.5f}, {Side - 1, 0.4f});
+  block.Mesh(Batch::Paint).Paint(Yellow).Floor({0, Top + PaintLift, Side / 2 - 0.5f}, {Side - 1, 0.4f});
   block.Solid({}, {Side, Top, Side});
   for (int side = 0; side < 4; ++side) {
     Lot edge = block.At(0, 0, side * 90.f);
@@ -143,7 +143,7 @@ void BuildHelipadTower(Lot& block) {
     edge.Mesh(Batch::Landmark).Paint(White).Block({corner, 0, corner}, {2.4f, Top - 1.6f, 2.4f});
     edge.Tree(34, 34, TreeKind::Maple);
     edge.Prop(fixtures::Bench(), {14, 0, 30});
- for (const float x : {-12.f, 12.f}) dressing::FlowerBed(edge.At(x, 23), {12, 2.5f});
+    for (const float x : {-12.f, 12.f}) dressing::FlowerBed(edge.At(x, 23), {12, 2.5f});
     if (side == 0) continue;
     edge.Mesh(Batch::Detail).Paint(White).Block({0, Top, Side / 2 - 0.2f}, {Side, 0.6f, 0.4f});
     edge.Solid({0, Top, Side / 2 - 0.2f}, {Side, 0.6f, 0.4f});
@@ -174,15 +174,15 @@ void BuildPark(Lot& block) {
 void BuildSquare(Lot& block) {
   block.Pave({}, {Plot, Plot}, Color::Hex(0xD6CDBD), Pattern::Paving);
   dressing::Rosette(block.At(0, 0), 12, Slate, White);
- for (const float radius : {17.f, 26.f})
+  for (const float radius : {17.f, 26.f})
     fixtures::Circle(block.Mesh(Batch::Marking).Paint(Color::Hex(0xA98878), Pattern::Paving), {0, PaintLift, 0}, radius,
                      2);
   for (int side = 0; side < 4; ++side) {
     Lot quarter = block.At(0, 0, side * 90.f);
     for (const float x : {-18.f, 18.f}) quarter.Tree(x, 38, TreeKind::Oak, 0.8f);
     for (const float x : {5.f, 11.f}) dressing::CafeTable(quarter.At(x, 33));
- dressing::Stall(quarter.At(6, 40, 180));
- dressing::FlowerBed(quarter.At(-8, 39), {10, 2.5f});
+    dressing::Stall(quarter.At(6, 40, 180));
+    dressing::FlowerBed(quarter.At(-8, 39), {10, 2.5f});
     quarter.Prop(fixtures::Bench(), {-8, 0, 34}, 180);
     if (side % 2 == 0) quarter.Prop(life::Pigeons(), {-4, 0, 28});
     if (side % 2) quarter.Prop(life::Chat(side * 3), {0, 0, 36}, 70);
@@ -246,8 +246,8 @@ void BuildHelipadField(Lot& block) {
 void BuildLoneHouse(Lot& block) {
   block.Pave({}, {Plot, Plot}, Grass);
   buildings::House(block.At(0, -12, 180));
- for (const float x : {-4.f, 4.f}) dressing::FlowerBed(block.At(x, -39), {2.5f, 8});
- for (const float x : {-12.5f, 12.5f}) block.Tree(x, -10, TreeKind::Oak, 0.8f);
+  for (const float x : {-4.f, 4.f}) dressing::FlowerBed(block.At(x, -39), {2.5f, 8});
+  for (const float x : {-12.5f, 12.5f}) block.Tree(x, -10, TreeKind::Oak, 0.8f);
   block.Pave({0, -30}, {3, 28}, Cream, Pattern::Paving, 1);
   for (const float x : {-30.f, 30.f}) buildings::Homestead(block.At(x, -22, 180), {26, 44});
   for (const float x : {-29.f, 0.f, 29.f}) buildings::Homestead(block.At(x, 22), {29, 44});

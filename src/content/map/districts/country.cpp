@@ -23,8 +23,8 @@ void BuildChurch(Lot& block, float plot) {
   block.Pave({0, -16}, {plot, plot - 32}, Color::Hex(0xCFC4B2), Pattern::Paving);
   block.Pave({0, 18}, {plot, 32}, Grass);
   dressing::Rosette(block.At(0, -18), 8, Slate, White);
- for (const float x : {-13.f, 13.f}) dressing::FlowerBed(block.At(x, 0), {9, 2.4f});
- Lot church = block.At(0, 17, 180);
+  for (const float x : {-13.f, 13.f}) dressing::FlowerBed(block.At(x, 0), {9, 2.4f});
+  Lot church = block.At(0, 17, 180);
   MeshBuilder &m = church.Mesh(Batch::Landmark), &detail = church.Mesh(Batch::Detail);
   Walls(m.Paint(Stone, Pattern::Bricks), {}, {14, Eaves, 30});
   buildings::GableRoof(m, {0, Eaves, 0}, {14, 30}, plan::ChurchRidge - Eaves, Terracotta, Stone);
@@ -120,10 +120,10 @@ void BuildFarm(Lot&& lot) {
   buildings::House(lot.At(-32, 0, 90));
   for (const float x : {15.f, 23.f}) buildings::Tank(lot.At(x, 34), 3.2f, 14, Silver);
   BuildWindmill(lot.At(-34, 38, 150));
- dressing::Patches(lot.At(0, 0), 24, Yard.Shaded(0.86f));
- dressing::Tractor(lot.At(-15, 22, 140));
- dressing::LogPile(lot.At(-27, -17, 30));
- dressing::FlowerBed(lot.At(-25, 9), {2.4f, 6});
+  dressing::Patches(lot.At(0, 0), 24, Yard.Shaded(0.86f));
+  dressing::Tractor(lot.At(-15, 22, 140));
+  dressing::LogPile(lot.At(-27, -17, 30));
+  dressing::FlowerBed(lot.At(-25, 9), {2.4f, 6});
   for (int i = 0; i < 5; ++i) lot.Prop(fixtures::HayBale(), {22 + i * 2.2f, 0, -20 + i % 2 * 2.5f}, i * 20.f);
   for (const float z : {-20.f, -34.f, 16.f}) lot.Tree(-42, z, TreeKind::Oak);
   fixtures::Fence(lot, {12, -40}, {48, -40}, 1.1f, White, Pattern::Planks);
@@ -164,7 +164,8 @@ void BuildHideout(Lot&& lot, const Color& sheds) {
   dressing::Pallets(lot.At(30, 30, 45), 5);
   dressing::Tyres(lot.At(33, -2));
   dressing::Tanker(lot.At(42, 40, -120), Olive);
-  for (const Vec2 at : {Vec2{-46, 46}, {-47, -26}, {47, -34}, {46, -4}, {22, 48}}) lot.Tree(at.x, at.y, at.y < 0 ? TreeKind::Pine : TreeKind::Bush);
+  for (const Vec2 at : {Vec2{-46, 46}, {-47, -26}, {47, -34}, {46, -4}, {22, 48}})
+    lot.Tree(at.x, at.y, at.y < 0 ? TreeKind::Pine : TreeKind::Bush);
   for (int side = -1; side <= 1; ++side) {
     Lot edge = lot.At(0, 0, side * 90.f);
     fixtures::Fence(edge, {-Half, Half}, {Half, Half}, 2, Wood.Shaded(0.75f), Pattern::Planks);
@@ -278,9 +279,9 @@ void BuildMountain(Scenery& scenery) {
   buildings::Barn(summit.At(-40, 8, 90), {9, 12}, Wood);
   summit.Prop(fixtures::Bench(), {30, 0, 30}, 45);
   dressing::Patches(summit.At(0, 0), 40, Rock.Shaded(1.1f));
- dressing::Tent(summit.At(-38, 28, 110), Orange);
- for (const float x : {-18.f, 14.f}) dressing::CafeTable(summit.At(x, 44));
- Lot mast = summit.At(-40, -42);
+  dressing::Tent(summit.At(-38, 28, 110), Orange);
+  for (const float x : {-18.f, 14.f}) dressing::CafeTable(summit.At(x, 44));
+  Lot mast = summit.At(-40, -42);
   MeshBuilder& lattice = mast.Mesh(Batch::Landmark);
   lattice.Lathe({{2.4f, 0}, {1.6f, 10}, {1, 20}, {0.6f, 30}, {0.1f, 42}}, 4,
                 [&](int band, int) { lattice.Paint(band % 2 ? White : Red); });

@@ -96,7 +96,7 @@ void BuildVilla(Lot&& lot) {
 
   dressing::Rosette(lot.At(0, -3), 12, Terracotta, White);
 
- Lot house = lot.At(0, 37, 180);
+  Lot house = lot.At(0, 37, 180);
   MeshBuilder &m = house.Mesh(Batch::Landmark), &detail = house.Mesh(Batch::Detail);
   const auto wing = [&](float x, Vec2 size, int storeys) {
     const float top = storeys * StoreyHeight;
@@ -124,10 +124,10 @@ void BuildVilla(Lot&& lot) {
     for (float z = -26; z < 20; z += 9) lot.Tree(side * 36, z, TreeKind::Bush);
     fixtures::Lamp(lot, {side * 33, 10}, side * -90);
     dressing::CafeTable(lot.At(12 + side * 6, 68));
- for (const float z : {-22.f, -8.f, 6.f}) dressing::FlowerBed(lot.At(side * 31.5f, z), {2.4f, 10});
- dressing::FlowerBed(lot.At(side * 21, 25.8f), {17, 2.6f});
- dressing::FlowerBed(lot.At(side * 21, -31.8f), {20, 2.4f});
- dressing::Statue(lot.At(side * 9.5f, 22.5f, 180));
+    for (const float z : {-22.f, -8.f, 6.f}) dressing::FlowerBed(lot.At(side * 31.5f, z), {2.4f, 10});
+    dressing::FlowerBed(lot.At(side * 21, 25.8f), {17, 2.6f});
+    dressing::FlowerBed(lot.At(side * 21, -31.8f), {20, 2.4f});
+    dressing::Statue(lot.At(side * 9.5f, 22.5f, 180));
   }
   const float sea = plan::PontoonHeight - lot.Where.Position.y,
               end = At(Place::VillaJetty).Position.z - lot.Where.Position.z;

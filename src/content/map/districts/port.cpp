@@ -140,8 +140,8 @@ void BuildHarbour(Scenery& scenery) {
     promenade.Tree(x + 17, 14, TreeKind::Palm);
     promenade.Prop(fixtures::Bench(), {x, 0, 66});
     for (const float along : {-6.f, 0.f, 6.f}) dressing::CafeTable(promenade.At(x + along, 3));
- dressing::FlowerBed(promenade.At(x, 40), {14, 3});
- dressing::Stall(promenade.At(x + 17, 28));
+    dressing::FlowerBed(promenade.At(x, 40), {14, 3});
+    dressing::Stall(promenade.At(x + 17, 28));
     fixtures::Lamp(promenade, {x - 7, 64}, 180);
   }
   promenade.Install(life::Surf(), {-90, 0, 95});
@@ -149,8 +149,8 @@ void BuildHarbour(Scenery& scenery) {
   BuildMooring(scenery, plan::Marina);
   BuildMooring(scenery, plan::SeaplaneBase);
   for (const float z : {1020.f, 1150.f, 1350.f}) dressing::Floodlight(ashore(-2062, z, 270));
- for (const float z : {1005.f, 1350.f, 1410.f, 1440.f}) dressing::Pallets(ashore(-2130, z, 90), 6);
- Lot quay(scenery, At(Place::Quay));
+  for (const float z : {1005.f, 1350.f, 1410.f, 1440.f}) dressing::Pallets(ashore(-2130, z, 90), 6);
+  Lot quay(scenery, At(Place::Quay));
   for (const float x : {28.f, 29.5f, 31.f}) quay.Prop(fixtures::Barrel(), {x, 0, 20});
 
   Lot platform(scenery, At(Place::HarbourPlatform));
@@ -195,8 +195,8 @@ void BuildScrapyard(Lot&& lot) {
   for (const float side : {-1.f, 1.f})
     fixtures::Fence(lot, {side * 9, -Half}, {side * Half, -Half}, 2.6f, Rust, Pattern::Corrugated);
   dressing::Patches(lot.At(0, 0), 29, Earth.Shaded(0.72f));
- for (const float x : {-24.f, -28.f, -33.f}) dressing::Tyres(lot.At(x, -41, x * 20));
- buildings::Warehouse(lot.At(22, -37), {14, 10}, 4, Olive);
+  for (const float x : {-24.f, -28.f, -33.f}) dressing::Tyres(lot.At(x, -41, x * 20));
+  buildings::Warehouse(lot.At(22, -37), {14, 10}, 4, Olive);
   for (const float x : {-14.f, -15.f, -17.f}) lot.Prop(fixtures::Barrel(), {x, 0, -41});
 }
 
@@ -209,8 +209,8 @@ void BuildAirfield(Scenery& scenery) {
   BuildHelipads(scenery, SpotRow::PortHelipads);
   for (const float z : {-400.f, -250.f}) buildings::Hangar(field.At(176, z, -90), {38, 34}, 12);
   BuildControlTower(field.At(172, -190), 22);
- dressing::Tanker(field.At(153, -210, -90), Red);
- for (const float z : {-365.f, -285.f}) dressing::Floodlight(field.At(158, z, -90));
+  dressing::Tanker(field.At(153, -210, -90), Red);
+  for (const float z : {-365.f, -285.f}) dressing::Floodlight(field.At(158, z, -90));
   field.Install(fixtures::Barrier(13), {175, 0, -320}, -90);
 }
 

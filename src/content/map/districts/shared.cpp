@@ -133,16 +133,17 @@ void BuildPoliceBlock(Lot& block, float plot, Place door, SpotRow bays, int stor
   block.Pave({0, -6 - yard / 2}, {plot, yard}, Asphalt.Shaded(1.12f));
   block.Pave({0, -6 - yard / 2}, {6, yard}, Color::Hex(0x9FB0C8), Pattern::Paving, 1);
   buildings::PoliceStation(block.At(doorstep.x, doorstep.z, 180), storeys > 3 ? 42 : 33, storeys, name);
-  for (const float side : {-1.f, 1.f}) dressing::Patches(block.At(side * (yard / 2 + 4), -6 - yard / 2), yard / 2 - 4, Asphalt.Shaded(1.03f));
- block.Prop(life::Caller(storeys, true), {8, 0, -1.5f}, 200);
+  for (const float side : {-1.f, 1.f})
+    dressing::Patches(block.At(side * (yard / 2 + 4), -6 - yard / 2), yard / 2 - 4, Asphalt.Shaded(1.03f));
+  block.Prop(life::Caller(storeys, true), {8, 0, -1.5f}, 200);
   for (const Anchor& bay : Spots(bays)) {
     const Vec3 at = bay.Position - block.Where.Position;
     fixtures::ParkingBay(block.At(at.x, at.z, bay.Heading));
   }
   for (const float side : {-1.f, 1.f}) {
     fixtures::Lamp(block, {side * 20, -6}, 180);
- dressing::FlowerBed(block.At(side * 27, -4.5f), {9, 2});
- dressing::Planter(block.At(side * (plot / 2 - 2), -8), TreeKind::Birch);
+    dressing::FlowerBed(block.At(side * 27, -4.5f), {9, 2});
+    dressing::Planter(block.At(side * (plot / 2 - 2), -8), TreeKind::Birch);
     block.Prop(fixtures::Bench(), {side * 11, 0, 0.5f}, 180);
     block.Prop(fixtures::Cone(), {side * 3.6f, 0, -7});
     MeshBuilder& m = block.Mesh(Batch::Detail);

@@ -28,7 +28,8 @@ void Walls(MeshBuilder& m, const Vec3& base, const Vec3& size);
 /// A cornice round a level roof whose deck is at `base`.
 void FlatRoof(MeshBuilder& m, const Vec3& base, Vec2 size, const Color& trim);
 /// A pitched roof over walls that end at `base`, its ridge along Z.
-void GableRoof(MeshBuilder& m, const Vec3& base, Vec2 size, float rise, const Color& roof, const Color& gable, Pattern cover = Pattern::RoofTiles);
+void GableRoof(MeshBuilder& m, const Vec3& base, Vec2 size, float rise, const Color& roof, const Color& gable,
+               Pattern cover = Pattern::RoofTiles);
 /// Vents, tanks and a stair head.
 void RoofClutter(Lot& lot, const Vec3& base, Vec2 size);
 /// A door in a wall that faces +Z, its threshold at `base`.

@@ -60,7 +60,9 @@ bool IsMirrored(const DrawQueue::Placement& p) {
 }
 
 /// Items with equal keys can be instances of one call.
-auto KeyOf(const Item& item) { return std::tuple(item.Shape, item.Look, item.First, item.Count, IsMirrored(item.Where)); }
+auto KeyOf(const Item& item) {
+  return std::tuple(item.Shape, item.Look, item.First, item.Count, IsMirrored(item.Where));
+}
 
 /// Wide flat things are mostly covered, so they come late: first what stands on the ground, then ground, then water.
 int TurnOf(const Material& look) { return look.Shade == Shading::Water ? 2 : look.Shade == Shading::Ground ? 1 : 0; }
@@ -99,7 +101,8 @@ struct ScenePainter::FrameValues {
     SkyLight = {air.SkyLight, air.Snow};
     GroundLight = {air.GroundLight, air.CloudCover};
     Zenith = air.Zenith, Horizon = air.Horizon, CloudColor = air.CloudColor;
-    if (air.Fog && !from.Orthographic) Fog = Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0};
+    if (air.Fog && !from.Orthographic)
+      Fog = Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0};
     RayRight = from.Right * from.Half.x, RayUp = from.Up * from.Half.y, RayForward = from.Forward;
   }
 };
@@ -112,7 +115,14 @@ ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
   glBindVertexArray(cornerArray);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   Device::DescribeVertices();
-  unprepared = {Sky, Sky | Night, DepthOnly, DepthOnly | Skinned, Unlit, Unlit | Textured, Textured, Textured | Water,
+  unprepared = {Sky,
+                Sky | Night,
+                DepthOnly,
+                DepthOnly | Skinned,
+                Unlit,
+                Unlit | Textured,
+                Textured,
+                Textured | Water,
                 Textured | Water | Shiny | Shadowed};
   for (const unsigned light : {0u, Shadowed, Lamps, Shadowed | Lamps}) {
     for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny, Patterned | Night,
@@ -156,7 +166,8 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   MakeBatches();
 
   glBindFramebuffer(GL_FRAMEBUFFER, target.Id);
-  const int x = RoundToInt(area.x), y = RoundToInt(area.y), width = RoundToInt(area.width), height = RoundToInt(area.height);
+  const int x = RoundToInt(area.x), y = RoundToInt(area.y), width = RoundToInt(area.width),
+            height = RoundToInt(area.height);
   glViewport(x, y, width, height);
   glScissor(x, y, width, height);
   Switch(GL_SCISSOR_TEST, width < target.Width || height < target.Height);
@@ -182,7 +193,8 @@ void ScenePainter::PrepareShadowMap(int resolution) {
   glBindTexture(GL_TEXTURE_2D, shadowMap);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
   if (std::exchange(shadowResolution, resolution) == resolution) return;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -217,7 +229,8 @@ void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pix
 
 bool ScenePainter::ChooseLamps(FrameValues& values) {
   std::ranges::stable_sort(queue.Lamps, std::greater{}, &DrawQueue::Lamp::Weight);
-  const size_t count = std::min({queue.Lamps.size(), values.LampColor.size(), size_t(RenderQuality::Current().MaxLights)});
+  const size_t count =
+      std::min({queue.Lamps.size(), values.LampColor.size(), size_t(RenderQuality::Current().MaxLights)});
   for (size_t i = 0; i < count; ++i) {
     const DrawQueue::Lamp& lamp = queue.Lamps[i];
     values.LampPosition[i] = {lamp.Position - queue.Viewer().Eye.Position, 1 / lamp.Range};
@@ -238,7 +251,8 @@ void ScenePainter::MakeBatches() {
   for (const Item& item : queue.Items) {
     if (item.Count > 0) items.push_back(&item);
   }
-  const auto blended = std::ranges::stable_partition(items, [](const Item* item) { return !IsSeenThrough(*item); }).begin();
+  const auto blended =
+      std::ranges::stable_partition(items, [](const Item* item) { return !IsSeenThrough(*item); }).begin();
   std::sort(items.begin(), blended, [](const Item* a, const Item* b) {
     return std::pair(KeyOf(*a), a->Distance) < std::pair(KeyOf(*b), b->Distance);
   });
@@ -246,7 +260,8 @@ void ScenePainter::MakeBatches() {
   std::stable_sort(blended, items.end(), [](const Item* a, const Item* b) {
     const auto order = [](const Item& item) {
       const bool adds = item.Look->Blend == Blending::Additive;
-      return std::tuple(item.Look->OnTop, adds, adds ? item.Look : nullptr, adds ? item.Shape : nullptr, -item.Distance);
+      return std::tuple(item.Look->OnTop, adds, adds ? item.Look : nullptr, adds ? item.Shape : nullptr,
+                        -item.Distance);
     };
     return order(*a) < order(*b);
   });
@@ -263,7 +278,8 @@ void ScenePainter::MakeBatches() {
         last = &batches.emplace_back(Batch{item, static_cast<uint32_t>(corners.size()), 0, 0, 1});
       }
       last->Count += item->Count;
-      corners.insert(corners.end(), queue.Corners.begin() + item->First, queue.Corners.begin() + item->First + item->Count);
+      corners.insert(corners.end(), queue.Corners.begin() + item->First,
+                     queue.Corners.begin() + item->First + item->Count);
       continue;
     }
     if (!last || item->Alone || last->Item->Alone || KeyOf(*last->Item) != KeyOf(*item)) {
@@ -286,7 +302,8 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
   const Color tints[] = {look.Tint, look.Tint * look.MaskColors[0], look.Tint * look.MaskColors[1],
                          look.Tint * look.MaskColors[2], look.Tint * look.MaskColors[3]};
   glUniform4fv(program.Tints, 5, &tints[0].r);
-  glUniform4f(program.UvTransform, look.TextureScale.x, look.TextureScale.y, look.TextureOffset.x, look.TextureOffset.y);
+  glUniform4f(program.UvTransform, look.TextureScale.x, look.TextureScale.y, look.TextureOffset.x,
+              look.TextureOffset.y);
   glUniform4f(program.Emission, look.Emission.r, look.Emission.g, look.Emission.b, look.Blend != Blending::Additive);
   glUniform4f(program.Surface, look.Gloss, look.Shade == Shading::Ground ? 1 / look.GrainDistance : look.Ripples,
               look.Fogged, look.Blend >= Blending::Alpha);
@@ -319,7 +336,8 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (size_t row = 0; row < 3; ++row) {
     const size_t offset = batch.FirstInstance * sizeof(DrawQueue::Placement) + row * 4 * sizeof(float);
-    glVertexAttribPointer(PlacementIn + row, 4, GL_FLOAT, false, sizeof(DrawQueue::Placement), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(PlacementIn + row, 4, GL_FLOAT, false, sizeof(DrawQueue::Placement),
+                          reinterpret_cast<void*>(offset));
   }
   if (mesh) {
     glDrawElementsInstanced(GL_TRIANGLES, batch.Count, GL_UNSIGNED_INT,

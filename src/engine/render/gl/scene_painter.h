@@ -27,7 +27,7 @@ class ScenePainter {
   /// `area` is in pixels of `target`.
   void Paint(const Shot& shot, const Surface& target, const Rect& area);
 
- /// Compiles one of the programs that the world will need, so that the first frames of a run share that work.
+  /// Compiles one of the programs that the world will need, so that the first frames of a run share that work.
   void PrepareAProgram();
 
  private:

@@ -25,7 +25,8 @@ constexpr int FramesForAnAdapter = 5;
 constexpr int UnknownErrorCode = -1;
 
 void LogMilestone(const std::string& milestone) {
-  FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::DrovixScripts::ADMOB_TTL.ToString(), milestone, Clock::PreciseRealTime());
+  FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::DrovixScripts::ADMOB_TTL.ToString(), milestone,
+                                     Clock::PreciseRealTime());
 }
 
 platform::AdUnits UnitsOf(const std::vector<AdMob_Manager::AdFloorIDs>& floorData) {
@@ -37,18 +38,25 @@ platform::AdUnits UnitsOf(const std::vector<AdMob_Manager::AdFloorIDs>& floorDat
 }  // namespace
 
 AdMob_Manager::AdMob_Manager()
-    : interstitials({AdFormat::Interstitial, "interstitial", "Interstitial ad", "first_int_load", "interstitial_load_failed_",
-                     " is an invalid interstitial ref id, increase the size of the interstitialId array to increase how many interstitials can be loaded at once.",
-                     OnInterstitialAdReady, OnInterstitialAdShown, OnInterstitialAdClosed, OnInterstitialAdFailedToLoad}),
+    : interstitials(
+          {AdFormat::Interstitial, "interstitial", "Interstitial ad", "first_int_load", "interstitial_load_failed_",
+           " is an invalid interstitial ref id, increase the size of the interstitialId array to increase how many "
+           "interstitials can be loaded at once.",
+           OnInterstitialAdReady, OnInterstitialAdShown, OnInterstitialAdClosed, OnInterstitialAdFailedToLoad}),
       banners({AdFormat::Banner, "banner", "Banner ad", "first_ban_load", "banner_load_failed_",
-               " is an invalid banner ad ref id, increase the size of the bannerId array to increase how many banner ads can be loaded at once.",
+               " is an invalid banner ad ref id, increase the size of the bannerId array to increase how many banner "
+               "ads can be loaded at once.",
                OnBannerAdReady, OnBannerAdShown, OnBannerAdClosed, OnBannerAdFailedToLoad}),
       rewards({AdFormat::Rewarded, "reward", "Reward ad", "first_rw_load", "reward_load_failed_",
-               " is an invalid reward ad ref id, increase the size of the rewardId array to increase how many reward ads can be loaded at once.",
+               " is an invalid reward ad ref id, increase the size of the rewardId array to increase how many reward "
+               "ads can be loaded at once.",
                OnRewardAdReady, OnRewardAdShown, OnRewardAdClosed, OnRewardAdFailedToLoad}),
-      rewardedInts({AdFormat::RewardedInterstitial, "rewarded interstitial", "Rewarded Interstitial ad", "first_rwint_load", "reward_load_failed_",
-                    " is an invalid rewarded interstitial ad ref id, increase the size of the rewardedIntId array to increase how many rewarded interstitial ads can be loaded at once.",
-                    OnRewardedInterstitialAdReady, OnRewardedInterstitialAdShown, OnRewardedInterstitialAdClosed, OnRewardedInterstitialAdFailedToLoad}) {}
+      rewardedInts({AdFormat::RewardedInterstitial, "rewarded interstitial", "Rewarded Interstitial ad",
+                    "first_rwint_load", "reward_load_failed_",
+                    " is an invalid rewarded interstitial ad ref id, increase the size of the rewardedIntId array to "
+                    "increase how many rewarded interstitial ads can be loaded at once.",
+                    OnRewardedInterstitialAdReady, OnRewardedInterstitialAdShown, OnRewardedInterstitialAdClosed,
+                    OnRewardedInterstitialAdFailedToLoad}) {}
 
 const AdMob_Manager::PlatformAdData* AdMob_Manager::PlatformData::GetActive() const {
   switch (platform::Application().RunsOn) {
@@ -63,7 +71,8 @@ const AdMob_Manager::PlatformAdData* AdMob_Manager::PlatformData::GetActive() co
 }
 
 const AdMob_Manager::PlatformAdData* AdMob_Manager::GetPlatformAdData() {
-  if (!CrossPlatformManager::instance || !CrossPlatformManager::instance->hasInitialized) return platformAdData.GetActive();
+  if (!CrossPlatformManager::instance || !CrossPlatformManager::instance->hasInitialized)
+    return platformAdData.GetActive();
   if (!cachedPlatformDataRef) cachedPlatformDataRef = platformAdData.GetActive();
   return cachedPlatformDataRef;
 }
@@ -89,7 +98,8 @@ void AdMob_Manager::OnStart() {
     rewardedInts.Allocate(UnitsOf(data->rewardedInterstitialFloorData));
   }
   bannerSlots.resize(banners.Count());
-  if (banners.Has(0)) bannerSlots[0] = {nullptr, mainPreloadBannerType, mainDisplayPreloadBannerImmediately, mainPreloadBannerPosition};
+  if (banners.Has(0))
+    bannerSlots[0] = {nullptr, mainPreloadBannerType, mainDisplayPreloadBannerImmediately, mainPreloadBannerPosition};
   scrDPI = DrovixCore::GetDensity();
   if (scrDPI > 0) return;
   Log::Error("DPI checks failed! Falling back to default!");
@@ -181,7 +191,8 @@ void AdMob_Manager::DoOpenAdInspectorMainThread() {
 float AdMob_Manager::GetPixelToPointFactor() {
   if (!cachedPointScaleFactor) {
     const std::string unit = banners.Has(0) && !banners.FloorIds[0].empty() ? banners.FloorIds[0][0] : "";
-    cachedPointScaleFactor = AdSize::Banner.Width / platform::Ads().CreateBanner(unit, AdSize::Banner, {})->WidthInPixels();
+    cachedPointScaleFactor =
+        AdSize::Banner.Width / platform::Ads().CreateBanner(unit, AdSize::Banner, {})->WidthInPixels();
   }
   return *cachedPointScaleFactor;
 }
@@ -216,7 +227,8 @@ void AdMob_Manager::SendLoadRequest(AdSlots& kind, int slot) {
   if (!CanSend(kind, slot)) return;
   Trace(Format("{} {} requests floor {}", kind.Traits.TraceName, slot, kind.WantedFloorId));
   kind.Ads[slot].reset();
-  const auto completed = [this, &kind, slot](std::shared_ptr<platform::FullScreenAd> ad, const std::optional<AdError>& error) {
+  const auto completed = [this, &kind, slot](std::shared_ptr<platform::FullScreenAd> ad,
+                                             const std::optional<AdError>& error) {
     if (!ad || error) return FailedToLoad(kind, slot, error.value_or(AdError{UnknownErrorCode, "No ad came back"}));
     ad->Opened = WhileAlive(*this, [this, &kind, slot] { Visible(kind, slot); });
     ad->Closed = WhileAlive(*this, [this, &kind, slot] { Closed(kind, slot); });
@@ -256,11 +268,13 @@ void AdMob_Manager::Closed(AdSlots& kind, int slot) {
 }
 
 void AdMob_Manager::FailedToLoad(AdSlots& kind, int slot, const AdError& error) {
-  Trace(Format("Failed to load {} ad! {} ({}) {}", kind.Traits.Name, error.Message, error.ToString(), error.MediationResponse));
+  Trace(Format("Failed to load {} ad! {} ({}) {}", kind.Traits.Name, error.Message, error.ToString(),
+               error.MediationResponse));
   kind.IsReady.Set(slot, false);
   kind.IsLoading.Set(slot, false);
   Post([&kind, error] { kind.Traits.FailedToLoad.Raise(error); });
-  FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::DrovixScripts::ADMOB_ERROR, Format("{}{}", kind.Traits.LoadFailure, error.Code));
+  FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::DrovixScripts::ADMOB_ERROR,
+                                     Format("{}{}", kind.Traits.LoadFailure, error.Code));
   Post([this, &kind, slot] { AttemptRetry(kind, slot); });
 }
 

@@ -29,14 +29,17 @@ std::string Describe(platform::AdPlacement placement, bool atPoint) {
 }  // namespace
 
 bool AdMob_Manager::IsStandardBannerSize(AdSize size) {
-  return std::ranges::count(std::array{AdSize::Banner, AdSize::Leaderboard, AdSize::MediumRectangle, AdSize::SmartBanner, AdSize::IabBanner}, size) > 0;
+  return std::ranges::count(std::array{AdSize::Banner, AdSize::Leaderboard, AdSize::MediumRectangle,
+                                       AdSize::SmartBanner, AdSize::IabBanner},
+                            size) > 0;
 }
 
 void AdMob_Manager::PreloadBannerAd() {
   for (int slot = 0; slot < banners.Count(); ++slot) {
     const BannerSlot& banner = bannerSlots[slot];
     if (banner.preloadBannerType == BannerSizeType::NONE) continue;
-    LoadBannerAd(SizeOf(banner.preloadBannerType), banner.preloadBannerPosition, banner.displayPreloadBannerImmediately || banners.WantedVisible[slot], slot);
+    LoadBannerAd(SizeOf(banner.preloadBannerType), banner.preloadBannerPosition,
+                 banner.displayPreloadBannerImmediately || banners.WantedVisible[slot], slot);
   }
 }
 
@@ -64,7 +67,8 @@ void AdMob_Manager::LoadBannerAd(bool displayImmediately, bool forcedInternalCal
 
 void AdMob_Manager::RequestBanner(BannerRequest request, bool display, int slot) {
   if (!enableAdMob || banners.Count() == 0) return;
-  Trace(Format("LoadBannerAd({}x{}, {}, {}, {})", request.size.Width, request.size.Height, Describe(request.placement, request.atPoint), display, slot));
+  Trace(Format("LoadBannerAd({}x{}, {}, {}, {})", request.size.Width, request.size.Height,
+               Describe(request.placement, request.atPoint), display, slot));
   if (display && slot != activeBannerRefId) SetActiveBannerRefId(slot);
   banners.WantedVisible.Set(slot, display);
   if (display) bannerOverlayDepth = 0;
@@ -84,8 +88,10 @@ void AdMob_Manager::RequestBanner(BannerRequest request, bool display, int slot)
 void AdMob_Manager::ReuseBanner(const BannerRequest& request, bool display, int slot) {
   BannerSlot& banner = bannerSlots[slot];
   if (!banner.inMemory || banner.inMemory->size != request.size) {
-    Trace(banner.inMemory ? Format("Loaded banner size: {}x{} does not match wanted: {}x{}", banner.inMemory->size.Height, banner.inMemory->size.Width, request.size.Height, request.size.Width)
-                          : "Banner in memory size not set..");
+    Trace(banner.inMemory
+              ? Format("Loaded banner size: {}x{} does not match wanted: {}x{}", banner.inMemory->size.Height,
+                       banner.inMemory->size.Width, request.size.Height, request.size.Width)
+              : "Banner in memory size not set..");
     StartRoutine(ReloadBannerAd(request, display, slot));
     return;
   }
@@ -101,7 +107,8 @@ void AdMob_Manager::SendBannerAdLoadRequest(const BannerRequest& request, int sl
   if (!CanSend(banners, slot)) return;
   BannerSlot& banner = bannerSlots[slot];
   const bool adapts = request.size == AdSize::SmartBanner && !useLegacySmartBanners;
-  banner.adMobBanner = platform::Ads().CreateBanner(banners.UnitId(slot), adapts ? AdSize::FullWidthAdaptive : request.size, request.placement);
+  banner.adMobBanner = platform::Ads().CreateBanner(
+      banners.UnitId(slot), adapts ? AdSize::FullWidthAdaptive : request.size, request.placement);
   banner.adMobBanner->Load(GenerateAdRequest());
   banner.adMobBanner->SetVisible(false);
   banners.IsLoading.Set(slot, true);
@@ -207,7 +214,8 @@ void AdEventCaller::SetupBannerAd(bool showImmediately) {
   wantedAdDpWidth = PxToDp(RoundToInt(0.625f * screen.x) - 2 * x);
   wantedAdDpHeight = PxToDp(RoundToInt(0.8f * screen.y));
   hasSetBannerSizes = true;
-  AdMob_Manager::instance->LoadBannerAd(wantedAdDpWidth, wantedAdDpHeight, wantedAdXPos, wantedAdYPos, showImmediately, 0);
+  AdMob_Manager::instance->LoadBannerAd(wantedAdDpWidth, wantedAdDpHeight, wantedAdXPos, wantedAdYPos, showImmediately,
+                                        0);
 }
 
 }  // namespace game

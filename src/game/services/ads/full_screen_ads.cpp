@@ -22,7 +22,8 @@ void AdMob_Manager::LoadInterstitialAd(bool displayImmediately, bool useWaitScre
   displayImmediately ? LoadInterstitialAd(true, useWaitScreen, 0) : PreloadInterstitialAd();
 }
 
-void AdMob_Manager::LoadInterstitialAd(bool displayImmediately, bool useWaitScreen, int interstitialRefId, bool forcedInternalCall) {
+void AdMob_Manager::LoadInterstitialAd(bool displayImmediately, bool useWaitScreen, int interstitialRefId,
+                                       bool forcedInternalCall) {
   Load(interstitials, interstitialRefId, displayImmediately, forcedInternalCall, useWaitScreen);
 }
 
@@ -110,7 +111,9 @@ void AdMob_Manager::PreloadRewardAd() {
   for (int slot = 0; slot < rewards.Count(); ++slot) LoadRewardAd(false, slot);
 }
 
-void AdMob_Manager::LoadRewardAd(bool displayImmediately) { displayImmediately ? LoadRewardAd(true, 0) : PreloadRewardAd(); }
+void AdMob_Manager::LoadRewardAd(bool displayImmediately) {
+  displayImmediately ? LoadRewardAd(true, 0) : PreloadRewardAd();
+}
 
 void AdMob_Manager::LoadRewardAd(bool displayImmediately, int rewardRefId, bool forcedInternalCall) {
   Load(rewards, rewardRefId, displayImmediately, forcedInternalCall);
@@ -156,13 +159,15 @@ void AdMob_Manager::RewardAdFailedToShow(int slot) {
 
 void AdMob_Manager::RewardedInterstitialAdFailedToShow(const AdError& adError, int slot) {
   if (debugLogging) {
-    Log::Error(Format("AdMob Debug - Failed to show rewarded interstitial ad! (Ref: {}, Floor: {}) {}", slot, rewardedInts.WantedFloorId, adError.Message));
+    Log::Error(Format("AdMob Debug - Failed to show rewarded interstitial ad! (Ref: {}, Floor: {}) {}", slot,
+                      rewardedInts.WantedFloorId, adError.Message));
     Log::Error("AdMob Debug - Error: " + adError.ToString());
   }
   rewardedInts.IsReady.Set(slot, false);
   rewardedInts.IsLoading.Set(slot, false);
   Post([adError] { OnRewardedInterstitialAdFailedToShow.Raise(adError); });
-  FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::DrovixScripts::ADMOB_ERROR, Format("reward_show_failed_{}", adError.Code));
+  FirebaseAnalyticsManager::LogEvent(DrovixEventCategory::DrovixScripts::ADMOB_ERROR,
+                                     Format("reward_show_failed_{}", adError.Code));
   Post([this, slot] { AttemptRetry(rewardedInts, slot); });
 }
 

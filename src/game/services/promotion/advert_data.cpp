@@ -28,7 +28,8 @@ enum BinaryType : std::uint8_t { Primitive = 0, String = 1, SystemClass = 3, Cla
 enum PrimitiveType : std::uint8_t { NoPrimitive = 0, Boolean = 1, Char = 3, Int32 = 8, Int64 = 9 };
 
 constexpr std::string_view LibraryName = "Bluelight, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view RootClass = "ZAV_Manager+AdJsonFileData", SlotClass = "ZAV_Manager+AdSlotData", AdvertClass = "ZAV_Manager+AdData";
+constexpr std::string_view RootClass = "ZAV_Manager+AdJsonFileData", SlotClass = "ZAV_Manager+AdSlotData",
+                           AdvertClass = "ZAV_Manager+AdData";
 constexpr std::string_view ListPrefix = "System.Collections.Generic.List`1[[";
 constexpr int RootId = 1, LibraryId = 2;
 
@@ -64,9 +65,13 @@ void VisitMembers(Data& data, Visit visit) {
 }
 
 template <class T>
-constexpr std::string_view ClassOf = std::is_same_v<T, AdData> ? AdvertClass : (std::is_same_v<T, AdSlotData> ? SlotClass : RootClass);
+constexpr std::string_view ClassOf = std::is_same_v<T, AdData>
+                                         ? AdvertClass
+                                         : (std::is_same_v<T, AdSlotData> ? SlotClass : RootClass);
 template <class T>
-constexpr PrimitiveType PrimitiveOf = std::is_same_v<T, bool> ? Boolean : (std::is_same_v<T, char16_t> ? Char : (sizeof(T) == 4 ? Int32 : Int64));
+constexpr PrimitiveType PrimitiveOf = std::is_same_v<T, bool>
+                                          ? Boolean
+                                          : (std::is_same_v<T, char16_t> ? Char : (sizeof(T) == 4 ? Int32 : Int64));
 
 struct Member {
   std::string name;
@@ -128,7 +133,9 @@ class Writer {
     if (!isSystem) Int(LibraryId);
   }
 
-  static std::string ListOf(std::string_view item) { return engine::Format("{}{}, {}]]", ListPrefix, item, LibraryName); }
+  static std::string ListOf(std::string_view item) {
+    return engine::Format("{}{}, {}]]", ListPrefix, item, LibraryName);
+  }
 
   template <class Data>
   void WriteObject(int id, const Data& data) {
@@ -156,7 +163,10 @@ class Writer {
   template <class Item>
   void WriteField(const std::vector<Item>& list) {
     Defer([this, &list](int id) {
-      BeginObject(id, ListOf(ClassOf<Item>), {{"_items", Class, NoPrimitive, std::string(ClassOf<Item>) + "[]"}, {"_size", Primitive, Int32}, {"_version", Primitive, Int32}});
+      BeginObject(id, ListOf(ClassOf<Item>),
+                  {{"_items", Class, NoPrimitive, std::string(ClassOf<Item>) + "[]"},
+                   {"_size", Primitive, Int32},
+                   {"_version", Primitive, Int32}});
       Defer([this, &list](int arrayId) { WriteArray(arrayId, list); });
       Int(std::ssize(list));
       Int(std::ssize(list));
@@ -375,7 +385,7 @@ class Reader {
   }
 
   template <class Data>
-    requires std::is_aggregate_v<Data>
+  requires std::is_aggregate_v<Data>
   void Extract(Value value, Data& data) {
     const Object& object = Find(value);
     Require(object.layout && object.layout->className == ClassOf<Data>);
@@ -398,7 +408,8 @@ bool IsSafeAdvertFileName(std::string_view name) {
   if (name.size() > Longest || letter == name.begin() || letter == name.end() || !IsLetter(*letter)) return false;
   std::string_view rest(letter + 1, name.end());
   if (rest.starts_with("_animated")) rest.remove_prefix(std::string_view("_animated").size());
-  return rest.empty() || (rest[0] == '.' && rest.size() > 1 && std::ranges::all_of(rest.substr(1), [](char c) { return IsDigit(c) || IsLetter(c); }));
+  return rest.empty() || (rest[0] == '.' && rest.size() > 1 &&
+                          std::ranges::all_of(rest.substr(1), [](char c) { return IsDigit(c) || IsLetter(c); }));
 }
 
 std::string WriteAdvertStream(const AdJsonFileData& data) { return Writer().Write(data); }

@@ -27,7 +27,8 @@ std::size_t BigEndian(std::string_view bytes, std::size_t at, int size = 4) {
 }
 
 std::string ToBigEndian(std::size_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8), static_cast<char>(value)};
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
 }
 
 struct Chunk {
@@ -69,14 +70,16 @@ void ReadHeader(ImageMetaData& image, std::string_view header) {
   constexpr std::size_t BytesPerPixel[] = {1, 0, 3, 1, 2, 0, 4};
   image = {header, {}, {}, BigEndian(header, 0), BigEndian(header, 4), 0, static_cast<int>(BigEndian(header, 9, 1))};
   if (image.colorType <= RgbAlpha) image.bytesPerPixel = BytesPerPixel[image.colorType];
-  Require(image.bytesPerPixel > 0 && header[8] == 8 && header[12] == 0, "Only 8-bit images without interlacing can be animated.");
+  Require(image.bytesPerPixel > 0 && header[8] == 8 && header[12] == 0,
+          "Only 8-bit images without interlacing can be animated.");
 }
 
 FrameData ReadFrameControl(const ImageMetaData& image, std::string_view data) {
   Require(data.size() == FrameControlLength, "A frame control chunk has the wrong length.");
-  const FrameData frame{BigEndian(data, 4), BigEndian(data, 8), BigEndian(data, 12), BigEndian(data, 16),
-                        DelayOf(data), BigEndian(data, 24, 1), BigEndian(data, 25, 1)};
-  Require(frame.width > 0 && frame.height > 0 && frame.x + frame.width <= image.width && frame.y + frame.height <= image.height,
+  const FrameData frame{BigEndian(data, 4), BigEndian(data, 8),     BigEndian(data, 12),   BigEndian(data, 16),
+                        DelayOf(data),      BigEndian(data, 24, 1), BigEndian(data, 25, 1)};
+  Require(frame.width > 0 && frame.height > 0 && frame.x + frame.width <= image.width &&
+              frame.y + frame.height <= image.height,
           "A frame lies outside the image.");
   return frame;
 }
@@ -90,15 +93,18 @@ std::vector<FrameData> ProcessPNGChunks(std::string_view bytes, ImageMetaData& i
     if (type == "PLTE") image.colorPaletteBytes = data;
     if (type == "tRNS") image.transparencyInfoBytes = data;
     if (type == "fcTL") frames.push_back(ReadFrameControl(image, data));
-    Require(frames.size() <= MostFrames && frames.size() * image.width * image.height <= MostPixels, "The animation is too large.");
+    Require(frames.size() <= MostFrames && frames.size() * image.width * image.height <= MostPixels,
+            "The animation is too large.");
     if (type != "IDAT" && type != "fdAT") continue;
     Require(!frames.empty(), "fcTL information missing before image data chunk!");
     FrameData& frame = frames.back();
-    if (type == "IDAT") std::tie(frame.x, frame.y, frame.width, frame.height) = std::tuple(0, 0, image.width, image.height);
+    if (type == "IDAT")
+      std::tie(frame.x, frame.y, frame.width, frame.height) = std::tuple(0, 0, image.width, image.height);
     frame.stream += type == "IDAT" ? data : data.substr(std::min<std::size_t>(4, data.size()));
   }
   // The palette is repeated in every rebuilt frame.
-  Require(image.colorPaletteBytes.size() <= 768 && image.transparencyInfoBytes.size() <= 256, "The palette is too long.");
+  Require(image.colorPaletteBytes.size() <= 768 && image.transparencyInfoBytes.size() <= 256,
+          "The palette is too long.");
   Require(!frames.empty(), "The image has no frames.");
   return frames;
 }
@@ -116,7 +122,9 @@ class Scanlines {
   Scanlines(std::size_t width, std::size_t height, std::size_t pixelSize)
       : bytes((width * pixelSize + 1) * height, '\0'), stride(width * pixelSize + 1), pixelSize(pixelSize) {}
 
-  unsigned char* Pixel(std::size_t x, std::size_t y) { return reinterpret_cast<unsigned char*>(&bytes[y * stride + 1 + x * pixelSize]); }
+  unsigned char* Pixel(std::size_t x, std::size_t y) {
+    return reinterpret_cast<unsigned char*>(&bytes[y * stride + 1 + x * pixelSize]);
+  }
 
   void Unfilter() {
     for (std::size_t y = 0; y < bytes.size() / stride; ++y) {
@@ -204,7 +212,9 @@ std::string EncodeCanvas(const ImageMetaData& image, const Scanlines& canvas) {
 }  // namespace
 
 bool IsPlausiblePng(std::string_view bytes) {
-  if (!bytes.starts_with(pngHeader) || bytes.size() < 24 || BigEndian(bytes, 8) != HeaderLength || bytes.substr(12, 4) != "IHDR") return false;
+  if (!bytes.starts_with(pngHeader) || bytes.size() < 24 || BigEndian(bytes, 8) != HeaderLength ||
+      bytes.substr(12, 4) != "IHDR")
+    return false;
   const std::size_t width = BigEndian(bytes, 16), height = BigEndian(bytes, 20);
   return std::min(width, height) > 0 && std::max(width, height) <= LongestSide;
 }
@@ -212,7 +222,8 @@ bool IsPlausiblePng(std::string_view bytes) {
 std::vector<float> GetBasicPNGInfo(std::string_view bytes) {
   std::vector<float> frameTimes;
   for (const auto& [type, data] : ChunksOf(bytes)) {
-    if (type == "fcTL" && data.size() == FrameControlLength && frameTimes.size() < MostFrames) frameTimes.push_back(DelayOf(data));
+    if (type == "fcTL" && data.size() == FrameControlLength && frameTimes.size() < MostFrames)
+      frameTimes.push_back(DelayOf(data));
   }
   return frameTimes;
 }

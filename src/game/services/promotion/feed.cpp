@@ -12,9 +12,13 @@ using nlohmann::json;
 constexpr std::size_t MostSlots = 256, LongestText = 2048;
 constexpr int MostDepth = 16;
 
-Feed Failure(std::string crashLogText, std::string logText) { return {{}, std::move(crashLogText), std::move(logText)}; }
+Feed Failure(std::string crashLogText, std::string logText) {
+  return {{}, std::move(crashLogText), std::move(logText)};
+}
 
-Feed Invalid(const std::string& reason) { return Failure("ZAV JSON data invalid - " + reason, "JSON data invalid!" + reason); }
+Feed Invalid(const std::string& reason) {
+  return Failure("ZAV JSON data invalid - " + reason, "JSON data invalid!" + reason);
+}
 
 std::optional<std::string> TextOf(const json& slot, const char* name) {
   if (!slot.contains(name) || slot[name].is_null()) return std::nullopt;
@@ -26,13 +30,19 @@ std::optional<std::string> TextOf(const json& slot, const char* name) {
 template <class Whole>
 Whole NumberOf(const json& slot, const char* name) {
   if (!slot.contains(name) || slot[name].is_null()) return 0;
-  if (!slot[name].is_number_integer()) throw std::invalid_argument(engine::Format("\"{}\" is not a whole number", name));
+  if (!slot[name].is_number_integer())
+    throw std::invalid_argument(engine::Format("\"{}\" is not a whole number", name));
   return static_cast<Whole>(slot[name].get<std::int64_t>());
 }
 
 JsonSlotData ReadSlot(const json& slot) {
-  return {TextOf(slot, "slotid").value_or(""), NumberOf<int>(slot, "adid"), NumberOf<std::int64_t>(slot, "updatetime"),
-          slot.value("active", false), TextOf(slot, "adurl"), TextOf(slot, "imgurl"), TextOf(slot, "animated_imgurl").value_or("")};
+  return {TextOf(slot, "slotid").value_or(""),
+          NumberOf<int>(slot, "adid"),
+          NumberOf<std::int64_t>(slot, "updatetime"),
+          slot.value("active", false),
+          TextOf(slot, "adurl"),
+          TextOf(slot, "imgurl"),
+          TextOf(slot, "animated_imgurl").value_or("")};
 }
 
 bool IsAsciiAlphanumeric(unsigned char c) { return c < 0x80 && std::isalnum(c); }
@@ -41,7 +51,8 @@ bool IsAsciiAlphanumeric(unsigned char c) { return c < 0x80 && std::isalnum(c); 
 
 Feed ParseFeed(const std::string& reply) {
   if (reply.find("There was an error") != std::string::npos) {
-    return Failure("ZAV JSON download error! Serverside system error!", "JSON download error! Serverside system error!");
+    return Failure("ZAV JSON download error! Serverside system error!",
+                   "JSON download error! Serverside system error!");
   }
   if (reply.empty()) return Failure("ZAV JSON download error! Empty JSON!", "JSON download error! Empty JSON!");
   try {

@@ -44,7 +44,8 @@ void ZAV_HandlerCanvas::SetupAdvert() {
   activeAdTextureId = advert.adTextureId;
   activeUrl = advert.adUrl;
   ZAV_Manager::instance->OnImpression(activeId);
-  if (ZAV_Manager::IsAnimatedAdTexture(adSize, adOffset)) ZAV_Manager::instance->LoadAnimatedTextures(activeAdTextureId, adSize, adOffset);
+  if (ZAV_Manager::IsAnimatedAdTexture(adSize, adOffset))
+    ZAV_Manager::instance->LoadAnimatedTextures(activeAdTextureId, adSize, adOffset);
 }
 
 void ZAV_HandlerCanvas::OnZAVReady(ZAVAdSize loadedAdSize) {

@@ -6,7 +6,7 @@
 namespace engine {
 class Button;
 class Picture;
-}
+}  // namespace engine
 
 namespace game {
 

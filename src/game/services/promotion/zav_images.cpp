@@ -25,7 +25,9 @@ bool HasPowerOfTwoSides(const Texture& image) {
 }
 
 std::string FramePrefix(const std::string& file) { return file.substr(0, file.rfind('.')) + "_frame_"; }
-std::string FrameFile(const std::string& file, std::size_t index) { return Format("{}{}.png", FramePrefix(file), index + 1); }
+std::string FrameFile(const std::string& file, std::size_t index) {
+  return Format("{}{}.png", FramePrefix(file), index + 1);
+}
 std::string LabelOf(ZAVAdSize adSize, char16_t slotChar) { return NameOf(adSize) + ToUtf8(slotChar); }
 
 }  // namespace
@@ -66,7 +68,9 @@ Routine ZAV_Manager::LoadAdvertImage(ZAVAdSize adSize, char16_t slotChar) {
       advert = GetAdDataByChar(adSize, slotChar);
       if (!advert || !std::exchange(advert->isDownloading, false)) co_return;
       image = Decode(reply->Body);
-      if (!image) co_return Log::Warning("ZAV image download error - " + (reply->Error.empty() ? "it is not a usable PNG" : reply->Error));
+      if (!image)
+        co_return Log::Warning("ZAV image download error - " +
+                               (reply->Error.empty() ? "it is not a usable PNG" : reply->Error));
       CacheImage(*advert, *image, reply->Body);
     }
     AddTexture(*advert, image);
@@ -84,11 +88,13 @@ TexturePtr ZAV_Manager::ReadCachedImage(const AdData& advert, const std::string&
   const auto bytes = Files::Read(path);
   if (!bytes) {
     const std::string denied = errno == EACCES ? "(UnauthorizedAccessException) " : "";
-    Log::Error(Format("ZAV Failed to load cached ad {}{} - {} - Ad will be re-downloaded", denied, label, std::strerror(errno)));
+    Log::Error(Format("ZAV Failed to load cached ad {}{} - {} - Ad will be re-downloaded", denied, label,
+                      std::strerror(errno)));
     return nullptr;
   }
   const TexturePtr image = Decode(*bytes);
-  if (!image) Log::Error("ZAV Failed to load cached ad " + label + " from cache (Corrupted?) - Ad will be re-downloaded");
+  if (!image)
+    Log::Error("ZAV Failed to load cached ad " + label + " from cache (Corrupted?) - Ad will be re-downloaded");
   return image;
 }
 
@@ -131,7 +137,8 @@ Routine ZAV_Manager::AsyncLoadAnimatedTextures(int adTextureId, std::string file
 
   const std::vector<float> frameTimes = GetBasicPNGInfo(*bytes);
   bool allCached = !frameTimes.empty();
-  for (std::size_t i = 0; i < frameTimes.size(); ++i) allCached &= Files::Exists(Files::InDataFolder(FrameFile(fileName, i)));
+  for (std::size_t i = 0; i < frameTimes.size(); ++i)
+    allCached &= Files::Exists(Files::InDataFolder(FrameFile(fileName, i)));
   if (allCached) {
     co_await LoadCachedFrames(adTextureId, fileName, frameTimes);
   } else {
@@ -166,7 +173,8 @@ Routine ZAV_Manager::RebuildFrames(int adTextureId, std::string fileName, std::s
   for (std::size_t i = 0; i < job->animation.Frames.size(); ++i) {
     const RebuiltAnimation::Still& still = job->animation.Frames[i];
     const std::string name = FrameFile(fileName, i);
-    if (const auto problem = Files::Replace(Files::InDataFolder(name), still.Png)) Log::Warning("ZAV failed to create cached frame texture - " + *problem);
+    if (const auto problem = Files::Replace(Files::InDataFolder(name), still.Png))
+      Log::Warning("ZAV failed to create cached frame texture - " + *problem);
     if (!AddFrame(adTextureId, still.Png, still.Seconds, name + " is incorrectly sized for compression!")) {
       Log::Warning("Failed to load generated animation frame " + name + " into a Texture2D!");
     }

@@ -25,7 +25,8 @@ constexpr std::size_t LargestFeed = 1 << 20;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::shared_ptr<const WebReply> Get(const std::string& url) {
-  return WebGet(ConvertToSecureProtocol(url), {.MostBytes = LargestFeed, .CertificateFile = ::platform::Settings().CertificateFile});
+  return WebGet(ConvertToSecureProtocol(url),
+                {.MostBytes = LargestFeed, .CertificateFile = ::platform::Settings().CertificateFile});
 }
 
 /// 0 for a store without a feed.
@@ -42,7 +43,9 @@ int FeedNumber(AppStore store, bool isMakersApp, bool onTv) {
 
 bool HasSafeNames(const AdJsonFileData& data) {
   return std::ranges::all_of(data.slotInts, [](const AdSlotData& size) {
-    return std::ranges::all_of(size.advert, [](const AdData& advert) { return advert.fileName.empty() || IsSafeAdvertFileName(advert.fileName); });
+    return std::ranges::all_of(size.advert, [](const AdData& advert) {
+      return advert.fileName.empty() || IsSafeAdvertFileName(advert.fileName);
+    });
   });
 }
 
@@ -80,7 +83,8 @@ void ZAV_Manager::ChooseFeed() {
   if (!storeSupportsZAV) return Log::Info("ZAV not supported on this app store!");
 
   const auto& settings = ::platform::Settings();
-  const std::string& server = isMakersApp || store == AppStore::AmazonAppStore ? settings.MakerServer : settings.PublisherServer;
+  const std::string& server =
+      isMakersApp || store == AppStore::AmazonAppStore ? settings.MakerServer : settings.PublisherServer;
   if (!server.empty()) activeJsonURL = Format("{}/ad/{}.json", server, activeSlotId);
   Log::Info(Format("ZAV Init [{}] {} ({}) ({}.json)", internalScriptVersion, bundleId, appVersion, activeSlotId));
   UpdateInstalledPackages();
@@ -95,17 +99,21 @@ void ZAV_Manager::UpdateInstalledPackages() {
   for (const std::string& name : Split(list, ',')) {
     if (!Trimmed(name).empty()) installedApps.push_back(LowerCase(Trimmed(name)));
   }
-  if (installedApps.empty()) Log::Info(list.empty() ? "Filtered package list was empty!" : "No other installed packages found matching filter!");
+  if (installedApps.empty())
+    Log::Info(list.empty() ? "Filtered package list was empty!" : "No other installed packages found matching filter!");
   if (Preferences::Has(GamesLoggedKey)) return;
   FirebaseAnalyticsManager::SetUserProperty("drovix_games_installed", std::ssize(installedApps));
   Preferences::SetInt(GamesLoggedKey, 1);
 }
 
 bool ZAV_Manager::IsPackageInstalled(const std::string& packageName) const {
-  return std::ranges::any_of(installedApps, [&](const std::string& app) { return Contains(LowerCase(packageName), app); });
+  return std::ranges::any_of(installedApps,
+                             [&](const std::string& app) { return Contains(LowerCase(packageName), app); });
 }
 
-bool ZAV_Manager::IsFeedReachable() const { return !activeJsonURL.empty() && ::platform::Application().InternetReachable; }
+bool ZAV_Manager::IsFeedReachable() const {
+  return !activeJsonURL.empty() && ::platform::Application().InternetReachable;
+}
 
 Routine ZAV_Manager::DownloadZAVData(bool cachedDataLoaded) {
   const bool online = IsFeedReachable();
@@ -158,7 +166,8 @@ bool ZAV_Manager::MergeFeed(const std::vector<JsonSlotData>& slots, const AdJson
 }
 
 void ZAV_Manager::FillAdvert(AdData& advert, const JsonSlotData& slot) const {
-  advert.packageName = CrossPlatformManager::GetActiveStore() == AppStore::GooglePlay ? PackageNameIn(*slot.adurl) : *slot.adurl;
+  advert.packageName =
+      CrossPlatformManager::GetActiveStore() == AppStore::GooglePlay ? PackageNameIn(*slot.adurl) : *slot.adurl;
   advert.hasAnimatedImage = enableAnimatedAdSupport && !slot.animated_imgurl.empty();
   advert.imgUrl = ConvertToSecureProtocol(advert.hasAnimatedImage ? slot.animated_imgurl : *slot.imgurl);
   advert.adUniqueId = slot.adid;
@@ -170,7 +179,8 @@ void ZAV_Manager::FillAdvert(AdData& advert, const JsonSlotData& slot) const {
   advert.newUpdateTime = slot.updatetime;
 }
 
-bool ZAV_Manager::TakeFromCache(AdSlotData& size, std::size_t position, const JsonSlotData& slot, const AdJsonFileData& previous) const {
+bool ZAV_Manager::TakeFromCache(AdSlotData& size, std::size_t position, const JsonSlotData& slot,
+                                const AdJsonFileData& previous) const {
   const auto before = std::ranges::find(previous.slotInts, size.slotInt, &AdSlotData::slotInt);
   if (before == previous.slotInts.end() || position >= before->advert.size()) {
     Trace("Slot " + slot.slotid + " does not yet have cached data stored..");
@@ -178,7 +188,8 @@ bool ZAV_Manager::TakeFromCache(AdSlotData& size, std::size_t position, const Js
   }
   const AdData& cached = before->advert[position];
   AdData& advert = size.advert[position];
-  Trace(Format("Cache info for {}: Timestamp of cached ad: {} / Timestamp of latest on server: {}", advert.fileName, cached.lastUpdated, slot.updatetime));
+  Trace(Format("Cache info for {}: Timestamp of cached ad: {} / Timestamp of latest on server: {}", advert.fileName,
+               cached.lastUpdated, slot.updatetime));
   if (cached.lastUpdated != 0 && cached.lastUpdated >= slot.updatetime) {
     advert.isTextureFileCached = cached.isTextureFileCached;
   } else {
@@ -249,7 +260,8 @@ void ZAV_Manager::RetryFailedPings() {
 
 Routine ZAV_Manager::OpenAfterPings(std::string url) {
   co_await NextFrame();
-  for (float waited = 0; activePings > 0 && waited < PatienceForPings; waited += Clock::RealDelta()) co_await NextFrame();
+  for (float waited = 0; activePings > 0 && waited < PatienceForPings; waited += Clock::RealDelta())
+    co_await NextFrame();
   if (!::platform::OpenLink(url)) Log::Warning("ZAV refused to open " + url);
 }
 

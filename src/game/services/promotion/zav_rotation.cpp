@@ -14,7 +14,8 @@ std::vector<const AdData*> Eligible(const AdSlotData& size, std::int64_t start, 
   for (std::int64_t step = 0; count > 0 && step <= count; ++step) {
     const auto letter = static_cast<char16_t>(ZAV_Manager::slotIdDecimalOffset + std::abs(start + step) % count);
     const auto advert = std::ranges::find(size.advert, letter, &AdData::slotChar);
-    if (advert == size.advert.end() || advert->isSelf || !advert->isActive || (advert->isInstalled && !installedToo)) continue;
+    if (advert == size.advert.end() || advert->isSelf || !advert->isActive || (advert->isInstalled && !installedToo))
+      continue;
     if (std::ranges::count(chosen, advert->packageName, &AdData::packageName) == 0) chosen.push_back(&*advert);
   }
   return chosen;
@@ -27,7 +28,8 @@ Field FieldOf(ZAVAdSize adSize, int offset, Field AdData::*field, Field none = {
 }
 
 const ZAV_Manager::ZAVTextureData* TextureAt(ZAVAdSize adSize, int offset) {
-  return ZAV_Manager::instance ? ZAV_Manager::instance->FindTexture(ZAV_Manager::GetAdTextureId(adSize, offset)) : nullptr;
+  return ZAV_Manager::instance ? ZAV_Manager::instance->FindTexture(ZAV_Manager::GetAdTextureId(adSize, offset))
+                               : nullptr;
 }
 
 }  // namespace
@@ -37,7 +39,9 @@ const AdSlotData* ZAV_Manager::GetAdSlotData(ZAVAdSize adSize) const {
   return found == advertData.slotInts.end() ? nullptr : &*found;
 }
 
-AdSlotData* ZAV_Manager::GetAdSlotData(ZAVAdSize adSize) { return const_cast<AdSlotData*>(std::as_const(*this).GetAdSlotData(adSize)); }
+AdSlotData* ZAV_Manager::GetAdSlotData(ZAVAdSize adSize) {
+  return const_cast<AdSlotData*>(std::as_const(*this).GetAdSlotData(adSize));
+}
 
 AdData* ZAV_Manager::GetAdDataByChar(ZAVAdSize adSize, char16_t slotChar) {
   AdSlotData* size = GetAdSlotData(adSize);
@@ -55,7 +59,9 @@ char16_t ZAV_Manager::GetSlotChar(ZAVAdSize adSize, int offset) const {
   return offset < std::ssize(chosen) ? chosen[offset]->slotChar : 0;
 }
 
-int ZAV_Manager::GetMaxAdOffset(ZAVAdSize adSize) const { return adSize == ZAVAdSize::Tall ? tallBackscreenAds : squareBackscreenAds; }
+int ZAV_Manager::GetMaxAdOffset(ZAVAdSize adSize) const {
+  return adSize == ZAVAdSize::Tall ? tallBackscreenAds : squareBackscreenAds;
+}
 
 int ZAV_Manager::GetUniqueUsableAdCount(ZAVAdSize adSize) const {
   std::set<std::string> packages;
@@ -108,7 +114,9 @@ void ZAV_Manager::RefreshActiveAdSlots() {
 }
 
 const AdData* ZAV_Manager::GetAdData(ZAVAdSize adSize, int offset) {
-  return instance && instance->storeSupportsZAV ? instance->GetAdDataByChar(adSize, instance->GetSlotChar(adSize, offset)) : nullptr;
+  return instance && instance->storeSupportsZAV
+             ? instance->GetAdDataByChar(adSize, instance->GetSlotChar(adSize, offset))
+             : nullptr;
 }
 
 const ZAV_Manager::ZAVTextureData* ZAV_Manager::FindTexture(int adTextureId) const {
@@ -117,9 +125,13 @@ const ZAV_Manager::ZAVTextureData* ZAV_Manager::FindTexture(int adTextureId) con
 
 bool ZAV_Manager::IsAdReady(ZAVAdSize adSize, int offset) { return FieldOf(adSize, offset, &AdData::isTextureReady); }
 int ZAV_Manager::GetAdId(ZAVAdSize adSize, int offset) { return FieldOf(adSize, offset, &AdData::adUniqueId, -1); }
-int ZAV_Manager::GetAdTextureId(ZAVAdSize adSize, int offset) { return FieldOf(adSize, offset, &AdData::adTextureId, -1); }
+int ZAV_Manager::GetAdTextureId(ZAVAdSize adSize, int offset) {
+  return FieldOf(adSize, offset, &AdData::adTextureId, -1);
+}
 std::string ZAV_Manager::GetAdURL(ZAVAdSize adSize, int offset) { return FieldOf(adSize, offset, &AdData::adUrl); }
-std::string ZAV_Manager::GetAdPackageName(ZAVAdSize adSize, int offset) { return FieldOf(adSize, offset, &AdData::packageName); }
+std::string ZAV_Manager::GetAdPackageName(ZAVAdSize adSize, int offset) {
+  return FieldOf(adSize, offset, &AdData::packageName);
+}
 
 bool ZAV_Manager::IsAnimatedAdTexture(ZAVAdSize adSize, int offset) {
   return FieldOf(adSize, offset, &AdData::hasAnimatedImage) && instance->enableAnimatedAdSupport;
@@ -135,7 +147,8 @@ std::shared_ptr<Texture> ZAV_Manager::GetAdTexture(ZAVAdSize adSize, int offset)
   return entry ? entry->staticTexture : nullptr;
 }
 
-std::vector<ZAV_Manager::ZAVTextureData::ZAVAnimatedFrameData> ZAV_Manager::GetAdTextureFrames(ZAVAdSize adSize, int offset) {
+std::vector<ZAV_Manager::ZAVTextureData::ZAVAnimatedFrameData> ZAV_Manager::GetAdTextureFrames(ZAVAdSize adSize,
+                                                                                               int offset) {
   const ZAVTextureData* entry = TextureAt(adSize, offset);
   return entry ? entry->animatedTextureFrames : ZAVTextureData().animatedTextureFrames;
 }
