@@ -7,6 +7,7 @@
 #include "content/content.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/background.h"
 #include "engine/scene/game.h"
 #include "engine/storage/files.h"
 #include "engine/ui/controls.h"
@@ -102,8 +103,10 @@ void Play::Restart() {
 
 void Play::Frame() {
   const auto began = std::chrono::steady_clock::now();
+  const double awaited = Background::SecondsAwaited();
   run->game->Frame(FrameLength());
-  lastFrameCost = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  lastFrameCost = static_cast<float>(spent - (Background::SecondsAwaited() - awaited));
   seconds += FrameLength();
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));

@@ -75,7 +75,8 @@ class Play {
   const PlayOptions& Options() const { return options; }
   float Seconds() const { return static_cast<float>(seconds); }
   float FrameLength() const { return 1 / options.FramesPerSecond; }
-  /// Wall-clock seconds that the last frame took, waits for the disk included.
+  /// Wall-clock seconds that the last frame took, waits for the disk included. Waits for workers, which only a
+  /// deterministic game makes, are left out.
   float LastFrameCost() const { return lastFrameCost; }
   /// A digest of where everything is.
   std::uint64_t StateHash() const;

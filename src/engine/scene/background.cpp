@@ -1,6 +1,7 @@
 #include "engine/scene/background.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <list>
 #include <mutex>
@@ -19,7 +20,8 @@ struct Job {
 
 std::mutex queueLock;
 std::vector<std::function<void()>> queue;
-std::list<Job> jobs;  // main thread only
+std::list<Job> jobs;        // main thread only
+double secondsAwaited = 0;  // main thread only
 
 }  // namespace
 
@@ -43,9 +45,15 @@ void Background::ForEach(int count, const std::function<void(int)>& work) {
   takeTurns();
 }
 
+double Background::SecondsAwaited() { return secondsAwaited; }
+
 void detail::DrainMainQueue(bool awaitWorkers) {
   jobs.remove_if([&](Job& job) {
-    if (awaitWorkers) job.work.wait();
+    if (awaitWorkers && job.work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      const auto began = std::chrono::steady_clock::now();
+      job.work.wait();
+      secondsAwaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
     if (job.work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     if (job.done) MainQueue::Post(std::move(job.done));
     return true;

@@ -16,6 +16,9 @@ namespace Background {
 void Run(std::function<void()> work, std::function<void()> done = {});
 /// Calls `work(0)` to `work(count - 1)` on all cores and returns when all have ended. Any thread may call it.
 void ForEach(int count, const std::function<void(int)>& work);
+/// Wall-clock seconds that the main thread has spent so far waiting for workers in a deterministic game. A game that
+/// is not deterministic never waits, so a frame's cost to a player leaves this out.
+double SecondsAwaited();
 }  // namespace Background
 
 }  // namespace engine
