@@ -507,13 +507,22 @@ const Scenario smallDevice("flow/low_memory", 120, [](Play& play) {
 });
 
 const Scenario oddValues("flow/stored_nonsense", 120, [](Play& play) {
-  for (const char* key : {"rank", "stars", "highrank", "lastrankshow", "mission_11", "TutoRank"}) SetInt(key, -5);
+  for (int id = 0; id <= 310; ++id) SetInt(Format("mission_{}", id), -5);
+  for (const char* key : {"rank", "highrank", "lastrankshow", "TutoRank"}) SetInt(key, -5);
   for (const char* key : {"quality", "pad", "SearchMode", "equipment1", "equipment2", "color-gun-Glock", "mission_12"})
     SetInt(key, 99);
+  SetInt("stars", INT32_MIN);
   SetInt("coins", INT32_MAX);
   Preferences::SetString("secfirstlaunch", "nan");
   Preferences::SetString("AvatarMale", R"({"HairModel":99,"BodyModel":-7,"FaceColor":99})");
-  EnterWorld(play);
+  SkipFirstLaunch();
+  play.Launch();
+  See(play, "游戏完成：<color=lime>");
+  play.Expect(!play.Shows("游戏完成：<color=lime>-"), "the completion to stay within 0 to 100 %");
+  PressPlay(play);
+  const Ref<MissionOne> next = Config::myMissionManager->GetNextMission();
+  play.Expect(next && next->Id != 12 && next == Config::MyAirplaneMaps->AllMissions.front(),
+              "a mission stored with -5 stars to count as not done");
   for (const char* screen : {"Rank", "Shop", "PauseButton"}) {
     play.Tap(screen);
     play.Wait(1);
