@@ -112,9 +112,10 @@ void AddHome(Node& canvas, Menu46& menu, CharacterUI& officers) {
   officers.View.ctrlCenterPad = AddTurnPad(collection);
   AddOfficerThumbnails(collection, officers);
   AddLockPanel(collection, Box(Margin, 346, ColumnWidth, 236), officers, false);
-  AddButton(collection, "Back", At(Align::BottomLeft, {Margin, 28}, {ColumnWidth, 64}),
-            {.Text = "返回 Back", .Icon = "arrow_back", .Tint = theme::Raised})
-      .Clicked.Subscribe(menu, showCollection(false));
+  Button& back = AddButton(collection, "Back", At(Align::BottomLeft, {Margin, 28}, {ColumnWidth, 64}),
+                           {.Text = "返回 Back", .Icon = "arrow_back", .Tint = theme::Raised});
+  back.Clicked.Subscribe(menu, showCollection(false));
+  menu.PageBack = back;
 
   AddLogo(*menu.uiMenu, Box(Margin, 28, 440, 104));
   const Wallet wallet = AddWallet(*menu.uiMenu, RightBox(Margin, 28, WalletSize.x, WalletSize.y));

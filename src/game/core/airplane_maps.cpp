@@ -255,8 +255,7 @@ void AirplaneMaps::EndCurrentMission() {
 }
 
 void AirplaneMaps::ResetMissionRecords() {
-  for (const Ref<MissionOne>& mission : AllMissions)
-    mission->Reset(Preferences::GetInt(Progress::MissionKey(mission->Id)));
+  for (const Ref<MissionOne>& mission : AllMissions) mission->Reset(Progress::MissionStars(mission->Id));
 }
 
 void AirplaneMaps::ActiveAllMissionSpawner(bool yes) {

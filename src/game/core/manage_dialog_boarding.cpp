@@ -127,7 +127,7 @@ void ManageDialog::OfferVehicle(const VehiclePhysics& vehicle, const char* mode)
   FreeFlight->Text = FreeFlight2->Text = mode;
   GetInCarName->Text = vehicle.Name;
   const Ref<MissionOne> mission = Config::MissionStep == MissionStepEnum::None ? vehicle.CurrentMission : nullptr;
-  if (mission && mission->Id == FirstMissionId && Preferences::GetInt(Progress::MissionKey(FirstMissionId)) == 0) {
+  if (mission && mission->Id == FirstMissionId && Progress::MissionStars(FirstMissionId) == 0) {
     GetInCarMission->SetActive(true);
   } else {
     (mission && !vehicle.isDetached ? GetInCarMissionFreeflight : GetInCarFreeflight)->SetActive(true);

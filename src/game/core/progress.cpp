@@ -13,6 +13,8 @@ void AddCoins(int amount) {
 
 std::string MissionKey(int missionId) { return Format("mission_{}", missionId); }
 
+int MissionStars(int missionId) { return std::clamp(Preferences::GetInt(MissionKey(missionId)), 0, 3); }
+
 int BestShootingScore() { return Preferences::GetInt("shootingtrainng-bestscore"); }
 
 int SaturatedSum(int stored, int change) {

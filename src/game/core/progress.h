@@ -10,6 +10,8 @@ namespace game::Progress {
 /// Adds to the balance (or takes from it), stores it and saves.
 void AddCoins(int amount);
 std::string MissionKey(int missionId);
+/// The stars stored for a mission, 0 to 3 whatever the store holds.
+int MissionStars(int missionId);
 int BestShootingScore();
 /// A stored value may be anything, so sums with one stop at the ends of the range.
 int SaturatedSum(int stored, int change);

@@ -101,7 +101,9 @@ void Menu46::OnBackKey() {
     case ScreenType::AdUnpersonalised:
     case ScreenType::None: return;
     case ScreenType::Loading: return OnClickPlayAbort();
-    case ScreenType::Menu: return ClickTo(ScreenType::Quit);
+    case ScreenType::Menu:
+      if (PageBack && PageBack->Object().IsActive()) return PageBack->Clicked.Raise();
+      return ClickTo(ScreenType::Quit);
     default: return ClickTo(ScreenType::Menu);
   }
 }

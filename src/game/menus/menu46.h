@@ -33,6 +33,9 @@ class Menu46 : public Component {
   Ref<Node> Objective, Congrats, BadgeAnim;
   std::vector<RankItem> AllRank;
   Ref<SelvarnMenu> mySelvarnMenu;
+  /// The Back button of a page within the Menu screen. While it shows, the back key presses it instead of asking to
+  /// quit.
+  Ref<Button> PageBack;
 
   ScreenType activeScreen = ScreenType::None;
   LoadingStep StepLoading = LoadingStep::Idle;

@@ -37,8 +37,8 @@ int WeaponsOwned() {
 }  // namespace
 
 void Menu46::RefreshUIMenu() {
-  const int missions = std::ranges::count_if(mySelvarnMenu->AllMissionsId,
-                                             [](int id) { return Preferences::GetInt(Progress::MissionKey(id)) > 0; });
+  const int missions =
+      std::ranges::count_if(mySelvarnMenu->AllMissionsId, [](int id) { return Progress::MissionStars(id) > 0; });
   const int tier = RankManager::GetPalierFromRank(Config::RANK);
   const int lastTier = RankManager::NB_RANK - 1;
 
@@ -54,7 +54,7 @@ void Menu46::RefreshUIMenu() {
   float shares = static_cast<float>(tier) / lastTier;
   const auto tally = [&](Label& label, const char* title, int count, int total) {
     label.Text = Format("{}：<color=orange>{} / {}</color>", title, count, total);
-    shares += static_cast<float>(count) / total;
+    shares += Clamp01(static_cast<float>(count) / total);  // a stored count may be anything
   };
   tally(*txtStatMission, "任务", missions, Config::NbMission);
   tally(*txtStatStars, "星星", Config::STARS, Config::NbStars);

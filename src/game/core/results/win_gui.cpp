@@ -53,7 +53,7 @@ void WinGui::ShowWinDialog() {
 void WinGui::PayStars() {
   if (!CurrentMission) return;
   const std::string key = Progress::MissionKey(CurrentMission->Id);
-  const int had = std::max(0, Preferences::GetInt(key));
+  const int had = Progress::MissionStars(CurrentMission->Id);
   if (had >= StarsOfAWin) return;
   Preferences::SetInt(key, StarsOfAWin);
   if (CurrentMission->IsSideMission()) return;

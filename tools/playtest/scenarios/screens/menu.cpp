@@ -82,6 +82,10 @@ const Scenario officers("shots/officers", 120, [](Play& play) {
   Device().UnixTime = [later = Device().UnixTime() + 2 * 86400 + 1] { return later; };
   play.Tap("Officer4");
   See(play, "职位：<color=orange>5 / 8");
+  play.Press(Key::Escape);
+  play.Wait(0.5f);
+  play.Expect(play.FindWidget("Play") && !play.Shows("End your shift"),
+              "the back key to leave the officers for the menu");
 });
 
 const Scenario shop("shots/shop", 120, [](Play& play) {

@@ -17,7 +17,9 @@
 #include "game/core/ranks/hidden_stars.h"
 #include "game/core/results/lost_gui.h"
 #include "game/core/results/win_gui.h"
+#include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
+#include "game/player/input/pads.h"
 #include "game/player/officer/character.h"
 #include "game/player/officer/interactive_object.h"
 #include "game/vehicles/spawn_one.h"
@@ -507,13 +509,33 @@ const Scenario smallDevice("flow/low_memory", 120, [](Play& play) {
 });
 
 const Scenario oddValues("flow/stored_nonsense", 120, [](Play& play) {
-  for (const char* key : {"rank", "stars", "highrank", "lastrankshow", "mission_11", "TutoRank"}) SetInt(key, -5);
+  for (int id = 0; id <= 310; ++id) SetInt(Format("mission_{}", id), -5);
+  for (const char* key : {"rank", "highrank", "lastrankshow", "TutoRank"}) SetInt(key, -5);
   for (const char* key : {"quality", "pad", "SearchMode", "equipment1", "equipment2", "color-gun-Glock", "mission_12"})
     SetInt(key, 99);
+  SetInt("stars", INT32_MIN);
   SetInt("coins", INT32_MAX);
+  Preferences::SetFloat("aimsensitivity", 1e30f);
   Preferences::SetString("secfirstlaunch", "nan");
   Preferences::SetString("AvatarMale", R"({"HairModel":99,"BodyModel":-7,"FaceColor":99})");
-  EnterWorld(play);
+  SkipFirstLaunch();
+  play.Launch();
+  See(play, "游戏完成：<color=lime>");
+  play.Expect(!play.Shows("游戏完成：<color=lime>-"), "the completion to stay within 0 to 100 %");
+  PressPlay(play);
+  // Stored as any number at all, the aiming sensitivity still turns the view by a finite angle.
+  const Vec2 finger = Config::MyControl->ctrlAimStickChar->Object().Get<Frame>()->ScreenPoint();
+  InputFeed::PointerDown(0, finger);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::PointerMove(0, finger + Vec2{step * 15.f, step * 5.f});
+    play.Wait(0.1f);
+  }
+  InputFeed::PointerUp(0);
+  const Vec3 view = Config::MyCamera->Object().Angles();
+  play.Expect(std::isfinite(view.x) && std::isfinite(view.y), "the view to turn by a finite angle");
+  const Ref<MissionOne> next = Config::myMissionManager->GetNextMission();
+  play.Expect(next && next->Id != 12 && next == Config::MyAirplaneMaps->AllMissions.front(),
+              "a mission stored with -5 stars to count as not done");
   for (const char* screen : {"Rank", "Shop", "PauseButton"}) {
     play.Tap(screen);
     play.Wait(1);
