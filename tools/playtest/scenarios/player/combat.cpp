@@ -1,14 +1,19 @@
 #include <set>
 
 #include "content/combat/squads.h"
+#include "content/headquarters/rooms.h"
 #include "content/kit/mesh_builder.h"
 #include "game/combat/health_manager.h"
 #include "game/combat/weapons/aim_helper.h"
 #include "game/combat/weapons/shoot_manager.h"
+#include "game/menus/unlocks/guns_ui.h"
+#include "game/menus/unlocks/unlock_rule.h"
 #include "game/player/input/buttons.h"
 #include "game/player/input/pads.h"
+#include "game/player/police_department_scene.h"
 #include "playtest/autopilots/aim.h"
 #include "playtest/scenarios/player/start.h"
+#include "playtest/scenarios/screens/steps.h"
 
 namespace playtest {
 namespace {
@@ -154,31 +159,76 @@ const Scenario standingCover("combat/standing_cover", 120, [](Play& play) {
   }
 });
 
-const Scenario arsenal("combat/weapons", 400, [](Play& play) {
-  StartAt(play, Field());
-  for (int id = 1; id <= static_cast<int>(Weapon::CarlGustav); ++id) {
-    Weapons().SetWeapon(static_cast<Weapon>(id));
-    play.Wait(1);
-    const GunOne& record = *Weapons().CurrentWeapon;
-    const GunPhysics& gun = *Weapons().CurrentWeaponPhysics;
-    const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 14}, 5000);
-    ShootAt(
-        play,
-        [&]() -> std::optional<Vec3> {
-          if (dummy->Health < 5000) return {};
-          return dummy->Object().Position() + Vec3::Up * 1.2f;
-        },
-        10);
-    play.Shot(Format("combat/{}", NameOf(record.Id)));
-    play.Expect(gun.NbAmmo < record.NbAmmo && 5000 - RoundToInt(dummy->Health) >= gun.Damage,
-                record.Name + " to spend a round and hurt");
-    play.Wait(0.1f);
-    play.Press(Key::R);
-    play.Until(
-        "the reload", [&] { return gun.NbAmmo == record.NbAmmo && !Weapons().isReloaded; }, 4);
-    dummy->Object().Root().DestroyNow();
-    LowerWeapon(play);
+/// Takes two weapons from the armoury's screen, through its own buttons.
+void Equip(Play& play, Weapon first, Weapon second) {
+  play.Tap("Weapons");
+  for (const auto& [slot, weapon] : {std::pair{1, first}, {2, second}}) {
+    play.Tap(Format("Slot{}", slot));
+    const Ref<GunOne> gun = Weapons().GetGunByID(weapon);
+    while (!gun->ListItemUI) play.Tap("Category/Next");
+    play.Tap(gun->ListItemUI->Object());
   }
+  play.Tap("Save");
+}
+
+/// Fires the weapon in his hand at one who takes the hits, and reloads it. He stands behind the range's booth, whose
+/// button would take the place of his weapons'.
+void TryOut(Play& play, std::set<Weapon>& tried) {
+  play.Until(
+      "the slot's weapon in his hand",
+      [] {
+        const GunsManager& guns = Weapons();
+        return guns.CurrentWeaponPhysics && !guns.isChangeWeapon &&
+               guns.CurrentWeapon->Id == guns.CurrentEquipment[guns.SwitchWeaponIndex];
+      },
+      3);
+  const GunOne& record = *Weapons().CurrentWeapon;
+  const GunPhysics& gun = *Weapons().CurrentWeaponPhysics;
+  const Node& hub = Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object();
+  const Ref<SoldierMain> dummy = Spawn({"Arranged",
+                                        [](Node& stage) {
+                                          SoldierMain& one = AddSoldier(AddSquad(stage), {}, 180);
+                                          one.DontMove = true;
+                                          one.ChangeHealth = false;
+                                          one.Health = 5000;
+                                        }},
+                                       hub.PointToWorld(rooms::FiringLine + Vec3::Forward * 5), hub.Rotation())
+                                     .GetInChildren<SoldierMain>();
+  ShootAt(
+      play,
+      [&]() -> std::optional<Vec3> {
+        if (dummy->Health < 5000) return {};
+        return dummy->Object().Position() + Vec3::Up * 1.2f;
+      },
+      10);
+  play.Shot(Format("combat/{}", NameOf(record.Id)));
+  play.Expect(gun.NbAmmo < record.NbAmmo && 5000 - RoundToInt(dummy->Health) >= gun.Damage,
+              record.Name + " to spend a round and hurt");
+  play.Wait(0.1f);
+  play.Press(Key::R);
+  play.Until(
+      "the reload", [&] { return gun.NbAmmo == record.NbAmmo && !Weapons().isReloaded; }, 4);
+  dummy->Object().Root().DestroyNow();
+  LowerWeapon(play);
+  tried.insert(record.Id);
+}
+
+const Scenario arsenal("combat/weapons", 600, [](Play& play) {
+  for (int id = 1; id <= static_cast<int>(Weapon::CarlGustav); ++id) SetInt(WeaponKey(static_cast<Weapon>(id)), 1);
+  EnterWorld(play);
+  EnterHeadquarters(play);
+  std::set<Weapon> tried;
+  for (int id = 1; id < static_cast<int>(Weapon::CarlGustav); id += 2) {
+    WalkTo(
+        play,
+        Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object().PointToWorld(rooms::FiringLine + Vec3::Back * 2.6f),
+        {.Within = 0.3f});
+    Equip(play, static_cast<Weapon>(id), static_cast<Weapon>(id + 1));
+    TryOut(play, tried);
+    play.Press(Key::T);
+    TryOut(play, tried);
+  }
+  play.Expect(tried.size() == 20, Format("all 20 weapons to be tried, not {}", tried.size()));
 });
 
 const Scenario grenades("combat/grenades", 60, [](Play& play) {
@@ -206,7 +256,10 @@ const Scenario grenades("combat/grenades", 60, [](Play& play) {
   play.Shot("combat/smoke");
   play.Expect(fallen() == 0 && Weapons().GetGunByID(Weapon::Smoke1)->NbAmmo == 4, "smoke to harm nobody");
 
-  Weapons().SwitchGrenade(0);
+  InputFeed::SetKey(Key::G, true);
+  play.Wait(0.6f);
+  InputFeed::SetKey(Key::G, false);
+  play.Press(Key::Num1);
   play.Tap("Grenade");
   play.Until(
       "the blast", [&] { return fallen() > 0; }, 4.5f);

@@ -169,6 +169,7 @@ const Scenario camera("officer/camera", 90, [](Play& play) {
   play.Wait(1);
   ExpectNear(play, Clock::Scale(), 0.22f, 0, "the slow motion");
   play.Until("the cut-away's end", [&] { return !rig.isDecroching; });
+  Log::Info(Format("the cut-away took {:.2f} s, from {:.2f} s", play.Seconds() - began, began));
   ExpectNear(play, play.Seconds() - began, 5, 0.15f, "its length");
   rig.DecrocheAndGo(start.Local(10, 0, 0), {}, true);
   play.Tap("Skip");
