@@ -1,11 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/manage_mission.h"
+#include "game/core/results/lost_gui.h"
 #include "game/player/officer/body_effects.h"
 #include "game/player/officer/character_interaction.h"
 #include "game/player/officer/interactive_object.h"
 #include "game/vehicles/spawn_one.h"
 #include "playtest/autopilots/glide.h"
+#include "playtest/scenarios/missions/solutions.h"
 #include "playtest/scenarios/player/start.h"
 #include "playtest/scenarios/screens/steps.h"
 
@@ -163,15 +166,29 @@ const Scenario camera("officer/camera", 90, [](Play& play) {
   play.Wait(0.2f);
   play.Expect(Officer().Object().PointToLocal(rig.Object().Position()).z > -1.45f,
               "the camera to stay out of the wall");
+});
 
-  const float began = play.Seconds();
-  rig.DecrocheAndGo(start.Local(10, 0, 0), Officer().Object(), true);
+/// A mission's intro: its shot in slow motion lasts as long in real time at any frame rate, and the skip button ends
+/// the next one at once.
+const Scenario cutAway("officer/cut_away", 120, [](Play& play) {
+  ArriveAt(play, 52);
+  const CameraMove& rig = *Config::MyCamera;
+  play.Until("the intro's shot", [&] { return rig.isDecroching; });
+  const float began = play.Seconds() - play.FrameLength();
   play.Wait(1);
   ExpectNear(play, Clock::Scale(), 0.22f, 0, "the slow motion");
-  play.Until("the cut-away's end", [&] { return !rig.isDecroching; });
-  Log::Info(Format("the cut-away took {:.2f} s, from {:.2f} s", play.Seconds() - began, began));
-  ExpectNear(play, play.Seconds() - began, 5, 0.15f, "its length");
-  rig.DecrocheAndGo(start.Local(10, 0, 0), {}, true);
+  play.Until("the shot's end", [&] { return !rig.isDecroching; });
+  Log::Info(Format("the cut-away took {:.2f} s", play.Seconds() - began));
+  ExpectNear(play, play.Seconds() - began, 5, 0.05f, "its length");
+  play.Expect(Clock::Scale() == 1 && Clock::Step() == Clock::DefaultStep, "the usual clock after it");
+
+  play.Tap("PauseButton");
+  play.Tap("Pause/Retry");
+  play.Wait(1);
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtRetryMission);
+  BeginMission(play, *Config::myMissionManager->GetMissionById(52));
+  play.Until("the retried intro's shot", [&] { return rig.isDecroching; });
+  play.Wait(0.5f);
   play.Tap("Skip");
   play.Expect(!rig.isDecroching && Clock::Scale() == 1 && Clock::Step() == Clock::DefaultStep,
               "skipping to restore the clock");
