@@ -330,18 +330,31 @@ const Scenario assist("combat/aim_assist", 60, [](Play& play) {
   play.Expect(!AimHelper::Instance->CurrentSoldier, "a flick to break the lock");
 });
 
-const Scenario hostages("combat/hostages", 90, [](Play& play) {
+/// The captives stand beyond the earshot of his first shots, and he frees one whose refuge lies by him; there gunfire
+/// frightens them all again, the freed one too.
+const Scenario hostages("combat/hostages", 120, [](Play& play) {
   using Captive = HostageController::StatusEnum;
   StartAt(play, Field());
   Node& stage = Arrange([](Node& root) {
     HostageManager& group = AddHostageGroup(root);
-    SoldierMain& guard = AddSoldier(AddSquad(root), {3, 0, 12}, 180);
+    SoldierMain& guard = AddSoldier(AddSquad(root), {3, 0, 40}, 180);
     guard.DontMove = true;
-    guard.MyHostage = AddHostage(group, {0, 0, 12}, 180, {-6, 0, 2});
-    for (const float x : {-3.f, -5.f, -7.f, -9.f, -11.f}) AddHostage(group, {x, 0, 14}, 180, {x, 0, 24});
+    guard.MyHostage = AddHostage(group, {0, 0, 40}, 180, {-6, 0, 4});
+    guard.MyHostage->CanScared = true;
+    for (const float x : {-3.f, -5.f, -7.f, -9.f, -11.f})
+      AddHostage(group, {x, 0, 42}, 180, {x, 0, 52}).CanScared = true;
   });
   const HostageManager& group = *stage.GetInChildren<HostageManager>();
   const Ref<HostageController> guarded = group.AllHostages.front();
+  std::set<const HostageController*> fled;
+  int flights = 0;  // of the one who is freed
+  bool fleeing = false;
+  const auto watch = play.EachFrame([&] {
+    for (const Ref<HostageController>& hostage : group.AllHostages)
+      if (hostage->Status == Captive::Escape) fled.insert(hostage.Get());
+    flights += !fleeing && guarded->Status == Captive::Escape;
+    fleeing = guarded->Status == Captive::Escape;
+  });
   play.Wait(1);
   play.Shot("combat/hostages");
   ShootAt(
@@ -355,22 +368,27 @@ const Scenario hostages("combat/hostages", 90, [](Play& play) {
 
   play.Wait(0.5f);
   WinFight(play, stage.GetInChildren<SoldierManager>(), {.HoldPosition = true});
-  play.Expect(guarded->Status == Captive::Escape && group.NbHostagesSaved == 1, "his guard's death to free him");
+  play.Expect(guarded->Status == Captive::Escape && group.NbHostagesSaved == 1 && fled.size() == 1,
+              "his guard's death to free him, and the others to stand");
   play.Until(
-      "him to reach his refuge", [&] { return guarded->Status == Captive::Idle; }, 15);
-  guarded->Input_BeSaved();
-  play.Expect(group.NbHostagesSaved == 1, "him to count once");
+      "him to reach his refuge", [&] { return guarded->Status == Captive::Idle; }, 30);
 
-  for (const Ref<HostageController>& hostage : group.AllHostages) hostage->CanScared = true;
-  for (int shot = 0; shot < 3; ++shot) {
+  LowerWeapon(play);
+  WalkTo(play, stage.PointToWorld({-7, 0, 24}), {.Within = 0.5f});
+  const auto allFrightened = [&] {
+    return std::ranges::none_of(group.AllHostages, [](const auto& hostage) {
+      return hostage->Status == Captive::Idle || hostage->Status == Captive::Patrol;
+    });
+  };
+  for (int shot = 0; shot < 12 && !allFrightened(); ++shot) {
     play.Press(Key::Shift);
     play.Wait(0.5f);
   }
   play.Shot("combat/hostages_scared");
-  for (const Ref<HostageController>& hostage : std::span(group.AllHostages).subspan(1)) {
-    play.Expect(hostage->Status == Captive::Escape || hostage->Status == Captive::Grounded,
-                "gunfire to scare the others");
-  }
+  play.Expect(allFrightened(), "gunfire to scare them all");
+  // Whether he runs again (from his refuge to itself, and again) or drops is the dice's; the count holds either way.
+  Log::Info(Format("the freed one fled {} times", flights));
+  play.Expect(group.NbHostagesSaved == static_cast<int>(fled.size()), "each who fled to count once");
 });
 
 }  // namespace
