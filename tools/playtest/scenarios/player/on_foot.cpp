@@ -121,14 +121,17 @@ const Scenario car("officer/car", 90, [](Play& play) {
   }
   play.Until("the weapon", [] { return Officer().canControl && Weapons().CurrentWeaponPhysics; });
 
-  // A walk that is called off at once must not leave him unarmed.
+  // The leave button calls off the walk to the seat, and doing so at once must not leave him unarmed.
   WalkTo(play, vehicle->PointToWorld({2.4f, 0, -0.5f}), {.Within = 0.4f});
   play.Press(Key::F);
   play.Until(
       "the walk", [] { return Officer().interaction->GetState() == State::WalkToInteraction; }, 1);
-  Officer().InputInteraction(false);
+  play.Tap("GetOut");
+  play.Expect(Officer().interaction->GetState() == State::Move, "the walk to be called off");
   play.Wait(1.5f);
-  play.Expect(Officer().canControl && Weapons().CurrentWeaponPhysics, "him to be armed again");
+  play.Expect(Officer().canControl && Weapons().CurrentWeaponPhysics &&
+                  Config::PlayerControl == Config::PlayerControlEnum::Character,
+              "him to be armed again, and on foot");
 
   play.Tap("GetBackIn");
   const auto watch = play.EachFrame([&] {
