@@ -87,12 +87,13 @@ CtrlButtonCamera& AddViewButton(Node& parent, const Slot& slot, CameraMove& came
   return button;
 }
 
-/// A tap acts; held, it offers two entries above itself.
-CtrlButtonChoice& AddChoice(Node& parent, const Slot& slot, const Face& face) {
+/// A tap acts; held, it offers two entries above itself, moved `aside` to keep clear of its neighbours.
+CtrlButtonChoice& AddChoice(Node& parent, const Slot& slot, const Face& face, float aside = 0) {
   auto& button = MirrorOnFoot(AddFace(parent, slot, face)).Add<CtrlButtonChoice>();
   button.textureCh1Off = RoundFace(face.Icon);
   button.textureCh1On = RoundFace(face.Icon, face.Lit);
-  button.ChoiceGo = AddFrame(button.Object(), "Menu", At(Align::Top, {0, 84}, {256, 72})).Object().SetActive(false);
+  button.ChoiceGo = MirrorOnFoot(AddFrame(button.Object(), "Menu", At(Align::Top, {aside, 84}, {256, 72})).Object());
+  button.ChoiceGo->SetActive(false);
   for (const int choice : {0, 1}) {
     Button& entry = AddButton(*button.ChoiceGo, Format("Choice{}", choice + 1),
                               At(choice == 0 ? Align::Left : Align::Right, {}, {124, 72}),
@@ -132,8 +133,8 @@ void AddWeaponButtons(Node& group, ControlManager& control, InputClavier& input)
   ShowKey(weapon.Object(), Key::T);
   control.ctrlSwitchWeaponChar = weapon;
 
-  // Y throws at once, so the menu has a key of its own to hold.
-  CtrlButtonChoice& grenade = AddChoice(group, Left({240, 78}, Round(78)), {"Grenade", "whatshot", Key::G});
+  // Y throws at once, so the menu has a key of its own to hold. It opens away from the fire button.
+  CtrlButtonChoice& grenade = AddChoice(group, Left({240, 78}, Round(78)), {"Grenade", "whatshot", Key::G}, 70);
   grenade.textureCh2Off = RoundFace("cloud");
   grenade.textureCh2On = RoundFace("cloud", theme::Accent);
   grenade.AllImageChoice[0]->Image = Sprite::Icon("whatshot");

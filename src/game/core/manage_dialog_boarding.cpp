@@ -177,6 +177,9 @@ void ManageDialog::OnClickGetOutCar() {
     Config::myMissionManager->Respawn(Config::RespawnEnum::Default);
   } else if (Config::MyControl->MyVehicle) {
     StepOutOfVehicle();
+  } else {
+    // On his way to a seat, the leave button calls the walk off.
+    Config::MyCharacter->InputInteraction(false);
   }
   GetInOutCarUI(GetInOutStatusEnum::None);
 

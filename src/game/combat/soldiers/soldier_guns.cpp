@@ -91,6 +91,7 @@ Routine SoldierShoot::ShootingBullet556Now() {
     co_await Wait(RaiseTime);
   }
   const Ref<GunPhysics> weapon = guns->CurrentWeaponPhysics;
+  double due = Clock::PreciseTime();
   while (weapon && Config::MyCharacter && mySoldier->Status != SoldierMain::StatusEnum::Dead) {
     mySoldier->myAttack->StopAttack = mySoldier->myAttack->StopAttackTimeleft;
     if (weapon->NbAmmo < 1) {
@@ -101,7 +102,7 @@ Routine SoldierShoot::ShootingBullet556Now() {
       for (const Ray& ray : RaysOfShot(GetPrecisionShoot(), guns->CurrentWeapon->Type)) FireRay(ray);
       mySoldier->animator->SetTrigger("Shooting");
       weapon->ShowShot();
-      co_await Wait(weapon->FireRate);
+      co_await Wait(NextShotIn(due, weapon->FireRate));
     } else {
       co_await NextFrame();
     }

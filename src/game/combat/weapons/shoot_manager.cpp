@@ -60,14 +60,22 @@ void ShootManager::ThrowGrenade() {
   WarnInHeadquarters();
 }
 
+float NextShotIn(double& due, float interval) {
+  const double now = Clock::PreciseTime();
+  if (now - due > interval) due = now;
+  due += interval;
+  return static_cast<float>(due - now);
+}
+
 Routine ShootManager::KeepFiring(void (ShootManager::*fire)()) {
   const bool fullAuto = MyGunManager->CurrentWeaponPhysics->FullAuto;
   const float fireRate = MyGunManager->CurrentWeaponPhysics->FireRate;
   if (MyGunManager->ShootWithoutAim) co_await Wait(RaiseTime);
+  double due = Clock::PreciseTime();
   while (!RanDry()) {
     MyGunManager->ProlongAutomaticAim();
     (this->*fire)();
-    co_await Wait(fireRate);
+    co_await Wait(NextShotIn(due, fireRate));
     if (RanDry() || !fullAuto || MyGunManager->StopShooting) break;
   }
   MyGunManager->isShooting = false;

@@ -47,6 +47,11 @@ class ShootManager : public Component {
 /// The rays of one shot: `main`, and for a shotgun four more round it.
 std::vector<Ray> RaysOfShot(const Ray& main, Config::WeaponTypeEnum type);
 
+/// Seconds to wait after the shot that was due at `due`, which becomes the time of the next. Intervals run from when
+/// each shot was due, not from the frame that fired it, so a weapon keeps its rate at any frame rate; a shot that came
+/// more than an interval late starts the count anew.
+float NextShotIn(double& due, float interval);
+
 /// Knocks a collider away if it is a loose prop. Bullets have force 1, blasts 2.
 void PushIfLoose(const Collider& collider, Vec3 direction, float force);
 

@@ -1,14 +1,19 @@
 #include <set>
 
 #include "content/combat/squads.h"
+#include "content/headquarters/rooms.h"
 #include "content/kit/mesh_builder.h"
 #include "game/combat/health_manager.h"
 #include "game/combat/weapons/aim_helper.h"
 #include "game/combat/weapons/shoot_manager.h"
+#include "game/menus/unlocks/guns_ui.h"
+#include "game/menus/unlocks/unlock_rule.h"
 #include "game/player/input/buttons.h"
 #include "game/player/input/pads.h"
+#include "game/player/police_department_scene.h"
 #include "playtest/autopilots/aim.h"
 #include "playtest/scenarios/player/start.h"
+#include "playtest/scenarios/screens/steps.h"
 
 namespace playtest {
 namespace {
@@ -154,31 +159,76 @@ const Scenario standingCover("combat/standing_cover", 120, [](Play& play) {
   }
 });
 
-const Scenario arsenal("combat/weapons", 400, [](Play& play) {
-  StartAt(play, Field());
-  for (int id = 1; id <= static_cast<int>(Weapon::CarlGustav); ++id) {
-    Weapons().SetWeapon(static_cast<Weapon>(id));
-    play.Wait(1);
-    const GunOne& record = *Weapons().CurrentWeapon;
-    const GunPhysics& gun = *Weapons().CurrentWeaponPhysics;
-    const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 14}, 5000);
-    ShootAt(
-        play,
-        [&]() -> std::optional<Vec3> {
-          if (dummy->Health < 5000) return {};
-          return dummy->Object().Position() + Vec3::Up * 1.2f;
-        },
-        10);
-    play.Shot(Format("combat/{}", NameOf(record.Id)));
-    play.Expect(gun.NbAmmo < record.NbAmmo && 5000 - RoundToInt(dummy->Health) >= gun.Damage,
-                record.Name + " to spend a round and hurt");
-    play.Wait(0.1f);
-    play.Press(Key::R);
-    play.Until(
-        "the reload", [&] { return gun.NbAmmo == record.NbAmmo && !Weapons().isReloaded; }, 4);
-    dummy->Object().Root().DestroyNow();
-    LowerWeapon(play);
+/// Takes two weapons from the armoury's screen, through its own buttons.
+void Equip(Play& play, Weapon first, Weapon second) {
+  play.Tap("Weapons");
+  for (const auto& [slot, weapon] : {std::pair{1, first}, {2, second}}) {
+    play.Tap(Format("Slot{}", slot));
+    const Ref<GunOne> gun = Weapons().GetGunByID(weapon);
+    while (!gun->ListItemUI) play.Tap("Category/Next");
+    play.Tap(gun->ListItemUI->Object());
   }
+  play.Tap("Save");
+}
+
+/// Fires the weapon in his hand at one who takes the hits, and reloads it. He stands behind the range's booth, whose
+/// button would take the place of his weapons'.
+void TryOut(Play& play, std::set<Weapon>& tried) {
+  play.Until(
+      "the slot's weapon in his hand",
+      [] {
+        const GunsManager& guns = Weapons();
+        return guns.CurrentWeaponPhysics && !guns.isChangeWeapon &&
+               guns.CurrentWeapon->Id == guns.CurrentEquipment[guns.SwitchWeaponIndex];
+      },
+      3);
+  const GunOne& record = *Weapons().CurrentWeapon;
+  const GunPhysics& gun = *Weapons().CurrentWeaponPhysics;
+  const Node& hub = Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object();
+  const Ref<SoldierMain> dummy = Spawn({"Arranged",
+                                        [](Node& stage) {
+                                          SoldierMain& one = AddSoldier(AddSquad(stage), {}, 180);
+                                          one.DontMove = true;
+                                          one.ChangeHealth = false;
+                                          one.Health = 5000;
+                                        }},
+                                       hub.PointToWorld(rooms::FiringLine + Vec3::Forward * 5), hub.Rotation())
+                                     .GetInChildren<SoldierMain>();
+  ShootAt(
+      play,
+      [&]() -> std::optional<Vec3> {
+        if (dummy->Health < 5000) return {};
+        return dummy->Object().Position() + Vec3::Up * 1.2f;
+      },
+      10);
+  play.Shot(Format("combat/{}", NameOf(record.Id)));
+  play.Expect(gun.NbAmmo < record.NbAmmo && 5000 - RoundToInt(dummy->Health) >= gun.Damage,
+              record.Name + " to spend a round and hurt");
+  play.Wait(0.1f);
+  play.Press(Key::R);
+  play.Until(
+      "the reload", [&] { return gun.NbAmmo == record.NbAmmo && !Weapons().isReloaded; }, 4);
+  dummy->Object().Root().DestroyNow();
+  LowerWeapon(play);
+  tried.insert(record.Id);
+}
+
+const Scenario arsenal("combat/weapons", 600, [](Play& play) {
+  for (int id = 1; id <= static_cast<int>(Weapon::CarlGustav); ++id) SetInt(WeaponKey(static_cast<Weapon>(id)), 1);
+  EnterWorld(play);
+  EnterHeadquarters(play);
+  std::set<Weapon> tried;
+  for (int id = 1; id < static_cast<int>(Weapon::CarlGustav); id += 2) {
+    WalkTo(
+        play,
+        Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object().PointToWorld(rooms::FiringLine + Vec3::Back * 2.6f),
+        {.Within = 0.3f});
+    Equip(play, static_cast<Weapon>(id), static_cast<Weapon>(id + 1));
+    TryOut(play, tried);
+    play.Press(Key::T);
+    TryOut(play, tried);
+  }
+  play.Expect(tried.size() == 20, Format("all 20 weapons to be tried, not {}", tried.size()));
 });
 
 const Scenario grenades("combat/grenades", 60, [](Play& play) {
@@ -206,7 +256,10 @@ const Scenario grenades("combat/grenades", 60, [](Play& play) {
   play.Shot("combat/smoke");
   play.Expect(fallen() == 0 && Weapons().GetGunByID(Weapon::Smoke1)->NbAmmo == 4, "smoke to harm nobody");
 
-  Weapons().SwitchGrenade(0);
+  InputFeed::SetKey(Key::G, true);
+  play.Wait(0.6f);
+  InputFeed::SetKey(Key::G, false);
+  play.Press(Key::Num1);
   play.Tap("Grenade");
   play.Until(
       "the blast", [&] { return fallen() > 0; }, 4.5f);
@@ -229,12 +282,19 @@ const Scenario holstered("combat/holstered", 60, [](Play& play) {
     if (Weapons().MyShootManager->NbShoot > 0) return {};
     return dummy->Object().Position() + Vec3::Up;
   });
+  // The pistol is in his hand long before the rocket lands.
+  play.Press(Key::T);
+  play.Wait(0.6f);
+  play.Expect(Weapons().CurrentWeapon->Id == Weapon::Glock && dummy->Health == 5000, "the pistol before the blast");
+  play.Wait(2);
+  play.Expect(dummy->Health <= 5000 - 150, "the rocket to hurt as its launcher does");
+
+  // No control leads here: a reload that an empty clip would start while the weapon is put away.
   Weapons().PutawayWeapon(true);
   Weapons().SetReload();
   play.Expect(Weapons().isReloaded && Weapons().isChangeWeapon, "a reload during the change");
   play.Wait(2.5f);
   play.Expect(!Weapons().isReloaded && !Weapons().CurrentWeaponPhysics, "the reload of a weapon that is gone to end");
-  play.Expect(dummy->Health <= 5000 - 150, "the rocket to hurt after its launcher was put away");
 });
 
 const Scenario misfits("combat/misfits", 60, [](Play& play) {
@@ -277,18 +337,31 @@ const Scenario assist("combat/aim_assist", 60, [](Play& play) {
   play.Expect(!AimHelper::Instance->CurrentSoldier, "a flick to break the lock");
 });
 
-const Scenario hostages("combat/hostages", 90, [](Play& play) {
+/// The captives stand beyond the earshot of his first shots, and he frees one whose refuge lies by him; there gunfire
+/// frightens them all again, the freed one too.
+const Scenario hostages("combat/hostages", 120, [](Play& play) {
   using Captive = HostageController::StatusEnum;
   StartAt(play, Field());
   Node& stage = Arrange([](Node& root) {
     HostageManager& group = AddHostageGroup(root);
-    SoldierMain& guard = AddSoldier(AddSquad(root), {3, 0, 12}, 180);
+    SoldierMain& guard = AddSoldier(AddSquad(root), {3, 0, 40}, 180);
     guard.DontMove = true;
-    guard.MyHostage = AddHostage(group, {0, 0, 12}, 180, {-6, 0, 2});
-    for (const float x : {-3.f, -5.f, -7.f, -9.f, -11.f}) AddHostage(group, {x, 0, 14}, 180, {x, 0, 24});
+    guard.MyHostage = AddHostage(group, {0, 0, 40}, 180, {-6, 0, 4});
+    guard.MyHostage->CanScared = true;
+    for (const float x : {-3.f, -5.f, -7.f, -9.f, -11.f})
+      AddHostage(group, {x, 0, 42}, 180, {x, 0, 52}).CanScared = true;
   });
   const HostageManager& group = *stage.GetInChildren<HostageManager>();
   const Ref<HostageController> guarded = group.AllHostages.front();
+  std::set<const HostageController*> fled;
+  int flights = 0;  // of the one who is freed
+  bool fleeing = false;
+  const auto watch = play.EachFrame([&] {
+    for (const Ref<HostageController>& hostage : group.AllHostages)
+      if (hostage->Status == Captive::Escape) fled.insert(hostage.Get());
+    flights += !fleeing && guarded->Status == Captive::Escape;
+    fleeing = guarded->Status == Captive::Escape;
+  });
   play.Wait(1);
   play.Shot("combat/hostages");
   ShootAt(
@@ -302,22 +375,27 @@ const Scenario hostages("combat/hostages", 90, [](Play& play) {
 
   play.Wait(0.5f);
   WinFight(play, stage.GetInChildren<SoldierManager>(), {.HoldPosition = true});
-  play.Expect(guarded->Status == Captive::Escape && group.NbHostagesSaved == 1, "his guard's death to free him");
+  play.Expect(guarded->Status == Captive::Escape && group.NbHostagesSaved == 1 && fled.size() == 1,
+              "his guard's death to free him, and the others to stand");
   play.Until(
-      "him to reach his refuge", [&] { return guarded->Status == Captive::Idle; }, 15);
-  guarded->Input_BeSaved();
-  play.Expect(group.NbHostagesSaved == 1, "him to count once");
+      "him to reach his refuge", [&] { return guarded->Status == Captive::Idle; }, 30);
 
-  for (const Ref<HostageController>& hostage : group.AllHostages) hostage->CanScared = true;
-  for (int shot = 0; shot < 3; ++shot) {
+  LowerWeapon(play);
+  WalkTo(play, stage.PointToWorld({-7, 0, 24}), {.Within = 0.5f});
+  const auto allFrightened = [&] {
+    return std::ranges::none_of(group.AllHostages, [](const auto& hostage) {
+      return hostage->Status == Captive::Idle || hostage->Status == Captive::Patrol;
+    });
+  };
+  for (int shot = 0; shot < 12 && !allFrightened(); ++shot) {
     play.Press(Key::Shift);
     play.Wait(0.5f);
   }
   play.Shot("combat/hostages_scared");
-  for (const Ref<HostageController>& hostage : std::span(group.AllHostages).subspan(1)) {
-    play.Expect(hostage->Status == Captive::Escape || hostage->Status == Captive::Grounded,
-                "gunfire to scare the others");
-  }
+  play.Expect(allFrightened(), "gunfire to scare them all");
+  // Whether he runs again (from his refuge to itself, and again) or drops is the dice's; the count holds either way.
+  Log::Info(Format("the freed one fled {} times", flights));
+  play.Expect(group.NbHostagesSaved == static_cast<int>(fled.size()), "each who fled to count once");
 });
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/manage_mission.h"
+#include "game/core/results/lost_gui.h"
 #include "game/player/officer/body_effects.h"
 #include "game/player/officer/character_interaction.h"
 #include "game/player/officer/interactive_object.h"
 #include "game/vehicles/spawn_one.h"
 #include "playtest/autopilots/glide.h"
+#include "playtest/scenarios/missions/solutions.h"
 #include "playtest/scenarios/player/start.h"
 #include "playtest/scenarios/screens/steps.h"
 
@@ -118,14 +121,17 @@ const Scenario car("officer/car", 90, [](Play& play) {
   }
   play.Until("the weapon", [] { return Officer().canControl && Weapons().CurrentWeaponPhysics; });
 
-  // A walk that is called off at once must not leave him unarmed.
+  // The leave button calls off the walk to the seat, and doing so at once must not leave him unarmed.
   WalkTo(play, vehicle->PointToWorld({2.4f, 0, -0.5f}), {.Within = 0.4f});
   play.Press(Key::F);
   play.Until(
       "the walk", [] { return Officer().interaction->GetState() == State::WalkToInteraction; }, 1);
-  Officer().InputInteraction(false);
+  play.Tap("GetOut");
+  play.Expect(Officer().interaction->GetState() == State::Move, "the walk to be called off");
   play.Wait(1.5f);
-  play.Expect(Officer().canControl && Weapons().CurrentWeaponPhysics, "him to be armed again");
+  play.Expect(Officer().canControl && Weapons().CurrentWeaponPhysics &&
+                  Config::PlayerControl == Config::PlayerControlEnum::Character,
+              "him to be armed again, and on foot");
 
   play.Tap("GetBackIn");
   const auto watch = play.EachFrame([&] {
@@ -163,14 +169,29 @@ const Scenario camera("officer/camera", 90, [](Play& play) {
   play.Wait(0.2f);
   play.Expect(Officer().Object().PointToLocal(rig.Object().Position()).z > -1.45f,
               "the camera to stay out of the wall");
+});
 
-  const float began = play.Seconds();
-  rig.DecrocheAndGo(start.Local(10, 0, 0), Officer().Object(), true);
+/// A mission's intro: its shot in slow motion lasts as long in real time at any frame rate, and the skip button ends
+/// the next one at once.
+const Scenario cutAway("officer/cut_away", 120, [](Play& play) {
+  ArriveAt(play, 52);
+  const CameraMove& rig = *Config::MyCamera;
+  play.Until("the intro's shot", [&] { return rig.isDecroching; });
+  const float began = play.Seconds() - play.FrameLength();
   play.Wait(1);
   ExpectNear(play, Clock::Scale(), 0.22f, 0, "the slow motion");
-  play.Until("the cut-away's end", [&] { return !rig.isDecroching; });
-  ExpectNear(play, play.Seconds() - began, 5, 0.15f, "its length");
-  rig.DecrocheAndGo(start.Local(10, 0, 0), {}, true);
+  play.Until("the shot's end", [&] { return !rig.isDecroching; });
+  Log::Info(Format("the cut-away took {:.2f} s", play.Seconds() - began));
+  ExpectNear(play, play.Seconds() - began, 5, 0.05f, "its length");
+  play.Expect(Clock::Scale() == 1 && Clock::Step() == Clock::DefaultStep, "the usual clock after it");
+
+  play.Tap("PauseButton");
+  play.Tap("Pause/Retry");
+  play.Wait(1);
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtRetryMission);
+  BeginMission(play, *Config::myMissionManager->GetMissionById(52));
+  play.Until("the retried intro's shot", [&] { return rig.isDecroching; });
+  play.Wait(0.5f);
   play.Tap("Skip");
   play.Expect(!rig.isDecroching && Clock::Scale() == 1 && Clock::Step() == Clock::DefaultStep,
               "skipping to restore the clock");
