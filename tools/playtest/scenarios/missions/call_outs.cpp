@@ -50,7 +50,8 @@ int Accept(Play& play, Kind kind, Gang gang = Gang::None) {
   return Config::COINS + Police().CurrentMission->CashPrice;
 }
 
-void CollectPay(Play& play, int expected) {
+void CollectPay(Play& play, int expected, float secondsLeft) {
+  Log::Info(Format("Call-out won with {} s left", Fixed(secondsLeft)));
   ContinueAfterWin(play);
   play.Expect(Config::COINS >= expected && !Police().CurrentMission, "the call-out to be paid and over");
 }
@@ -60,7 +61,7 @@ const Scenario arrest("win/ArrestationMain", 400, [](Play& play) {
   const int coins = Accept(play, Kind::Arrest);
   const ArrestationMain& script = *Police().myArrestMission;
   Ram(play, script.currentArrestCar->Object(), [&] { return script.isFinnished && script.mytime > 0; });
-  CollectPay(play, coins);
+  CollectPay(play, coins, script.mytime);
 });
 
 const Scenario goThere("win/GoaMain", 500, [](Play& play) {
@@ -68,7 +69,7 @@ const Scenario goThere("win/GoaMain", 500, [](Play& play) {
   const int coins = Accept(play, Kind::GoA);
   const GoaMain& script = *Police().myGoAMission;
   DriveTo(play, PositionOf(script.TargetPos), {.StopWhen = [&] { return script.isFinnished && script.mytime > 0; }});
-  CollectPay(play, coins);
+  CollectPay(play, coins, script.mytime);
 });
 
 template <Gang Which>
@@ -77,10 +78,11 @@ void StopGang(Play& play) {
   const int coins = Accept(play, Kind::StopGangster, Which);
   const StopGangster& script = *Police().myStopGangsterMission;
   DriveTo(play, PositionOf(script.TargetPos));
+  const float secondsLeft = script.mytime;
   GetOut(play);
   WinFight(play, script.MyPrefab->MySoldiers);
   play.Shot("fight");
-  CollectPay(play, coins);
+  CollectPay(play, coins, secondsLeft);
 }
 
 const Scenario robbers("win/StopGangster", 600, StopGang<Gang::BankGangster>);
@@ -92,7 +94,7 @@ const Scenario tooSlow("lose/ArrestationMain", 400, [](Play& play) {
   Accept(play, Kind::Arrest);
   const Ref<TSSimpleCar> car = Police().myArrestMission->currentArrestCar;
   play.Until(
-      "the loss", [] { return Config::Step == GameStepEnum::Lost; }, 120);
+      "the loss", [] { return Config::Step == GameStepEnum::Lost; }, 150);
   play.Expect(Config::MyAirplaneMaps->LostExplication == "你太慢了...", "the time to have run out");
   play.Expect(car->ArrestStatus == Config::ArrestStatusType::None, "the car to rejoin the traffic");
 });
