@@ -4,8 +4,10 @@
 #include "game/core/mission_one.h"
 #include "game/core/results/lost_gui.h"
 #include "game/missions/flying/air_courses.h"
+#include "game/missions/flying/photography.h"
 #include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
+#include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/spawn_one.h"
 #include "playtest/autopilots/walk.h"
@@ -119,6 +121,31 @@ const Scenario winStands("missions/a-win-stands", 300, [](Play& play) {
   play.Until("the rescue to count", [&] { return script.isFinnished; });
   play.Press(Key::K);
   ContinueAfterWin(play);
+});
+
+/// Closing the photo camera while its shutter is still open spoils that photo, and the enemy can be taken again.
+void CutPhotoShort(Play& play, TutorialHeliPhoto& script) {
+  constexpr int Finger = 6;
+  const PhotoSystem& rig = *script.myPhotoSystem;
+  WatchIntro(play);
+  HoverGates(play, script);
+  HoverTo(play, script.FindNearPhotoSpot()->Position());
+  play.Tap(Config::MyControl->goActionHeliFireBT->Object());
+  {
+    const auto aiming = AimPhotoCamera(play, *script.myPhotoSystem, Finger);
+    play.Until("an enemy to be locked", [&] { return rig.TargetOK; });
+    play.Press(Key::Return);
+    play.Tap("Close photo");
+    InputFeed::PointerUp(Finger);
+  }
+  play.Wait(1.5f);
+  play.Expect(script.NbPhoto == 0 && std::ranges::none_of(rig.AllTargets, &TargetPhotoOne::photoTaken),
+              "a photo cut short to count for nothing");
+  PhotographSpots(play, script);
+}
+
+const Scenario photoCut("missions/photo-closed-mid-shot", 400, [](Play& play) {
+  WinMission(play, {13, "TutorialHeliPhoto", CutPhotoShort}, ArriveAt(play, 13));
 });
 
 /// All is done but the story's last mission and one side mission.
