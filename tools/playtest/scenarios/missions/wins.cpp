@@ -5,6 +5,7 @@
 #include "game/core/manage_dialog.h"
 #include "game/core/manage_mission.h"
 #include "game/core/mission_one.h"
+#include "game/missions/driving/following.h"
 #include "game/player/control_manager.h"
 #include "playtest/scenarios/missions/solutions.h"
 
@@ -52,13 +53,17 @@ void WinMission(Play& play, const Solution& solution, MissionScript& script) {
   const int coins = Config::COINS, stars = Config::STARS;
   const float began = play.Seconds();
   std::string hidden;
+  const auto* chase = dynamic_cast<const FollowMission*>(&script);
+  float widestGap = 0;
   const auto watch = play.EachFrame([&] {
     if (hidden.empty() && Config::MyManageDialog->myMissionGui->Object().IsActive()) hidden = HiddenWrites();
+    if (chase && chase->stepFollowing == 1 && !script.isFinnished) widestGap = Max(widestGap, chase->Distance);
   });
   solution.Solve(play, script);
   play.Until(
       "the mission to be over", [&] { return script.isFinnished; }, 15);
   Log::Info(Format("Mission {} took {} s{}", solution.Id, Fixed(play.Seconds() - began), ScoreLines()));
+  if (chase) Log::Info(Format("The widest gap was {} of {} m", Fixed(widestGap), Fixed(chase->MaxDistance)));
   play.Expect(hidden.empty(), "the layout to show what the script writes, not to hide its" + hidden);
   ContinueAfterWin(play);
   play.Expect(Preferences::GetInt(Format("mission_{}", solution.Id)) == 3, "the mission's stars to be stored");
