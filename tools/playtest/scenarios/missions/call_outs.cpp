@@ -29,9 +29,13 @@ void GoOnPatrol(Play& play) {
   DriveTo(play, At(Place::BigCity).Position);
 }
 
-/// Asks the radio for call-outs, and refuses them until one of that kind comes. Returns the coins that the player will
-/// have once it is paid.
-int Accept(Play& play, Kind kind, Gang gang = Gang::None) {
+/// The coins before a call-out and its pay.
+struct Pay {
+  int Before, Price;
+};
+
+/// Asks the radio for call-outs, and refuses them until one of that kind comes.
+Pay Accept(Play& play, Kind kind, Gang gang = Gang::None) {
   const Ref<ToolRadio2> radio = Config::MyControl->CanvasCarControl->GetInChildren<ToolRadio2>();
   const MissionPoliceUI& phone = *Police().myPolicePhoneUI;
   for (int calls = 0;; ++calls) {
@@ -47,18 +51,20 @@ int Accept(Play& play, Kind kind, Gang gang = Gang::None) {
   play.Tap(phone.btAccept);
   WatchIntro(play);
   play.Shot("call-out");
-  return Config::COINS + Police().CurrentMission->CashPrice;
+  return {Config::COINS, Police().CurrentMission->CashPrice};
 }
 
-void CollectPay(Play& play, int expected, float secondsLeft) {
+void CollectPay(Play& play, Pay pay, float secondsLeft) {
   Log::Info(Format("Call-out won with {} s left", Fixed(secondsLeft)));
   ContinueAfterWin(play);
-  play.Expect(Config::COINS >= expected && !Police().CurrentMission, "the call-out to be paid and over");
+  play.Expect(
+      Config::COINS >= pay.Before + pay.Price && Config::COINS < pay.Before + 2 * pay.Price && !Police().CurrentMission,
+      "the call-out to be paid once and over");
 }
 
 const Scenario arrest("win/ArrestationMain", 400, [](Play& play) {
   GoOnPatrol(play);
-  const int coins = Accept(play, Kind::Arrest);
+  const Pay coins = Accept(play, Kind::Arrest);
   const ArrestationMain& script = *Police().myArrestMission;
   Ram(play, script.currentArrestCar->Object(), [&] { return script.isFinnished && script.mytime > 0; });
   CollectPay(play, coins, script.mytime);
@@ -66,7 +72,7 @@ const Scenario arrest("win/ArrestationMain", 400, [](Play& play) {
 
 const Scenario goThere("win/GoaMain", 500, [](Play& play) {
   GoOnPatrol(play);
-  const int coins = Accept(play, Kind::GoA);
+  const Pay coins = Accept(play, Kind::GoA);
   const GoaMain& script = *Police().myGoAMission;
   DriveTo(play, PositionOf(script.TargetPos), {.StopWhen = [&] { return script.isFinnished && script.mytime > 0; }});
   CollectPay(play, coins, script.mytime);
@@ -75,7 +81,7 @@ const Scenario goThere("win/GoaMain", 500, [](Play& play) {
 template <Gang Which>
 void StopGang(Play& play) {
   GoOnPatrol(play);
-  const int coins = Accept(play, Kind::StopGangster, Which);
+  const Pay coins = Accept(play, Kind::StopGangster, Which);
   const StopGangster& script = *Police().myStopGangsterMission;
   DriveTo(play, PositionOf(script.TargetPos));
   const float secondsLeft = script.mytime;
@@ -91,12 +97,14 @@ const Scenario smugglers("win/StopGangster-smugglers", 600, StopGang<Gang::Traff
 
 const Scenario tooSlow("lose/ArrestationMain", 400, [](Play& play) {
   GoOnPatrol(play);
-  Accept(play, Kind::Arrest);
+  const Pay pay = Accept(play, Kind::Arrest);
   const Ref<TSSimpleCar> car = Police().myArrestMission->currentArrestCar;
   play.Until(
       "the loss", [] { return Config::Step == GameStepEnum::Lost; }, 150);
   play.Expect(Config::MyAirplaneMaps->LostExplication == "你太慢了...", "the time to have run out");
   play.Expect(car->ArrestStatus == Config::ArrestStatusType::None, "the car to rejoin the traffic");
+  play.Wait(5);
+  play.Expect(Config::COINS == pay.Before, "nothing to be paid");
 });
 
 }  // namespace
