@@ -95,6 +95,23 @@ const Scenario robbers("win/StopGangster", 600, StopGang<Gang::BankGangster>);
 const Scenario hostages("win/StopGangster-hostages", 600, StopGang<Gang::HostageGangster>);
 const Scenario smugglers("win/StopGangster-smugglers", 600, StopGang<Gang::TrafficGangster>);
 
+/// Abandons a robbery in the seconds between the last arrest and the win screen: the abandon stands.
+const Scenario abandonedInItsWin("missions/a-call-out-abandoned-in-its-win", 600, [](Play& play) {
+  GoOnPatrol(play);
+  const Pay pay = Accept(play, Kind::StopGangster, Gang::BankGangster);
+  const StopGangster& script = *Police().myStopGangsterMission;
+  DriveTo(play, PositionOf(script.TargetPos));
+  GetOut(play);
+  WinFight(play, script.MyPrefab->MySoldiers);
+  play.Tap("PauseButton");
+  play.Tap("Pause/Retry");
+  play.Expect(Config::Step == GameStepEnum::Lost, "the abandon to lose the call-out");
+  LeaveResult(play, *Config::MyManageDialog->myLostGui->BtNextMission);
+  play.Expect(!play.Within(8, [] { return Config::Step == GameStepEnum::Won; }) && Config::COINS == pay.Before &&
+                  !Police().CurrentMission,
+              "no win and no pay to follow");
+});
+
 const Scenario tooSlow("lose/ArrestationMain", 400, [](Play& play) {
   GoOnPatrol(play);
   const Pay pay = Accept(play, Kind::Arrest);
