@@ -133,6 +133,22 @@ const Scenario weapons("shots/weapons", 200, [](Play& play) {
   play.Expect(Config::COINS == 5000 - 2000 - 1000, "one gift and two purchases");
 });
 
+/// Buys a weapon after its category has left the list, and taps the button again: one payment, one weapon.
+const Scenario buyAfterBrowsing("flow/buy_after_browsing", 200, [](Play& play) {
+  EnterWorld(play);
+  EnterHeadquarters(play);
+  play.Tap("Weapons");
+  Pick(play, Weapon::Remington);
+  play.Tap("Category/Next");
+  const int coins = Config::COINS;
+  play.Tap("Lock/Buy");
+  play.Wait(0.5f);
+  if (const Ref<Node> again = play.FindWidget("Lock/Buy")) play.Tap(again);
+  play.Wait(2);
+  play.Expect(Config::COINS == coins - 3000 && GetInt("gun-Remington") == 1, "the weapon to be paid for once");
+  play.Tap("Save");
+});
+
 const Scenario outfit("shots/outfit", 200, [](Play& play) {
   SetInt("coins", 1000);
   EnterWorld(play);
