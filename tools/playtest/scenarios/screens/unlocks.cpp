@@ -70,6 +70,26 @@ const Scenario vehicles("shots/vehicle_chooser", 200, [](Play& play) {
               "what was paid for to be owned");
 });
 
+/// A video left unfinished at the vehicle chooser counts for nothing there, and the next video, in the shop, pays only
+/// the shop.
+const Scenario videos("flow/one_video_one_reward", 200, [](Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = StandByTheFreeCar(play);
+  OpenChooser(play, spot);
+  Pick(play, Car::Cabriolet);
+  WatchVideo(play, "Lock/Watch", false);
+  play.Press(Key::Escape);
+  play.Until("the officer's controls", [] { return Config::IsPlayingOrReady(); });
+  const int coins = Config::COINS;
+  play.Tap("Shop");
+  WatchVideo(play, "Watch");
+  play.Tap("Shop/Close");
+  const std::string counter = Format("ads-vehicle-{}", static_cast<int>(Car::Cabriolet));
+  play.Expect(Config::COINS == coins + 1000 && GetInt(counter) == 0 &&
+                  GetInt(VehicleKey(static_cast<int>(Car::Cabriolet))) == 0,
+              "the shop's video to pay the shop alone");
+});
+
 const Scenario economy("flow/everything_attainable", 60, [](Play& play) {
   EnterWorld(play);
   using Rule = Config::UnlockTypeEnum;
