@@ -1,3 +1,4 @@
+#include "engine/storage/device.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/debrief.h"
 #include "game/core/mission_one.h"
@@ -68,6 +69,24 @@ const Scenario vehicles("shots/vehicle_chooser", 200, [](Play& play) {
               "the last unlocked choice to be driven");
   play.Expect(GetInt("coins") == 500 && GetInt("vehicle-102") == 1 && GetInt("vehicle-111") == 0,
               "what was paid for to be owned");
+});
+
+/// The game was first started a day and an hour ago, so a vehicle that waits a day is the player's on sight.
+const Scenario aDayLater("flow/a_day_later", 200, [](Play& play) {
+  constexpr std::int64_t StartOf2015 = 1420070400;
+  const std::int64_t firstLaunch = Device().UnixTime() - StartOf2015 - 25 * 3600;
+  Preferences::SetString("secfirstlaunch", std::to_string(firstLaunch));
+  EnterWorld(play);
+  SpawnOne& spot = StandByTheFreeCar(play);
+  OpenChooser(play, spot);
+  Pick(play, Car::Rock);
+  play.Wait(0.5f);
+  play.Expect(!play.FindWidget("Lock/Buy") && !play.Shows("等待时间"), "no lock on it");
+  play.Tap("Selection/Go");
+  play.Until("the officer to be aboard", [] { return static_cast<bool>(Config::MyControl->MyVehicle); });
+  play.Expect(Config::MyControl->MyVehicle->Id == static_cast<int>(Car::Rock) &&
+                  GetInt(VehicleKey(static_cast<int>(Car::Rock))) == 1,
+              "the waited-for car to be driven and owned");
 });
 
 /// A video left unfinished at the vehicle chooser counts for nothing there, and the next video, in the shop, pays only
