@@ -65,6 +65,9 @@ void AddScripts(PoliceMissionManager& police) {
   police.myGoAMission = hud.AddScript<GoaMain>(police);
   police.myStopGangsterMission = hud.AddScript<StopGangster>(police);
   auto& arrest = hud.AddScript<ArrestationMain>(police);
+  // A fleeing car that turns off can take a minute to find again, so the chase gets half a minute more than the usual
+  // clock.
+  arrest.Timeleft = 120;
   arrest.ArrestProgress = hud.Gauge;
   arrest.JaugeArrestProgress = hud.GaugeIcon;
   arrest.JaugeArrestCollide = Sprite::Icon("flash_on");

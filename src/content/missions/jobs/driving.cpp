@@ -92,7 +92,7 @@ void BuildCarRace(MissionKit& kit) {
 
 void BuildSpeedTest(MissionKit& kit) {
   auto& script = kit.Script<ReachSpeed>();
-  script.Timeleft = 55;
+  script.Timeleft = 65;
   script.audioDetection = kit.Speaker(sounds::Counting(), true, 0.35f);
   kit.Stars(2, kit.Start.Local(-5, 1.3f, 900));
 }

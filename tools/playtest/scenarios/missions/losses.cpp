@@ -6,11 +6,13 @@
 #include "game/core/mission_one.h"
 #include "game/core/results/lost_gui.h"
 #include "game/missions/driving/following.h"
+#include "game/missions/flying/emergencies.h"
 #include "game/missions/flying/flights.h"
 #include "game/missions/flying/turrets.h"
 #include "game/missions/on_foot/base_jumps.h"
 #include "game/missions/on_foot/shootouts.h"
 #include "game/player/control_manager.h"
+#include "game/player/officer/character.h"
 #include "playtest/autopilots/aim.h"
 #include "playtest/autopilots/glide.h"
 #include "playtest/autopilots/walk.h"
@@ -77,6 +79,15 @@ void LandWithoutClearance(Play& play, Traffic&) {
   LandAircraft(play, At(Place::Runway14L));
 }
 
+/// Leaves the helicopter when its engine dies, and never opens the glider.
+void JumpWithoutGlider(Play& play, EmergencyCopter& script) {
+  HoverGates(play, script);
+  play.Until("the failure", [&] { return script.stepWarning == 1; });
+  play.Wait(1);
+  play.Tap(Config::MyManageDialog->GetJumpOutCar->GetInChildren<Button>()->Object(), 20);
+  play.Until("the fall", [] { return Config::MyCharacter->Status == Character::StatusEnum::Fall; });
+}
+
 struct WayToLose {
   Solution Blunder;
   const char* Reason;
@@ -92,6 +103,8 @@ const WayToLose WaysToLose[] = {
     {{53, "hurt-hostages", ShootHostage}, "你伤害了太多人质。.."},
     {{64, "officer-shot", StandInTheOpen}, "你失败了"},
     {{73, "outraced", Dawdle}, "你必须完成第一或第二。.."},
+    {{78, "beaten-at-sea", Dawdle}, "你必须获得第一名。.."},
+    {{87, "jump-without-glider", JumpWithoutGlider}, "你失败了"},
     {{95, "no-clearance", LandWithoutClearance}, "你不被允许降落。。。"},
     {{96, "rough-flight", Lurch}, "Piloting are not smooth enough!"},
     {{106, "fall", NeverOpenGlider}, "你失败了"},

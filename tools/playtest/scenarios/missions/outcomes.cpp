@@ -3,10 +3,14 @@
 #include "game/core/manage_mission.h"
 #include "game/core/mission_one.h"
 #include "game/core/results/lost_gui.h"
+#include "game/missions/flying/air_courses.h"
+#include "game/missions/flying/photography.h"
 #include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
+#include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/spawn_one.h"
+#include "playtest/autopilots/walk.h"
 #include "playtest/scenarios/missions/solutions.h"
 #include "playtest/scenarios/screens/steps.h"
 
@@ -69,14 +73,47 @@ const Scenario intros("missions/intros-show-the-goal", 1500, [](Play& play) {
   play.Expect(hidden.empty(), "a clear view in" + hidden);
 });
 
-const Scenario lossStands("missions/a-loss-stands", 300, [](Play& play) {
-  MissionScript& script = ArriveAt(play, 11);
-  SolutionOf(11).Solve(play, script);
-  play.Until("the arrests to count", [&] { return script.isFinnished; });
-  GiveUp(play);
-  play.Expect(!play.Within(8, [] { return Config::Step == GameStepEnum::Won; }), "no win to follow");
-  play.Expect(Config::COINS == 0 && GetInt("mission_11") == 0, "nothing to be paid or stored");
-});
+/// Lays the spike strip and stops there, in the middle of the closing scene.
+void LaySpikes(Play& play, MissionScript& script) {
+  auto& lesson = dynamic_cast<TutorialHeli&>(script);
+  WatchIntro(play);
+  HoverGates(play, lesson);
+  LandHelicopter(play, PositionOf(lesson.DestinationPosCopter));
+  GetOut(play);
+  WalkTo(play, PositionOf(lesson.DestinationPosDeploy), {.StopWhen = [&] { return lesson.MissionStep == 2; }});
+}
+
+/// The missions whose win waits for a closing scene or a delay while the game still runs, and so can still be given
+/// up. The first outcome stands: nothing may be paid or stored afterwards.
+struct LateLoss {
+  int Id;
+  void (*Solve)(Play&, MissionScript&) = nullptr;  // else the mission's own solution, to its end
+};
+
+const LateLoss LateLosses[] = {{11}, {12}, {14}, {23}, {31}, {32}, {33}, {42}, {51}, {52}, {53}, {64}, {81, LaySpikes}};
+
+const std::vector<Scenario> lossesStand = [] {
+  std::vector<Scenario> all;
+  for (const LateLoss& late : LateLosses) {
+    const Solution solution = SolutionOf(late.Id);
+    all.emplace_back("missions/a-loss-stands/" + solution.Name, 400, [late, solution](Play& play) {
+      MissionScript& script = ArriveAt(play, late.Id);
+      MissionOne& record = *Config::MyAirplaneMaps->CurrentMission;
+      if (late.Solve) {
+        late.Solve(play, script);
+      } else {
+        solution.Solve(play, script);
+        play.Until("the win to count", [&] { return script.isFinnished; });
+      }
+      play.Expect(Config::Step == GameStepEnum::Playing, "the game to run on until the win screen");
+      GiveUp(play);
+      play.Expect(!play.Within(20, [] { return Config::Step == GameStepEnum::Won; }), "no win to follow");
+      play.Expect(Config::COINS == 0 && GetInt(Format("mission_{}", late.Id)) == 0, "nothing to be paid or stored");
+      BeginMission(play, record);
+    });
+  }
+  return all;
+}();
 
 const Scenario winStands("missions/a-win-stands", 300, [](Play& play) {
   MissionScript& script = ArriveAt(play, 53);
@@ -84,6 +121,31 @@ const Scenario winStands("missions/a-win-stands", 300, [](Play& play) {
   play.Until("the rescue to count", [&] { return script.isFinnished; });
   play.Press(Key::K);
   ContinueAfterWin(play);
+});
+
+/// Closing the photo camera while its shutter is still open spoils that photo, and the enemy can be taken again.
+void CutPhotoShort(Play& play, TutorialHeliPhoto& script) {
+  constexpr int Finger = 6;
+  const PhotoSystem& rig = *script.myPhotoSystem;
+  WatchIntro(play);
+  HoverGates(play, script);
+  HoverTo(play, script.FindNearPhotoSpot()->Position());
+  play.Tap(Config::MyControl->goActionHeliFireBT->Object());
+  {
+    const auto aiming = AimPhotoCamera(play, *script.myPhotoSystem, Finger);
+    play.Until("an enemy to be locked", [&] { return rig.TargetOK; });
+    play.Press(Key::Return);
+    play.Tap("Close photo");
+    InputFeed::PointerUp(Finger);
+  }
+  play.Wait(1.5f);
+  play.Expect(script.NbPhoto == 0 && std::ranges::none_of(rig.AllTargets, &TargetPhotoOne::photoTaken),
+              "a photo cut short to count for nothing");
+  PhotographSpots(play, script);
+}
+
+const Scenario photoCut("missions/photo-closed-mid-shot", 400, [](Play& play) {
+  WinMission(play, {13, "TutorialHeliPhoto", CutPhotoShort}, ArriveAt(play, 13));
 });
 
 /// All is done but the story's last mission and one side mission.

@@ -8,7 +8,9 @@
 
 namespace game {
 class DockerMission;
+class PhotoSystem;
 class RamMission;
+class TutorialHeliPhoto;
 }  // namespace game
 
 // How a player wins each mission, from Go to the moment that the script reports the win.
@@ -55,6 +57,11 @@ void Strafe(Play& play, const std::function<Vec3()>& target, float heading, cons
 /// Fires if the pod is ready.
 void FireRocket();
 void RamFugitives(Play& play, RamMission& chase);
+/// Turns the photo camera with a finger on its pad towards the first enemy still wanted, for as long as the result is
+/// kept; the finger stays down.
+std::shared_ptr<void> AimPhotoCamera(Play& play, PhotoSystem& rig, int finger);
+/// Photographs the enemies from every photo spot that is left, and lands.
+void PhotographSpots(Play& play, TutorialHeliPhoto& script);
 /// Fetches the load, drops it on the platform and lands.
 void CarryLoad(Play& play, DockerMission& job);
 

@@ -46,36 +46,46 @@ void Tail(Play& play, FollowGangster& script) {
   DriveAlong(play, Path(car.Route), {.StopAtEnd = false, .StopWhen = Over(script), .Behind = car.Object()});
 }
 
-/// Turns the photo camera with its pad until an enemy who is still wanted is locked.
-void Photograph(Play& play, PhotoSystem& rig) {
-  constexpr int Finger = 6;
+}  // namespace
+
+std::shared_ptr<void> AimPhotoCamera(Play& play, PhotoSystem& rig, int finger) {
   const Frame& pad = *rig.ctrlMove->SliderArea;
   const Node& eye = rig.myCamera->Object();
-  InputFeed::PointerDown(Finger, pad.ScreenPoint());
-  const auto aiming = play.EachFrame([&] {
+  InputFeed::PointerDown(finger, pad.ScreenPoint());
+  return play.EachFrame([&rig, &pad, &eye, finger] {
     const auto wanted = std::ranges::find(rig.AllTargets, false, &TargetPhotoOne::photoTaken);
     if (wanted == rig.AllTargets.end()) return;
     const Vec3 seen = eye.PointToLocal(wanted->AimPoint()).Normalized();
-    InputFeed::PointerMove(Finger, pad.ScreenPoint(ClampLength(seen.XY() * 6, 0.45f) + Vec2{0.5f, 0.5f}));
+    InputFeed::PointerMove(finger, pad.ScreenPoint(ClampLength(seen.XY() * 6, 0.45f) + Vec2{0.5f, 0.5f}));
   });
-  for (const int before = rig.TutoShown; rig.TutoShown == before; play.Wait(0.9f)) {
-    play.Until("an enemy to be locked", [&] { return rig.TargetOK; });
-    play.Shot("photo");
-    play.Press(Key::Return);
-  }
-  InputFeed::PointerUp(Finger);
 }
+
+void PhotographSpots(Play& play, TutorialHeliPhoto& script) {
+  constexpr int Finger = 6;
+  PhotoSystem& rig = *script.myPhotoSystem;
+  while (const Ref<Node> spot = script.FindNearPhotoSpot()) {
+    HoverTo(play, spot->Position());
+    play.Tap(Config::MyControl->goActionHeliFireBT->Object());
+    while (spot->IsActive()) {
+      const auto aiming = AimPhotoCamera(play, rig, Finger);
+      for (const int before = rig.TutoShown; rig.TutoShown == before; play.Wait(0.9f)) {
+        play.Until("an enemy to be locked", [&] { return rig.TargetOK; });
+        play.Shot("photo");
+        play.Press(Key::Return);
+      }
+      InputFeed::PointerUp(Finger);
+    }
+    play.Tap("Close photo");
+  }
+  LandHelicopter(play, PositionOf(script.DestinationLandCopter));
+}
+
+namespace {
 
 void TakePhotos(Play& play, TutorialHeliPhoto& script) {
   WatchIntro(play);
   HoverGates(play, script);
-  while (const Ref<Node> spot = script.FindNearPhotoSpot()) {
-    HoverTo(play, spot->Position());
-    play.Tap(Config::MyControl->goActionHeliFireBT->Object());
-    while (spot->IsActive()) Photograph(play, *script.myPhotoSystem);
-    play.Tap("Close photo");
-  }
-  LandHelicopter(play, PositionOf(script.DestinationLandCopter));
+  PhotographSpots(play, script);
 }
 
 void FindUranium(Play& play, UraniumRadar& script) {

@@ -1,3 +1,4 @@
+#include "engine/storage/device.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/debrief.h"
 #include "game/core/mission_one.h"
@@ -70,6 +71,44 @@ const Scenario vehicles("shots/vehicle_chooser", 200, [](Play& play) {
               "what was paid for to be owned");
 });
 
+/// The game was first started a day and an hour ago, so a vehicle that waits a day is the player's on sight.
+const Scenario aDayLater("flow/a_day_later", 200, [](Play& play) {
+  constexpr std::int64_t StartOf2015 = 1420070400;
+  const std::int64_t firstLaunch = Device().UnixTime() - StartOf2015 - 25 * 3600;
+  Preferences::SetString("secfirstlaunch", std::to_string(firstLaunch));
+  EnterWorld(play);
+  SpawnOne& spot = StandByTheFreeCar(play);
+  OpenChooser(play, spot);
+  Pick(play, Car::Rock);
+  play.Wait(0.5f);
+  play.Expect(!play.FindWidget("Lock/Buy") && !play.Shows("等待时间"), "no lock on it");
+  play.Tap("Selection/Go");
+  play.Until("the officer to be aboard", [] { return static_cast<bool>(Config::MyControl->MyVehicle); });
+  play.Expect(Config::MyControl->MyVehicle->Id == static_cast<int>(Car::Rock) &&
+                  GetInt(VehicleKey(static_cast<int>(Car::Rock))) == 1,
+              "the waited-for car to be driven and owned");
+});
+
+/// A video left unfinished at the vehicle chooser counts for nothing there, and the next video, in the shop, pays only
+/// the shop.
+const Scenario videos("flow/one_video_one_reward", 200, [](Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = StandByTheFreeCar(play);
+  OpenChooser(play, spot);
+  Pick(play, Car::Cabriolet);
+  WatchVideo(play, "Lock/Watch", false);
+  play.Press(Key::Escape);
+  play.Until("the officer's controls", [] { return Config::IsPlayingOrReady(); });
+  const int coins = Config::COINS;
+  play.Tap("Shop");
+  WatchVideo(play, "Watch");
+  play.Tap("Shop/Close");
+  const std::string counter = Format("ads-vehicle-{}", static_cast<int>(Car::Cabriolet));
+  play.Expect(Config::COINS == coins + 1000 && GetInt(counter) == 0 &&
+                  GetInt(VehicleKey(static_cast<int>(Car::Cabriolet))) == 0,
+              "the shop's video to pay the shop alone");
+});
+
 const Scenario economy("flow/everything_attainable", 60, [](Play& play) {
   EnterWorld(play);
   using Rule = Config::UnlockTypeEnum;
@@ -131,6 +170,22 @@ const Scenario weapons("shots/weapons", 200, [](Play& play) {
   play.Expect(Config::MyGunsManager->CurrentEquipment == std::array{Weapon::Colt, Weapon::Deagle},
               "the loadout to be kept");
   play.Expect(Config::COINS == 5000 - 2000 - 1000, "one gift and two purchases");
+});
+
+/// Buys a weapon after its category has left the list, and taps the button again: one payment, one weapon.
+const Scenario buyAfterBrowsing("flow/buy_after_browsing", 200, [](Play& play) {
+  EnterWorld(play);
+  EnterHeadquarters(play);
+  play.Tap("Weapons");
+  Pick(play, Weapon::Remington);
+  play.Tap("Category/Next");
+  const int coins = Config::COINS;
+  play.Tap("Lock/Buy");
+  play.Wait(0.5f);
+  if (const Ref<Node> again = play.FindWidget("Lock/Buy")) play.Tap(again);
+  play.Wait(2);
+  play.Expect(Config::COINS == coins - 3000 && GetInt("gun-Remington") == 1, "the weapon to be paid for once");
+  play.Tap("Save");
 });
 
 const Scenario outfit("shots/outfit", 200, [](Play& play) {
