@@ -31,6 +31,7 @@ bool IsOnARoad(Vec3 position) {
 class TrafficWatch {
  public:
   void Look(Play& play) {
+    int inPlay = 0;
     for (const auto& agent : Config::MyQuality->myFTS->Agents()) {
       const Node& node = agent->Object();
       const TSSimpleCar& car = *node.Get<TSSimpleCar>();
@@ -46,6 +47,8 @@ class TrafficWatch {
         continue;
       }
       record.Standing = car.mySpeed < 0.5f ? record.Standing + play.FrameLength() : 0;
+      LongestStand = Max(LongestStand, record.Standing);
+      ++inPlay;
       expect(!car.crashed, "no crash");
       expect(record.Standing < 20, "no gridlock");
       if ((Clock::FrameCount() + agent->ID) % 10 == 0) expect(IsOnARoad(node.Position()), "a car on its road");
@@ -53,9 +56,16 @@ class TrafficWatch {
       const float step = FlatDistance(last, node.Position());
       if (step < 5) Driven += step;
     }
+    MostAtOnce = Max(MostAtOnce, inPlay);
   }
 
-  float Driven = 0;  // metres
+  int Cars() const {
+    return static_cast<int>(std::ranges::count_if(records, [](const auto& entry) { return entry.second.InPlay; }));
+  }
+
+  float Driven = 0;        // metres
+  float LongestStand = 0;  // seconds, at a light or in a queue
+  int MostAtOnce = 0;
 
  private:
   struct Record {
@@ -87,7 +97,8 @@ void WatchTraffic(Play& play, float minutes) {
   play.Wait(30);
   play.Shot("street");
   play.Wait(minutes * 60 - 30);
-  Log::Info(Format("The traffic drove {} m", Fixed(watch.Driven)));
+  Log::Info(Format("The traffic drove {} m; {} cars were in play at the end, {} at most; the longest stand was {} s",
+                   Fixed(watch.Driven), watch.Cars(), watch.MostAtOnce, Fixed(watch.LongestStand, 1)));
   play.Expect(watch.Driven > minutes * 60 * 40, "the traffic to flow");
 }
 
