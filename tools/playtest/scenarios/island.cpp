@@ -16,6 +16,7 @@
 #include "game/world/train.h"
 #include "game/world/weather_change.h"
 #include "playtest/autopilots/board.h"
+#include "playtest/autopilots/hands.h"
 #include "playtest/autopilots/walk.h"
 
 namespace playtest {
@@ -132,6 +133,38 @@ void CheckSpot(Play& play, const SpawnOne& spot) {
   play.Expect(Physics::OverlapSphere(vehicle + Vec3::Up * 2, 1.5f, scenery).empty(), name + " is not clear");
 }
 
+/// The junctions that can be reached from the first one, by any road or by roads with traffic only.
+std::vector<bool> Reachable(const traffic::RoadGraph& roads, bool trafficOnly) {
+  std::vector<bool> reached(roads.Junctions.size());
+  std::vector<int> open{0};
+  reached[0] = true;
+  while (!open.empty()) {
+    const int junction = open.back();
+    open.pop_back();
+    for (const int road : roads.Junctions[junction].Roads) {
+      const int next = roads.Roads[road].OtherEnd(junction);
+      if ((trafficOnly && !roads.Roads[road].HasTraffic) || reached[next]) continue;
+      reached[next] = true;
+      open.push_back(next);
+    }
+  }
+  return reached;
+}
+
+void CheckRoads(Play& play) {
+  const traffic::RoadGraph& roads = content::Roads();
+  play.Expect(!roads.Junctions.empty(), "the island has roads");
+  Log::Info(Format("{} junctions and {} roads", roads.Junctions.size(), roads.Roads.size()));
+  const std::vector<bool> byAnyRoad = Reachable(roads, false), byBusyRoads = Reachable(roads, true);
+  for (size_t i = 0; i < roads.Junctions.size(); ++i) {
+    const traffic::Junction& junction = roads.Junctions[i];
+    const bool busy = std::ranges::any_of(junction.Roads, [&](int road) { return roads.Roads[road].HasTraffic; });
+    play.Expect(byAnyRoad[i], Format("the junction at {} to be reachable", Describe(junction.Position)));
+    play.Expect(!busy || byBusyRoads[i],
+                Format("the traffic at {} to be joined to the rest", Describe(junction.Position)));
+  }
+}
+
 const Scenario contents("world/content", 60, [](Play& play) {
   EnterWorld(play);
   const AirplaneMaps& maps = *Config::MyAirplaneMaps;
@@ -140,6 +173,7 @@ const Scenario contents("world/content", 60, [](Play& play) {
     play.Expect(mission->MissionPrefab && mission->mySpawn && mission->myMapMission && mission->NameUI,
                 mission->Name + " lacks a reference");
   }
+  CheckRoads(play);
   play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
   play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain,
               "the managers are linked");
