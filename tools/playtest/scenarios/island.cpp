@@ -7,7 +7,10 @@
 #include "game/core/layers.h"
 #include "game/core/mission_one.h"
 #include "game/player/camera_move.h"
+#include "game/vehicles/ombre.h"
 #include "game/vehicles/spawn_one.h"
+#include "game/vehicles/vehicle_manager.h"
+#include "game/vehicles/vehicle_physics.h"
 #include "game/world/distance_culling.h"
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
@@ -165,6 +168,37 @@ void CheckRoads(Play& play) {
   }
 }
 
+/// Each record of the catalogue builds a vehicle whose first child moves it, and which has its views, seat and sensor.
+void CheckVehicles(Play& play, Node& shelf) {
+  const VehicleManager& catalogue = *Config::MyVehicleManager;
+  std::vector<Ref<VehicleOne>> records;
+  for (const auto& list :
+       {std::vector<Ref<VehicleOne>>(catalogue.AllAircrafts.begin(), catalogue.AllAircrafts.end()),
+        std::vector<Ref<VehicleOne>>(catalogue.AllCars.begin(), catalogue.AllCars.end()),
+        std::vector<Ref<VehicleOne>>(catalogue.AllHelicopters.begin(), catalogue.AllHelicopters.end()),
+        std::vector<Ref<VehicleOne>>(catalogue.AllBoats.begin(), catalogue.AllBoats.end())})
+    records.insert(records.end(), list.begin(), list.end());
+  play.Expect(records.size() == 60, Format("60 vehicles in the catalogue, not {}", records.size()));
+  for (const Ref<VehicleOne>& record : records) {
+    const std::string name = Format("vehicle {} ({})", record->GetID(), record->Name);
+    const Node& made = Spawn(record->PrefabGO, shelf);
+    const Ref<Node> first = made.ChildCount() > 0 ? made.Child(0) : Ref<Node>{};
+    const Ref<VehiclePhysics> vehicle = first ? first->Get<VehiclePhysics>() : Ref<VehiclePhysics>{};
+    play.Expect(vehicle && first->Get<Body>(), name + " has no vehicle and body on its first child");
+    if (!vehicle) continue;
+    play.Expect(!vehicle->CameraPostions.empty() &&
+                    std::ranges::all_of(vehicle->CameraPostions, [](const Ref<Node>& view) { return bool(view); }),
+                name + " lacks its views");
+    play.Expect(static_cast<bool>(vehicle->goCharacterInterractiveCar), name + " lacks its seat");
+    play.Expect(static_cast<bool>(record->Screenshot), name + " lacks its picture");
+    const bool isBoat = record->GetID() >= static_cast<int>(Config::BoatEnum::Default);
+    const Ref<Ombre> sensor = first->Get<Ombre>();
+    play.Expect(isBoat || (sensor && sensor->OmbreOrigin && sensor->OmbrePosition &&
+                           (sensor->layerGroundMask & MaskOf(WaterLayer)) != 0),
+                name + " lacks a ground sensor that sees water");
+  }
+}
+
 const Scenario contents("world/content", 60, [](Play& play) {
   EnterWorld(play);
   const AirplaneMaps& maps = *Config::MyAirplaneMaps;
@@ -186,6 +220,7 @@ const Scenario contents("world/content", 60, [](Play& play) {
     const Node& made = Spawn(Resources::Load(path), shelf);
     play.Expect(made.ChildCount() > 0 || !made.Components().empty(), path + " is empty");
   }
+  CheckVehicles(play, shelf);
   shelf.DestroyNow();
   play.Frame();
 });
