@@ -203,6 +203,13 @@ const Scenario contents("world/content", 60, [](Play& play) {
   EnterWorld(play);
   const AirplaneMaps& maps = *Config::MyAirplaneMaps;
   for (const auto& spot : maps.AllSpawn) CheckSpot(play, *spot);
+  // A new vehicle clears whatever stands within 3 m of its spot, a neighbour's vehicle too.
+  for (const auto& spot : maps.AllSpawn) {
+    for (const auto& other : maps.AllSpawn) {
+      play.Expect(spot == other || Distance(spot->Object().Position(), other->Object().Position()) > 8,
+                  spot->Object().Path() + " is too near another spot");
+    }
+  }
   for (const auto& mission : maps.AllMissions) {
     play.Expect(mission->MissionPrefab && mission->mySpawn && mission->myMapMission && mission->NameUI,
                 mission->Name + " lacks a reference");
