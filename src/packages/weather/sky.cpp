@@ -102,7 +102,7 @@ void Sky::OnFrame() {
 }
 
 void Sky::ApplyLight() const {
-  constexpr float DensestMist = 0.007f;  // per metre: in fog, half the light is lost in 100 m
+  constexpr float DensestMist = 0.008f;  // per metre near the sea: in fog, half the light is lost in 90 m
   constexpr float SunStep = 0.2f;        // degrees: a sun that crept would make the shadows' edges crawl
   static const Palette palette;
   const bool day = time >= Sunrise && time < Sunset;
