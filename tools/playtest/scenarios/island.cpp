@@ -11,12 +11,15 @@
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "game/vehicles/vehicle_physics.h"
+#include "game/world/blinkers.h"
 #include "game/world/distance_culling.h"
+#include "game/world/flashes.h"
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
 #include "game/world/physical_props.h"
 #include "game/world/scene_search.h"
 #include "game/world/train.h"
+#include "game/world/water.h"
 #include "game/world/weather_change.h"
 #include "playtest/autopilots/board.h"
 #include "playtest/autopilots/hands.h"
@@ -199,6 +202,12 @@ void CheckVehicles(Play& play, Node& shelf) {
   }
 }
 
+/// The island's working fixtures, each found at least once: the doors are the headquarters', the rest are outdoors.
+template <class... Kinds>
+void CheckFixtures(Play& play) {
+  (play.Expect(!AllInScene<Kinds>().empty(), Format("a {} in the world", typeid(Kinds).name())), ...);
+}
+
 const Scenario contents("world/content", 60, [](Play& play) {
   EnterWorld(play);
   const AirplaneMaps& maps = *Config::MyAirplaneMaps;
@@ -215,6 +224,8 @@ const Scenario contents("world/content", 60, [](Play& play) {
                 mission->Name + " lacks a reference");
   }
   CheckRoads(play);
+  CheckFixtures<PassageBarrier, PassageNiveau, BreakableGlass, BuoySpring, LightClignotement, RunwayLight,
+                RepousseLimite, WaterRiverTrigger, FlareLerp, Pulse, Train>(play);
   play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
   play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain,
               "the managers are linked");
