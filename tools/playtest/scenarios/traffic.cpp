@@ -1,10 +1,12 @@
 #include <map>
 
 #include "engine/render/particle_emitter.h"
+#include "game/player/control_manager.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/traffic/pedestrian.h"
 #include "game/vehicles/traffic/traffic_car.h"
+#include "game/vehicles/vehicle_physics.h"
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
 #include "game/world/scene_search.h"
@@ -44,12 +46,20 @@ class TrafficWatch {
       if (!node.IsActive() || !wasInPlay) {
         expect(!wasInPlay || !agent->HasLostGround(), "a car to keep the ground");
         record.Standing = 0;
+        record.Crashed = false;
         continue;
       }
       record.Standing = car.mySpeed < 0.5f ? record.Standing + play.FrameLength() : 0;
       LongestStand = Max(LongestStand, record.Standing);
       ++inPlay;
-      expect(!car.crashed, "no crash");
+      // A car that the player runs into crashes, as it should; only crashes among the traffic are faults.
+      if (car.crashed && !std::exchange(record.Crashed, true)) {
+        const Ref<VehiclePhysics> player = Config::MyControl->MyVehicle;
+        const bool rammed = player && Distance(player->Object().Position(), node.Position()) < 9;
+        RammedByThePlayer += rammed;
+        expect(rammed, "no crash");
+      }
+      record.Crashed = car.crashed;
       expect(record.Standing < 20, "no gridlock");
       if ((Clock::FrameCount() + agent->ID) % 10 == 0) expect(IsOnARoad(node.Position()), "a car on its road");
       expect(!IsInAnother(*agent), "no car inside another");
@@ -66,11 +76,12 @@ class TrafficWatch {
   float Driven = 0;        // metres
   float LongestStand = 0;  // seconds, at a light or in a queue
   int MostAtOnce = 0;
+  int RammedByThePlayer = 0;
 
  private:
   struct Record {
     Vec3 Position;
-    bool InPlay = false;
+    bool InPlay = false, Crashed = false;
     float Standing = 0;  // seconds
   };
 
@@ -127,6 +138,26 @@ const Scenario city("traffic/city", 700, [](Play& play) {
   WatchTraffic(play, 10);
   Log::Info(Format("Of {} sightings of people, {} were in the road", seen, inTheRoad));
   play.Expect(People().size() >= 8 && inTheRoad * 50 < seen, "people to keep to the pavements");
+});
+
+/// The player drives about the city for ten minutes, so that cars are made ahead of him and put away behind him.
+const Scenario cityDrive("traffic/city-drive", 700, [](Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = SpotAt(At(content::SpotRow::HeadquartersParking, 0).Position);
+  PlaceOfficer(play, *spot.SpawnCharacter);
+  Board(play, spot);
+  TrafficWatch watch;
+  const auto looking = play.EachFrame([&] { watch.Look(play); });
+  const content::Place rounds[] = {content::Place::BankStreet, content::Place::MallPlaza, content::Place::CityPark,
+                                   content::Place::HeadquartersYard};
+  const float start = play.Seconds();
+  for (int leg = 0; play.Seconds() - start < 600; ++leg)
+    DriveTo(play, content::At(rounds[leg % std::size(rounds)]).Position, {.Speed = 14, .StopAtEnd = false});
+  Log::Info(Format(
+      "The traffic drove {} m; {} cars were in play at the end, {} at most; the longest stand was {} s; "
+      "the player ran into {}",
+      Fixed(watch.Driven), watch.Cars(), watch.MostAtOnce, Fixed(watch.LongestStand, 1), watch.RammedByThePlayer));
+  play.Expect(watch.Driven > 600 * 40, "the traffic to flow");
 });
 
 const Scenario motorway("traffic/motorway", 300, [](Play& play) {
