@@ -204,8 +204,9 @@ void CheckVehicles(Play& play, Node& shelf) {
 
 /// The island's working fixtures, each found at least once: the doors are the headquarters', the rest are outdoors.
 template <class... Kinds>
-void CheckFixtures(Play& play) {
-  (play.Expect(!AllInScene<Kinds>().empty(), Format("a {} in the world", typeid(Kinds).name())), ...);
+void CheckFixtures(Play& play, const std::array<const char*, sizeof...(Kinds)>& names) {
+  size_t i = 0;
+  (play.Expect(!AllInScene<Kinds>().empty(), Format("a {} in the world", names[i++])), ...);
 }
 
 const Scenario contents("world/content", 60, [](Play& play) {
@@ -225,7 +226,9 @@ const Scenario contents("world/content", 60, [](Play& play) {
   }
   CheckRoads(play);
   CheckFixtures<PassageBarrier, PassageNiveau, BreakableGlass, BuoySpring, LightClignotement, RunwayLight,
-                RepousseLimite, WaterRiverTrigger, FlareLerp, Pulse, Train>(play);
+                RepousseLimite, WaterRiverTrigger, FlareLerp, Pulse, Train>(
+      play, {"barrier", "level crossing", "breakable pane", "buoy", "blinker", "runway light", "edge of the world",
+             "river sheet", "flare", "pulse", "train"});
   play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
   play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain,
               "the managers are linked");
