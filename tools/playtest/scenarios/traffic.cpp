@@ -10,6 +10,7 @@
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
 #include "game/world/scene_search.h"
+#include "packages/traffic/agents.h"
 #include "packages/traffic/spawner.h"
 #include "playtest/autopilots/aim.h"
 #include "playtest/autopilots/board.h"
@@ -61,7 +62,10 @@ class TrafficWatch {
       }
       record.Crashed = car.crashed;
       expect(record.Standing < 20, "no gridlock");
-      if ((Clock::FrameCount() + agent->ID) % 10 == 0) expect(IsOnARoad(node.Position()), "a car on its road");
+      if ((Clock::FrameCount() + agent->ID) % 10 == 0) {
+        expect(IsOnARoad(node.Position()), "a car on its road");
+        LaneError = Max(LaneError, OffItsLane(*agent));
+      }
       expect(!IsInAnother(*agent), "no car inside another");
       const float step = FlatDistance(last, node.Position());
       if (step < 5) Driven += step;
@@ -72,8 +76,15 @@ class TrafficWatch {
   int Cars() const {
     return static_cast<int>(std::ranges::count_if(records, [](const auto& entry) { return entry.second.InPlay; }));
   }
+  std::string Report() const {
+    return Format(
+        "The traffic drove {} m, at most {} m off its lanes; {} cars were in play at the end, {} at most; the longest "
+        "stand was {} s; the player ran into {}",
+        Fixed(Driven), Fixed(LaneError, 1), Cars(), MostAtOnce, Fixed(LongestStand, 1), RammedByThePlayer);
+  }
 
   float Driven = 0;        // metres
+  float LaneError = 0;     // metres from the lane's line, beside the junctions
   float LongestStand = 0;  // seconds, at a light or in a queue
   int MostAtOnce = 0;
   int RammedByThePlayer = 0;
@@ -84,6 +95,19 @@ class TrafficWatch {
     bool InPlay = false, Crashed = false;
     float Standing = 0;  // seconds
   };
+
+  /// How far a car is from the line of its lane, shifted by its own offset; 0 across a junction, whose curves it cuts.
+  static float OffItsLane(const traffic::Agent& agent) {
+    const auto* driver = dynamic_cast<const traffic::Driver*>(&agent);
+    const Ref<traffic::Navigator> navigator = agent.Object().Get<traffic::Navigator>();
+    if (!driver || !navigator || navigator->Way().empty() || navigator->LaneAt(0).Junction >= 0 || driver->Crashed)
+      return 0;
+    const traffic::Path& line = navigator->LaneAt(0).Line;
+    const Vec3 position = agent.Object().Position();
+    const float along = line.Nearest(position);
+    if (along < 8 || along > line.Length() - 8) return 0;
+    return FlatDistance(line.PointAt(along, driver->LaneOffset), position);
+  }
 
   /// Far cars have no bodies that could crash, and would pass through each other unnoticed.
   static bool IsInAnother(const traffic::Agent& agent) {
@@ -108,9 +132,9 @@ void WatchTraffic(Play& play, float minutes) {
   play.Wait(30);
   play.Shot("street");
   play.Wait(minutes * 60 - 30);
-  Log::Info(Format("The traffic drove {} m; {} cars were in play at the end, {} at most; the longest stand was {} s",
-                   Fixed(watch.Driven), watch.Cars(), watch.MostAtOnce, Fixed(watch.LongestStand, 1)));
+  Log::Info(watch.Report());
   play.Expect(watch.Driven > minutes * 60 * 40, "the traffic to flow");
+  play.Expect(watch.LaneError < 1.2f, "the traffic to keep its lanes");
 }
 
 Vec3 CityCorner() { return content::At(content::Place::BigCity).Position + Vec3{-10.5f, 0, -24}; }
@@ -153,11 +177,9 @@ const Scenario cityDrive("traffic/city-drive", 700, [](Play& play) {
   const float start = play.Seconds();
   for (int leg = 0; play.Seconds() - start < 600; ++leg)
     DriveTo(play, content::At(rounds[leg % std::size(rounds)]).Position, {.Speed = 14, .StopAtEnd = false});
-  Log::Info(Format(
-      "The traffic drove {} m; {} cars were in play at the end, {} at most; the longest stand was {} s; "
-      "the player ran into {}",
-      Fixed(watch.Driven), watch.Cars(), watch.MostAtOnce, Fixed(watch.LongestStand, 1), watch.RammedByThePlayer));
+  Log::Info(watch.Report());
   play.Expect(watch.Driven > 600 * 40, "the traffic to flow");
+  play.Expect(watch.LaneError < 1.2f, "the traffic to keep its lanes");
 });
 
 const Scenario motorway("traffic/motorway", 300, [](Play& play) {
