@@ -194,6 +194,30 @@ TEST(WeatherChange, ChangesEveryMinuteUntilAKindIsAskedFor) {
   EXPECT_NEAR(Atmosphere::Current().Snow, 0.5f, 0.05f);
 }
 
+TEST(WeatherChange, FogHidesTheNextStreetAndRainOnlyDimsIt) {
+  Game game;
+  auto& weather =
+      Make<WeatherChange>([](WeatherChange& change, Node& node) { change.mySky = node.Add<weather::Sky>(); });
+  // The share of a thing's own colour left at a distance, as the drawing blends it into the haze.
+  const auto clear = [](float metres) {
+    const Atmosphere& air = Atmosphere::Current();
+    return std::exp(-Square(air.FogDensity * metres) - air.Mist * metres);
+  };
+  const struct {
+    Weather Kind;
+    float Least, Most;  // of what is left 150 m away
+  } cases[] = {{Weather::Foggy, 0, 0.5f},
+               {Weather::LightRain, 0.7f, 0.95f},
+               {Weather::LightSnow, 0.6f, 0.9f},
+               {Weather::MostlyCloudy, 0.97f, 1},
+               {Weather::Sunny, 0.97f, 1}};
+  for (const auto& c : cases) {
+    weather.SetSpecificWeather(c.Kind);
+    EXPECT_GE(clear(150), c.Least) << static_cast<int>(c.Kind);
+    EXPECT_LE(clear(150), c.Most) << static_cast<int>(c.Kind);
+  }
+}
+
 TEST(Doors, OpenAwayFromTheOfficerButNotForOneWhoArrivedWithThem) {
   Game game;
   auto& doors = Make<DoorsAutomatic>([](DoorsAutomatic& made, Node& node) {

@@ -19,7 +19,7 @@ struct Atmosphere {
   float Snow = 0;            // 0..1: how white the level ground is
   bool Fog = true;
   float FogDensity = 0.0003f;  // what is left at distance d is exp(-(density * d)^2)
-  float Mist = 0;              // per metre: a nearer veil, for fog, rain and snow
+  float Mist = 0;              // per metre at sea level, a third of it 150 m up: a nearer veil, for fog, rain and snow
   bool Shadows = true;
 
   /// The one that cameras use unless they have their own.

@@ -76,8 +76,8 @@ Sky::Conditions Sky::Forecasted() const {
   switch (Forecast) {
     case forecast::Fog: return {.Cover = 0.85f, .Gloom = 0.75f, .Mist = 1};
     case forecast::Precipitation:
-      if (Temperature <= Freezing) return {.Cover = 0.95f, .Gloom = 0.8f, .Mist = 0.45f, .Snow = 1};
-      return {.Cover = 1, .Gloom = 1, .Mist = 0.25f, .Rain = 1};
+      if (Temperature <= Freezing) return {.Cover = 0.95f, .Gloom = 0.8f, .Mist = 0.18f, .Snow = 1};
+      return {.Cover = 1, .Gloom = 1, .Mist = 0.1f, .Rain = 1};
     case forecast::PartlyCloudy: return {.Cover = 0.44f};
     case forecast::MostlyCloudy: return {.Cover = 0.68f, .Gloom = 0.45f};
     case forecast::MostlyClear: return {.Cover = 0.33f};
@@ -102,8 +102,8 @@ void Sky::OnFrame() {
 }
 
 void Sky::ApplyLight() const {
-  constexpr float DensestMist = 0.0028f;  // per metre
-  constexpr float SunStep = 0.2f;         // degrees: a sun that crept would make the shadows' edges crawl
+  constexpr float DensestMist = 0.008f;  // per metre near the sea: in fog, half the light is lost in 90 m
+  constexpr float SunStep = 0.2f;        // degrees: a sun that crept would make the shadows' edges crawl
   static const Palette palette;
   const bool day = time >= Sunrise && time < Sunset;
   const float crossed = day ? InverseLerp(Sunrise, Sunset, time) : Repeat(time - Sunset, 1) / (1 - Sunset + Sunrise);
@@ -129,7 +129,7 @@ void Sky::ApplyLight() const {
 void Sky::ApplyEffects() {
   constexpr float SkylineCeiling = 260;  // metres: from higher up it would float over the haze
   if (Skyline)
-    Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 4 - Skyline->Object().Position().y / SkylineCeiling);
+    Skyline->OwnMaterial().Tint.a = Clamp01(1 - now.Mist * 10 - Skyline->Object().Position().y / SkylineCeiling);
   SetFall(Rain, fullRain * now.Rain);
   SetFall(Splashes, fullSplashes * now.Rain);
   SetFall(Snow, fullSnow * now.Snow);

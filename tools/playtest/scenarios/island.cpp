@@ -7,15 +7,22 @@
 #include "game/core/layers.h"
 #include "game/core/mission_one.h"
 #include "game/player/camera_move.h"
+#include "game/vehicles/ombre.h"
 #include "game/vehicles/spawn_one.h"
+#include "game/vehicles/vehicle_manager.h"
+#include "game/vehicles/vehicle_physics.h"
+#include "game/world/blinkers.h"
 #include "game/world/distance_culling.h"
+#include "game/world/flashes.h"
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
 #include "game/world/physical_props.h"
 #include "game/world/scene_search.h"
 #include "game/world/train.h"
+#include "game/world/water.h"
 #include "game/world/weather_change.h"
 #include "playtest/autopilots/board.h"
+#include "playtest/autopilots/hands.h"
 #include "playtest/autopilots/walk.h"
 
 namespace playtest {
@@ -132,14 +139,96 @@ void CheckSpot(Play& play, const SpawnOne& spot) {
   play.Expect(Physics::OverlapSphere(vehicle + Vec3::Up * 2, 1.5f, scenery).empty(), name + " is not clear");
 }
 
+/// The junctions that can be reached from the first one, by any road or by roads with traffic only.
+std::vector<bool> Reachable(const traffic::RoadGraph& roads, bool trafficOnly) {
+  std::vector<bool> reached(roads.Junctions.size());
+  std::vector<int> open{0};
+  reached[0] = true;
+  while (!open.empty()) {
+    const int junction = open.back();
+    open.pop_back();
+    for (const int road : roads.Junctions[junction].Roads) {
+      const int next = roads.Roads[road].OtherEnd(junction);
+      if ((trafficOnly && !roads.Roads[road].HasTraffic) || reached[next]) continue;
+      reached[next] = true;
+      open.push_back(next);
+    }
+  }
+  return reached;
+}
+
+void CheckRoads(Play& play) {
+  const traffic::RoadGraph& roads = content::Roads();
+  play.Expect(!roads.Junctions.empty(), "the island has roads");
+  Log::Info(Format("{} junctions and {} roads", roads.Junctions.size(), roads.Roads.size()));
+  const std::vector<bool> byAnyRoad = Reachable(roads, false), byBusyRoads = Reachable(roads, true);
+  for (size_t i = 0; i < roads.Junctions.size(); ++i) {
+    const traffic::Junction& junction = roads.Junctions[i];
+    const bool busy = std::ranges::any_of(junction.Roads, [&](int road) { return roads.Roads[road].HasTraffic; });
+    play.Expect(byAnyRoad[i], Format("the junction at {} to be reachable", Describe(junction.Position)));
+    play.Expect(!busy || byBusyRoads[i],
+                Format("the traffic at {} to be joined to the rest", Describe(junction.Position)));
+  }
+}
+
+/// Each record of the catalogue builds a vehicle whose first child moves it, and which has its views, seat and sensor.
+void CheckVehicles(Play& play, Node& shelf) {
+  const VehicleManager& catalogue = *Config::MyVehicleManager;
+  std::vector<Ref<VehicleOne>> records;
+  for (const auto& list :
+       {std::vector<Ref<VehicleOne>>(catalogue.AllAircrafts.begin(), catalogue.AllAircrafts.end()),
+        std::vector<Ref<VehicleOne>>(catalogue.AllCars.begin(), catalogue.AllCars.end()),
+        std::vector<Ref<VehicleOne>>(catalogue.AllHelicopters.begin(), catalogue.AllHelicopters.end()),
+        std::vector<Ref<VehicleOne>>(catalogue.AllBoats.begin(), catalogue.AllBoats.end())})
+    records.insert(records.end(), list.begin(), list.end());
+  play.Expect(records.size() == 60, Format("60 vehicles in the catalogue, not {}", records.size()));
+  for (const Ref<VehicleOne>& record : records) {
+    const std::string name = Format("vehicle {} ({})", record->GetID(), record->Name);
+    const Node& made = Spawn(record->PrefabGO, shelf);
+    const Ref<Node> first = made.ChildCount() > 0 ? made.Child(0) : Ref<Node>{};
+    const Ref<VehiclePhysics> vehicle = first ? first->Get<VehiclePhysics>() : Ref<VehiclePhysics>{};
+    play.Expect(vehicle && first->Get<Body>(), name + " has no vehicle and body on its first child");
+    if (!vehicle) continue;
+    play.Expect(!vehicle->CameraPostions.empty() &&
+                    std::ranges::all_of(vehicle->CameraPostions, [](const Ref<Node>& view) { return bool(view); }),
+                name + " lacks its views");
+    play.Expect(static_cast<bool>(vehicle->goCharacterInterractiveCar), name + " lacks its seat");
+    play.Expect(static_cast<bool>(record->Screenshot), name + " lacks its picture");
+    const bool isBoat = record->GetID() >= static_cast<int>(Config::BoatEnum::Default);
+    const Ref<Ombre> sensor = first->Get<Ombre>();
+    play.Expect(isBoat || (sensor && sensor->OmbreOrigin && sensor->OmbrePosition &&
+                           (sensor->layerGroundMask & MaskOf(WaterLayer)) != 0),
+                name + " lacks a ground sensor that sees water");
+  }
+}
+
+/// The island's working fixtures, each found at least once: the doors are the headquarters', the rest are outdoors.
+template <class... Kinds>
+void CheckFixtures(Play& play, const std::array<const char*, sizeof...(Kinds)>& names) {
+  size_t i = 0;
+  (play.Expect(!AllInScene<Kinds>().empty(), Format("a {} in the world", names[i++])), ...);
+}
+
 const Scenario contents("world/content", 60, [](Play& play) {
   EnterWorld(play);
   const AirplaneMaps& maps = *Config::MyAirplaneMaps;
   for (const auto& spot : maps.AllSpawn) CheckSpot(play, *spot);
+  // A new vehicle clears whatever stands within 3 m of its spot, a neighbour's vehicle too.
+  for (const auto& spot : maps.AllSpawn) {
+    for (const auto& other : maps.AllSpawn) {
+      play.Expect(spot == other || Distance(spot->Object().Position(), other->Object().Position()) > 8,
+                  spot->Object().Path() + " is too near another spot");
+    }
+  }
   for (const auto& mission : maps.AllMissions) {
     play.Expect(mission->MissionPrefab && mission->mySpawn && mission->myMapMission && mission->NameUI,
                 mission->Name + " lacks a reference");
   }
+  CheckRoads(play);
+  CheckFixtures<PassageBarrier, PassageNiveau, BreakableGlass, BuoySpring, LightClignotement, RunwayLight,
+                RepousseLimite, WaterRiverTrigger, FlareLerp, Pulse, Train>(
+      play, {"barrier", "level crossing", "breakable pane", "buoy", "blinker", "runway light", "edge of the world",
+             "river sheet", "flare", "pulse", "train"});
   play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
   play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain,
               "the managers are linked");
@@ -152,6 +241,7 @@ const Scenario contents("world/content", 60, [](Play& play) {
     const Node& made = Spawn(Resources::Load(path), shelf);
     play.Expect(made.ChildCount() > 0 || !made.Components().empty(), path + " is empty");
   }
+  CheckVehicles(play, shelf);
   shelf.DestroyNow();
   play.Frame();
 });

@@ -1,13 +1,16 @@
 #include <map>
 
 #include "engine/render/particle_emitter.h"
+#include "game/player/control_manager.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/traffic/pedestrian.h"
 #include "game/vehicles/traffic/traffic_car.h"
+#include "game/vehicles/vehicle_physics.h"
 #include "game/world/gates.h"
 #include "game/world/manage_quality.h"
 #include "game/world/scene_search.h"
+#include "packages/traffic/agents.h"
 #include "packages/traffic/spawner.h"
 #include "playtest/autopilots/aim.h"
 #include "playtest/autopilots/board.h"
@@ -31,6 +34,7 @@ bool IsOnARoad(Vec3 position) {
 class TrafficWatch {
  public:
   void Look(Play& play) {
+    int inPlay = 0;
     for (const auto& agent : Config::MyQuality->myFTS->Agents()) {
       const Node& node = agent->Object();
       const TSSimpleCar& car = *node.Get<TSSimpleCar>();
@@ -43,26 +47,67 @@ class TrafficWatch {
       if (!node.IsActive() || !wasInPlay) {
         expect(!wasInPlay || !agent->HasLostGround(), "a car to keep the ground");
         record.Standing = 0;
+        record.Crashed = false;
         continue;
       }
       record.Standing = car.mySpeed < 0.5f ? record.Standing + play.FrameLength() : 0;
-      expect(!car.crashed, "no crash");
+      LongestStand = Max(LongestStand, record.Standing);
+      ++inPlay;
+      // A car that the player runs into crashes, as it should; only crashes among the traffic are faults.
+      if (car.crashed && !std::exchange(record.Crashed, true)) {
+        const Ref<VehiclePhysics> player = Config::MyControl->MyVehicle;
+        const bool rammed = player && Distance(player->Object().Position(), node.Position()) < 9;
+        RammedByThePlayer += rammed;
+        expect(rammed, "no crash");
+      }
+      record.Crashed = car.crashed;
       expect(record.Standing < 20, "no gridlock");
-      if ((Clock::FrameCount() + agent->ID) % 10 == 0) expect(IsOnARoad(node.Position()), "a car on its road");
+      if ((Clock::FrameCount() + agent->ID) % 10 == 0) {
+        expect(IsOnARoad(node.Position()), "a car on its road");
+        LaneError = Max(LaneError, OffItsLane(*agent));
+      }
       expect(!IsInAnother(*agent), "no car inside another");
       const float step = FlatDistance(last, node.Position());
       if (step < 5) Driven += step;
     }
+    MostAtOnce = Max(MostAtOnce, inPlay);
   }
 
-  float Driven = 0;  // metres
+  int Cars() const {
+    return static_cast<int>(std::ranges::count_if(records, [](const auto& entry) { return entry.second.InPlay; }));
+  }
+  std::string Report() const {
+    return Format(
+        "The traffic drove {} m, at most {} m off its lanes; {} cars were in play at the end, {} at most; the longest "
+        "stand was {} s; the player ran into {}",
+        Fixed(Driven), Fixed(LaneError, 1), Cars(), MostAtOnce, Fixed(LongestStand, 1), RammedByThePlayer);
+  }
+
+  float Driven = 0;        // metres
+  float LaneError = 0;     // metres from the lane's line, beside the junctions
+  float LongestStand = 0;  // seconds, at a light or in a queue
+  int MostAtOnce = 0;
+  int RammedByThePlayer = 0;
 
  private:
   struct Record {
     Vec3 Position;
-    bool InPlay = false;
+    bool InPlay = false, Crashed = false;
     float Standing = 0;  // seconds
   };
+
+  /// How far a car is from the line of its lane, shifted by its own offset; 0 across a junction, whose curves it cuts.
+  static float OffItsLane(const traffic::Agent& agent) {
+    const auto* driver = dynamic_cast<const traffic::Driver*>(&agent);
+    const Ref<traffic::Navigator> navigator = agent.Object().Get<traffic::Navigator>();
+    if (!driver || !navigator || navigator->Way().empty() || navigator->LaneAt(0).Junction >= 0 || driver->Crashed)
+      return 0;
+    const traffic::Path& line = navigator->LaneAt(0).Line;
+    const Vec3 position = agent.Object().Position();
+    const float along = line.Nearest(position);
+    if (along < 8 || along > line.Length() - 8) return 0;
+    return FlatDistance(line.PointAt(along, driver->LaneOffset), position);
+  }
 
   /// Far cars have no bodies that could crash, and would pass through each other unnoticed.
   static bool IsInAnother(const traffic::Agent& agent) {
@@ -87,8 +132,9 @@ void WatchTraffic(Play& play, float minutes) {
   play.Wait(30);
   play.Shot("street");
   play.Wait(minutes * 60 - 30);
-  Log::Info(Format("The traffic drove {} m", Fixed(watch.Driven)));
+  Log::Info(watch.Report());
   play.Expect(watch.Driven > minutes * 60 * 40, "the traffic to flow");
+  play.Expect(watch.LaneError < 1.2f, "the traffic to keep its lanes");
 }
 
 Vec3 CityCorner() { return content::At(content::Place::BigCity).Position + Vec3{-10.5f, 0, -24}; }
@@ -116,6 +162,24 @@ const Scenario city("traffic/city", 700, [](Play& play) {
   WatchTraffic(play, 10);
   Log::Info(Format("Of {} sightings of people, {} were in the road", seen, inTheRoad));
   play.Expect(People().size() >= 8 && inTheRoad * 50 < seen, "people to keep to the pavements");
+});
+
+/// The player drives about the city for ten minutes, so that cars are made ahead of him and put away behind him.
+const Scenario cityDrive("traffic/city-drive", 700, [](Play& play) {
+  EnterWorld(play);
+  SpawnOne& spot = SpotAt(At(content::SpotRow::HeadquartersParking, 0).Position);
+  PlaceOfficer(play, *spot.SpawnCharacter);
+  Board(play, spot);
+  TrafficWatch watch;
+  const auto looking = play.EachFrame([&] { watch.Look(play); });
+  const content::Place rounds[] = {content::Place::BankStreet, content::Place::MallPlaza, content::Place::CityPark,
+                                   content::Place::HeadquartersYard};
+  const float start = play.Seconds();
+  for (int leg = 0; play.Seconds() - start < 600; ++leg)
+    DriveTo(play, content::At(rounds[leg % std::size(rounds)]).Position, {.Speed = 14, .StopAtEnd = false});
+  Log::Info(watch.Report());
+  play.Expect(watch.Driven > 600 * 40, "the traffic to flow");
+  play.Expect(watch.LaneError < 1.2f, "the traffic to keep its lanes");
 });
 
 const Scenario motorway("traffic/motorway", 300, [](Play& play) {

@@ -193,7 +193,10 @@ void main() {
 #endif
 
   float depth = distance * fog.x;
-  float clear = exp(-depth * depth - distance * fog.y) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
+  // The mist lies low: it thins by e every 150 m up, so from high above the ground shows through it.
+  float low = exp(-max(eye.y, 0.0) / 150.0), rise = at.y - eye.y;
+  float veil = abs(rise) > 1.0 ? 150.0 * (low - exp(-max(at.y, 0.0) / 150.0)) / rise : low;
+  float clear = exp(-depth * depth - distance * fog.y * veil) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
   color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
   float alpha = mix(1.0, base.a, surface.w);
   result = vec4(color * alpha, alpha * emission.w);

@@ -7,6 +7,8 @@
 #include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
+#include "game/vehicles/instruments/instruments.h"
+#include "game/world/scene_search.h"
 #include "playtest/autopilots/board.h"
 #include "playtest/autopilots/drive.h"
 #include "playtest/autopilots/fly.h"
@@ -20,19 +22,63 @@ using content::At;
 using content::Place;
 using content::SpotRow;
 
+/// Compares what the gauges on the screen read with the vehicle's true speed and height.
+class GaugeWatch {
+ public:
+  explicit GaugeWatch(const VehiclePhysics& vehicle)
+      : vehicle(vehicle), speedometers(AllInScene<ToolSpeed>()), altimeters(AllInScene<ToolAltitude>()) {}
+
+  void Look() {
+    const float speed = vehicle.GetBody().Velocity().Length() * 3.6f;  // km/h
+    past.push_back(speed);
+    // The needles and the readout settle over a second or two: only a steady speed is compared.
+    constexpr size_t Settling = 150;
+    if (past.size() <= Settling) return;
+    past.erase(past.begin());
+    const auto [slowest, fastest] = std::ranges::minmax(past);
+    for (const auto& gauge : speedometers) {
+      if (!gauge || !gauge->Object().IsActive() || speed < 20 || fastest - slowest > speed * 0.02f) continue;
+      const float off = Abs(std::stof(gauge->textSpeed->Text) - speed) / speed;
+      WorstSpeed = Max(WorstSpeed, off);
+      ++Readings;
+    }
+    for (const auto& gauge : altimeters) {
+      if (!gauge || !gauge->Object().IsActive() || !gauge->isSeaLevel) continue;
+      const float height = Clamp(vehicle.Object().Position().y - gauge->seaLevel, 0, 999);
+      WorstHeight = Max(WorstHeight, Abs(std::stof(gauge->textAltitude->Text) - height));
+    }
+  }
+
+  float WorstSpeed = 0;   // a share of the true speed
+  float WorstHeight = 0;  // metres
+  int Readings = 0;
+
+ private:
+  const VehiclePhysics& vehicle;
+  std::vector<Ref<ToolSpeed>> speedometers;
+  std::vector<Ref<ToolAltitude>> altimeters;
+  std::vector<float> past;
+};
+
 /// Runs `circuit` in the vehicle `id`, taken at the first spot of `row`. It must reach `leastSpeed`, in m/s.
 void TakeOut(Play& play, int id, SpotRow row, float leastSpeed, const std::function<void(const Anchor&)>& circuit) {
   const Ref<VehiclePhysics> vehicle = StartAboard(play, row, id);
   float fastest = 0;
+  GaugeWatch gauges(*vehicle);
   auto watch = play.EachFrame([&] {
     if (fastest < leastSpeed && vehicle->Speed >= leastSpeed) play.Shot("under-way");
     fastest = Max(fastest, vehicle->Speed);
+    gauges.Look();
   });
   play.Wait(1.5f);
   play.Shot("aboard");
   circuit(At(row, 0));
   watch.reset();
   play.Expect(fastest >= leastSpeed, Format("{:.0f} m/s, not {:.0f}", leastSpeed, fastest));
+  Log::Info(Format("The speedometer was off by {:.1f}% at worst, in {} readings; the altimeter by {:.1f} m",
+                   gauges.WorstSpeed * 100, gauges.Readings, gauges.WorstHeight));
+  play.Expect(gauges.Readings > 0 && gauges.WorstSpeed < 0.05f, "the speedometer to read true");
+  play.Expect(gauges.WorstHeight < 1.5f, "the altimeter to read true");
   play.Expect(!vehicle->IsCrashed && vehicle->Object().Up().y > 0.95f, "the vehicle to stand whole and upright");
   const bool afloat = vehicle->GroundType == Config::GroundEnum::Water;
   GetOut(play);

@@ -100,9 +100,13 @@ void Drive(Play& play, Config::CarEnum model) {
 
 void Sprint(Play& play, Config::CarEnum model) {
   StartAboard(play, SpotRow::AirportParking, model);
-  const Anchor runway = At(Place::Runway14L);
-  OwnVehicle().SetPose({runway.Local(0, 0.1f, 10), runway.Rotation()});
+  const Anchor threshold = At(Place::Runway14L);
+  DriveTo(play, threshold.Position, {.Speed = 12});
+  DriveAlong(play, Path({OwnVehicle().Position(), threshold.Local(0, 0, -30), threshold.Local(0, 0, 10)}).Rounded(20),
+             {.Speed = 6});
   play.Wait(1.5f);
+  // The line that it faces now, once lined up by hand.
+  const Anchor runway{OwnVehicle().Position(), Heading()};
   HoldKeys({.Vertical = 1});
   play.Wait(12);
   ExpectBelow(play, "metres of drift, flat out", Abs(PositionFrom(runway).x), 1);

@@ -214,6 +214,37 @@ const Scenario nitro("vehicle/nitro", 300, [](Play& play) {
   play.Expect(car.Nos == 0 && car.goalMaxSpeed == car.maximumBrideSpeed, "spent nitro to drop it");
 });
 
+/// A car taken over the kerb onto the pavement, slantwise and at a town's speed, rocks but stays on its wheels.
+const Scenario kerb("vehicle/kerb", 300, [](Play& play) {
+  StartAboard(play, SpotRow::HeadquartersParking, Config::CarEnum::Default);
+  const CarPhysics& car = *Config::MyControl->MyCar;
+  const content::Anchor edge = content::Roads().Kerb(At(Place::BankStreet).Position);
+  DriveTo(play, edge.Local(-3, 0, -90), {.Speed = 12});
+  float lowest = 1, farthest = -10;
+  const auto watch = play.EachFrame([&] {
+    lowest = Min(lowest, OwnVehicle().Up().y);
+    const float across = Pose{edge.Position, edge.Rotation()}.ToLocal(OwnVehicle().Position()).x;
+    if (farthest < 2 && across >= 2) play.Shot("on-the-pavement");
+    farthest = Max(farthest, across);
+  });
+  for (const float speed : {10.f, 15.f}) {
+    const float side = speed < 12 ? 1.f : -1.f;  // up onto the pavement, then back down into the road
+    const Vec3 from = OwnVehicle().Position();
+    const content::Anchor at = edge.Moved(0, side > 0 ? 0 : 40);
+    DriveAlong(play,
+               Path({from, at.Local(side > 0 ? -3 : 4, 0, -22), at.Local(side > 0 ? 4 : -3, 0, 0),
+                     at.Local(side > 0 ? 4.5f : -3, 0, 14)})
+                   .Rounded(6),
+               {.Speed = speed, .StopAtEnd = speed > 12});
+  }
+  play.Wait(1);
+  Log::Info(Format("Over the kerb the car leant to {:.0f} degrees at most, {:.1f} m onto the pavement",
+                   std::acos(Clamp(lowest, -1, 1)) * RadToDeg, farthest));
+  play.Expect(farthest > 2, "the car to have mounted the pavement");
+  play.Expect(lowest > CosDeg(25), "the car to rock, not to roll");
+  play.Expect(!car.IsCrashed && OwnVehicle().Up().y > 0.97f, "the car to stand on its wheels");
+});
+
 const Scenario engineButton("vehicle/engine-button", 200, [](Play& play) {
   const Ref<SpawnOne> spot = StartAboard(play, SpotRow::AirportStands, Aircraft::Default).CurrentSpawn;
   const AircraftPhysics& aircraft = *Config::MyControl->MyAircraft;
