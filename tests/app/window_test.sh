@@ -90,13 +90,15 @@ case_kill() {
   saved firebase_user_id || fail "the game never saved"
 }
 
-# Even a desktop without a window manager is filled.
+# Even a desktop without a window manager is filled, and a missing sound card is only our own warning.
 case_fullscreen() {
-  launch --fullscreen
+  ALSOFT_DRIVERS=alsa launch --fullscreen
   local desktop
   desktop=$(xdotool getdisplaygeometry | tr ' ' x)
   until_true "filling the desktop" '[ "$(xdotool getwindowgeometry --shell "$window" | grep -E "^(WIDTH|HEIGHT)=" |
     cut -d= -f2 | paste -sd x)" = "$desktop" ]' true
+  until_true "the services' start" "grep -q 'ZAV Init' '$scratch/log'" true
+  ! grep -q '^ALSA\|^AL lib' "$scratch/log" || fail "the sound libraries spoke for themselves"
 }
 
 case_options() {
