@@ -16,7 +16,9 @@ fail() {
 }
 
 launch() {
-  "$program" --size 640x360 >"$scratch/log" 2>&1 &
+  local options=("$@")
+  [ $# -gt 0 ] || options=(--size 640x360)
+  "$program" "${options[@]}" >"$scratch/log" 2>&1 &
   game=$!
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Bluelight$') || fail "no window opened"
   xdotool windowfocus --sync "$window"
@@ -88,13 +90,28 @@ case_kill() {
   saved firebase_user_id || fail "the game never saved"
 }
 
+# Even a desktop without a window manager is filled, and a missing sound card is only our own warning.
+case_fullscreen() {
+  ALSOFT_DRIVERS=alsa launch --fullscreen
+  local desktop
+  desktop=$(xdotool getdisplaygeometry | tr ' ' x)
+  until_true "filling the desktop" '[ "$(xdotool getwindowgeometry --shell "$window" | grep -E "^(WIDTH|HEIGHT)=" |
+    cut -d= -f2 | paste -sd x)" = "$desktop" ]' true
+  until_true "the services' start" "grep -q 'ZAV Init' '$scratch/log'" true
+  ! grep -q '^ALSA\|^AL lib' "$scratch/log" || fail "the sound libraries spoke for themselves"
+}
+
 case_options() {
   : >"$scratch/log"
   "$program" --version | grep -q '^Bluelight [0-9]' || fail "--version"
   "$program" --help | grep -q -- --data-dir || fail "--help"
   ! "$program" --size 12 2>/dev/null || fail "a bad size was taken"
-  ! env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$program" 2>"$scratch/log" || fail "it ran without a display"
-  [ "$(cat "$scratch/log")" = "error: there is no display to open a window on" ] || fail "no display needs one clear line"
+  local runtime
+  for runtime in XDG_RUNTIME_DIR="$scratch" "-u XDG_RUNTIME_DIR"; do
+    # shellcheck disable=SC2086
+    ! env -u DISPLAY -u WAYLAND_DISPLAY $runtime "$program" 2>"$scratch/log" || fail "it ran without a display"
+    [ "$(cat "$scratch/log")" = "error: there is no display to open a window on" ] || fail "no display needs one clear line"
+  done
 }
 
 "case_$2"

@@ -5,6 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <future>
 
 #include "engine/audio/mixer.h"
@@ -16,6 +19,18 @@ constexpr std::size_t ChannelCount = 48;
 constexpr float Inaudible = 0.003f;
 /// A clip is mixed on a worker when first heard. One that takes longer than this joins in when it is ready.
 constexpr std::chrono::milliseconds MixingPatience(2);
+
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card is told so by one warning of ours, not by the sound libraries' own lines.
+void QuietenSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  using Handler = decltype(&SayNothing);
+  static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    setHandler(SayNothing);
+}
 
 }  // namespace
 
@@ -108,7 +123,10 @@ struct Speakers::Backend {
 Speakers::Speakers(std::unique_ptr<Backend> backend) : backend(std::move(backend)) {}
 Speakers::~Speakers() = default;
 
-std::unique_ptr<Speakers> Speakers::Open() { return Backend::Start(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<Speakers> Speakers::Open() {
+  QuietenSoundLibraries();
+  return Backend::Start(alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
   constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,

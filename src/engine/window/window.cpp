@@ -128,6 +128,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Wayland cannot be reached without its runtime folder, and probing for it then prints a line of its own.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_SOCKET"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     error = "there is no display to open a window on";
     return nullptr;
@@ -139,8 +142,14 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  backend.window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.Width, options.Height, flags);
+  // A desktop without a window manager ignores the fullscreen request, so the window starts at the desktop's size.
+  int width = options.Width, height = options.Height, at = SDL_WINDOWPOS_CENTERED;
+  if (SDL_DisplayMode desktop{}; options.Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+    at = 0;
+  }
+  backend.window = SDL_CreateWindow(options.Title.c_str(), at, at, width, height, flags);
   if (backend.window) backend.context = SDL_GL_CreateContext(backend.window);
   if (!backend.context) {
     error = Format("OpenGL ES 3 is not available ({})", SDL_GetError());

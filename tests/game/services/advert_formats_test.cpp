@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/net/codecs.h"
 #include "game/services/promotion/animated_png.h"
 #include "game/services/promotion/feed.h"
@@ -31,6 +33,41 @@ TEST(AdvertCache, ReadsAnotherWritersStreamAndItsOwn) {
   EXPECT_EQ(ReadAdvertStream(DecodeBase64(Files::Read("fixtures/foreign_advert_cache.txt").value()).value()),
             ForeignRecords());
   EXPECT_EQ(ReadAdvertStream(WriteAdvertStream(ForeignRecords())), ForeignRecords());
+}
+
+/// What `fixtures/advert_cache_peer.cs` holds too: more adverts of one class, and texts that it shares.
+AdJsonFileData PeerRecords() {
+  AdJsonFileData records = ForeignRecords();
+  const AdData copy{.adUniqueId = 9,
+                    .slotChar = 'b',
+                    .fileName = "2b.jpg",
+                    .isSelf = true,
+                    .imgUrl = "x",
+                    .adUrl = "y",
+                    .packageName = "com.z"};
+  records.slotInts[1].advert = {copy, copy, copy};
+  records.slotInts[1].advert[1].adUniqueId = 10;
+  return records;
+}
+
+std::string OutputOf(const std::string& command) {
+  std::string output;
+  const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
+  char block[4096];
+  while (pipe && std::fgets(block, sizeof block, pipe.get())) output += block;
+  return output;
+}
+
+TEST(AdvertCache, AnotherImplementationOfTheFormatReadsOursAndWritesWhatWeRead) {
+  const Files::TemporaryFolder folder;
+  // The stream names the records' library, which the peer's program must be called after.
+  const std::string peer = folder.Path() + "/Bluelight.exe", ours = folder.Path() + "/ours.txt";
+  ASSERT_EQ(std::system(Format("mcs -nologo -out:'{}' fixtures/advert_cache_peer.cs", peer).c_str()), 0);
+  ASSERT_FALSE(Files::Replace(ours, EncodeBase64(WriteAdvertStream(PeerRecords()))));
+  EXPECT_EQ(OutputOf(Format("mono '{}' read '{}'", peer, ours)), "the same records");
+  const auto theirs = DecodeBase64(OutputOf(Format("mono '{}' write", peer)));
+  ASSERT_TRUE(theirs);
+  EXPECT_EQ(ReadAdvertStream(*theirs), PeerRecords());
 }
 
 TEST(AdvertCache, RefusesWhatIsNotItsOwnRecords) {
