@@ -288,6 +288,35 @@ TEST(Props, ComeLooseOnceAndGoAfterFifteenSeconds) {
   EXPECT_FALSE(prop);
 }
 
+TEST(Buoy, SleepsUntilThePlayerTouchesItThenSpringsBack) {
+  Game game;
+  auto& buoy = Make<BuoySpring>([](BuoySpring& made, Node& node) {
+    node.Add<SphereCollider>(0.8f);
+    auto& body = node.Add<Body>();
+    body.Mass = 12;
+    body.Drag = 1.2f;
+    body.UseGravity = false;
+    made.SetEnabled(false);
+  });
+  const auto drift = [&] { return buoy.Object().Position().Length(); };
+  Ball(LooseLayer, {0, 0, -3}).Get<Body>()->SetVelocity({0, 0, 8});
+  game.Run(2);
+  const float pushed = drift();
+  EXPECT_GT(pushed, 0.3f);
+  game.Run(2);
+  EXPECT_FALSE(buoy.IsEnabled());
+  EXPECT_GE(drift(), pushed);
+  Node& boat = Ball(PlayerLayer, buoy.Object().Position() + Vec3{-3, 0, 0});
+  boat.Get<Body>()->SetVelocity({8, 0, 0});
+  game.Run(0.5f);
+  EXPECT_TRUE(buoy.IsEnabled());
+  boat.Destroy();
+  buoy.Object().SetPosition(buoy.InitPos + Vec3{0, 0, 4});
+  buoy.Object().Get<Body>()->SetVelocity({});
+  game.Run(3);
+  EXPECT_LT((buoy.Object().Position() - buoy.InitPos).Length(), 2.f);
+}
+
 TEST(Debris, IsThrownWithoutACarToo) {
   Game game;
   int parts = 0;

@@ -241,6 +241,8 @@ void AddDebris(Node& parent) {
                            }};
   debris.crashClips = {sounds::Crash(0), sounds::Crash(1), sounds::Crash(2)};
   debris.audioImpact = AddSound(node, {});
+  // Where the developer panel's crash cut-away goes.
+  debris.DebugT = node.AddChild("CrashTestPoint").SetPosition(At(Place::BigCity).Position + Vec3::Up * 1.5f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/player/control_manager.h"
 #include "game/player/input/buttons.h"
 #include "game/vehicles/vehicle_physics.h"
+#include "game/world/debris.h"
 #include "game/world/weather_change.h"
 
 namespace content {
@@ -105,6 +106,9 @@ void AddPanelKeys(Node& body, DEBUGMAP& panel, ManageDialog& dialog, AirplaneMap
     if (const auto aid = Switch<GenerateMap>(maps.Object())) aid->AllMissions = maps.MissionContainer;
   });
   keys.Add("Map 4K", maps, [&maps] { CaptureIsland(maps.Object()); });
+  keys.Add("Crash cut-away", maps, [&maps] {
+    if (Config::IsPlayingOrReady() && maps.myDestroyedObject) maps.myDestroyedObject->SetNewDestroyObjectBT();
+  });
 }
 
 void AddPanelSettings(Node& body, DEBUGMAP& panel) {

@@ -11,11 +11,16 @@
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "game/vehicles/vehicle_physics.h"
+#include "game/world/animations.h"
+#include "game/world/billboards.h"
 #include "game/world/blinkers.h"
+#include "game/world/clouds.h"
 #include "game/world/distance_culling.h"
 #include "game/world/flashes.h"
 #include "game/world/gates.h"
+#include "game/world/lifetimes.h"
 #include "game/world/manage_quality.h"
+#include "game/world/movers.h"
 #include "game/world/physical_props.h"
 #include "game/world/scene_search.h"
 #include "game/world/train.h"
@@ -229,6 +234,12 @@ const Scenario contents("world/content", 60, [](Play& play) {
                 RepousseLimite, WaterRiverTrigger, FlareLerp, Pulse, Train>(
       play, {"barrier", "level crossing", "breakable pane", "buoy", "blinker", "runway light", "edge of the world",
              "river sheet", "flare", "pulse", "train"});
+  CheckFixtures<AddRigidbody, BeginKine, AddGravity, DisableOnDistance, DisableOnRenderer, CloudNuclearPlant,
+                Muehlenrad, RotateY, RotationModel, SinRotate, ManAnim, StartAnimAtTime, AnimatedTextureUVs,
+                TextureAnimatorLac, RandomMaterials, BillboardLook, Zone>(
+      play, {"loose prop", "shove-able prop", "heavy prop", "near-only fan", "on-sight screen", "cooling tower's steam",
+             "mill wheel", "spinning part", "turning model", "swinging part", "caller", "chatting listener",
+             "animated screen", "rippling pool", "coloured smoke", "facing sign", "pigeons"});
   play.Expect(maps.FreeFlightScene.size() == maps.mapObjects.size(), "every part of the map is loaded");
   play.Expect(maps.inversSpawnsHandler && maps.myDestroyedObject && Config::MyQuality->myFTS && Config::MyTerrain,
               "the managers are linked");
