@@ -192,9 +192,8 @@ void HelicopterPhysics::OnContactBegin(const Contact& contact) {
   if (IsCrashed || other.Layer() == PlayerBodyLayer) return;
   if (other.Layer() == WaterLayer) return FailedWater();
   const bool tooFast = Speed > CRASH_MAXSPEED || Abs(SpeedAltitude) > 1.4f * CRASH_LAND_MAXSPEED;
-  // What a rocket does to it is the mission's to say.
-  const bool harmless = other.HasTag(Tag::Aimant) || other.HasTag(Tag::Rocket);
-  if (IsJumpingOut || IsEngineFailure || (CanCrash && tooFast && !harmless)) return FailedCrash(1);
+  // A load on the magnet never wrecks it; anything else met at speed does, a rocket too.
+  if (IsJumpingOut || IsEngineFailure || (CanCrash && tooFast && !other.HasTag(Tag::Aimant))) return FailedCrash(1);
   if (contact.Own->HasTag(Tag::Landing)) return TryLanding(contact);
   if (Scrapes(*contact.Own) && EngineStatus != Engine_OFF && !other.HasTag(Tag::Rocket)) Scrape(contact.Point, true);
 }

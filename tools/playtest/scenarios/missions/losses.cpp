@@ -56,6 +56,15 @@ void HoverUnderFire(Play& play, TurretHeli& script) {
   HoverTo(play, script.AllTurret.front()->Object().Position() + Vec3{90, 40, 0}, {.Within = 0, .StopWhen = IsLost});
 }
 
+// A rocket met at more than the helicopter's crash speed wrecks it outright, whatever the mission's armour says.
+void RaceUnderFire(Play& play, TurretHeli& script) {
+  WatchIntro(play);
+  const Vec3 turret = script.AllTurret.front()->Object().Position();
+  for (int pass = 0; pass < 16 && !IsLost(); ++pass) {
+    HoverTo(play, turret + Vec3{pass % 2 ? -400.f : 400.f, 20, 0}, {.Within = 40, .Settle = false, .StopWhen = IsLost});
+  }
+}
+
 void ClimbIntoRadar(Play& play, MissionScript&) {
   WatchIntro(play);
   TakeOff(play, 300, {.StopWhen = IsLost});
@@ -98,6 +107,7 @@ const WayToLose WaysToLose[] = {
     {{12, "left-behind", Dawdle}, "你被甩了。.."},
     {{13, "missed-gate", SkipFirstGate}, "你错过了一个检查站。.."},
     {{22, "shot-down", HoverUnderFire}, "被火箭击毁"},
+    {{22, "shot-down-at-speed", RaceUnderFire}, "你的直升机毁了"},
     {{33, "fugitives-escape", Dawdle}, "敌人逃跑了。.."},
     {{41, "seen-by-radar", ClimbIntoRadar}, "您已被雷达探测到"},
     {{53, "hurt-hostages", ShootHostage}, "你伤害了太多人质。.."},
