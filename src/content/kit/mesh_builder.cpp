@@ -3,6 +3,8 @@
 #include <mutex>
 #include <numeric>
 
+#include "engine/scene/resources.h"
+
 namespace content {
 namespace {
 
@@ -515,17 +517,33 @@ MeshPtr MeshBuilder::Build() {
   return mesh;
 }
 
+namespace {
+
+/// Meshes by name. Those that nothing shows can go when memory runs short; they are modelled again when asked for.
+struct MeshCache {
+  MeshCache() {
+    Assets::OnReleaseUnused([this] {
+      const std::scoped_lock guard(lock);
+      std::erase_if(meshes, [](const auto& entry) { return entry.second.use_count() == 1; });
+    });
+  }
+
+  std::mutex lock;
+  std::unordered_map<std::string, MeshPtr> meshes;
+};
+
+}  // namespace
+
 MeshPtr CachedMesh(const std::string& name, const std::function<void(MeshBuilder&)>& model) {
-  static std::mutex lock;
-  static std::unordered_map<std::string, MeshPtr> meshes;
+  static MeshCache cache;
   {
-    const std::scoped_lock guard(lock);
-    if (const auto found = meshes.find(name); found != meshes.end()) return found->second;
+    const std::scoped_lock guard(cache.lock);
+    if (const auto found = cache.meshes.find(name); found != cache.meshes.end()) return found->second;
   }
   MeshBuilder builder;
   model(builder);
-  const std::scoped_lock guard(lock);
-  return meshes.try_emplace(name, builder.Build()).first->second;
+  const std::scoped_lock guard(cache.lock);
+  return cache.meshes.try_emplace(name, builder.Build()).first->second;
 }
 
 MeshView& Show(Node& node, MeshPtr mesh, MaterialPtr material) {

@@ -105,6 +105,19 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {
   return load;
 }
 
+namespace {
+std::vector<std::function<void()>>& Releasers() {
+  static std::vector<std::function<void()>> releasers;
+  return releasers;
+}
+}  // namespace
+
+void Assets::OnReleaseUnused(std::function<void()> release) { Releasers().push_back(std::move(release)); }
+
+void Assets::ReleaseUnused() {
+  for (const auto& release : Releasers()) release();
+}
+
 const std::string& Scenes::ActiveName() { return World<SceneState>().active; }
 
 void SceneLoader::Update() {

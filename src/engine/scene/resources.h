@@ -26,6 +26,14 @@ std::shared_ptr<const ResourceLoad> LoadAsync(std::string_view path);
 std::vector<std::string> Paths();
 }  // namespace Resources
 
+/// What the content keeps made for the rest of the process, such as meshes by name. It can all be made again.
+namespace Assets {
+/// `release` drops what one cache holds that nothing else refers to. It is called on the main thread.
+void OnReleaseUnused(std::function<void()> release);
+/// Frees every kept asset that nothing refers to, for a device that runs short of memory.
+void ReleaseUnused();
+}  // namespace Assets
+
 /// A scene on its way.
 struct SceneLoad {
   /// Holds at 0.9 until activation is allowed, and is 1 when the scene is live.

@@ -3,6 +3,7 @@
 #include <cwctype>
 #include <locale>
 
+#include "engine/scene/resources.h"
 #include "engine/storage/device.h"
 #include "engine/storage/preferences.h"
 #include "game/services/while_alive.h"
@@ -177,7 +178,10 @@ void FirebaseAnalyticsManager::OnReady() {
   LogEvent("app_open");
 }
 
-void FirebaseAnalyticsManager::OnLowMemory() { LogEvent(Category::DrovixScripts::LOW_MEMORY_WARNING); }
+void FirebaseAnalyticsManager::OnLowMemory() {
+  LogEvent(Category::DrovixScripts::LOW_MEMORY_WARNING);
+  Assets::ReleaseUnused();
+}
 
 void FirebaseManager::AddToInitialiseQueue(std::function<void()> action) {
   World<FunctionQueue>().push_back(std::move(action));

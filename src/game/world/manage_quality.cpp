@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/terrain.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/device.h"
 #include "engine/storage/preferences.h"
 #include "game/core/airplane_maps.h"
@@ -96,6 +97,7 @@ void ManageQuality::SpareMemory() {
   for (Vec3* table : {&CameraDistance_C, &BaseMap_C, &CameraCullingSmall_C, &CameraCullingMedium_C, &WeatherDome_C})
     *table /= 2;
   mainTerrain->RemoveVegetation();
+  Assets::ReleaseUnused();
 }
 
 void ManageQuality::OnStart() {
