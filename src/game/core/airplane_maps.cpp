@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "game/combat/health_manager.h"
@@ -154,7 +155,10 @@ Routine AirplaneMaps::LoadMapPart(int index) {
     UpdateInverSpawns();
   }
   if (IsInHeadquarters()) part->SetActive(false);
-  co_await WaitFrames(Config::lowMemoryDevice ? 2 : 1);
+  co_await NextFrame();
+  if (!Config::lowMemoryDevice) co_return;
+  Assets::ReleaseUnused();
+  co_await NextFrame();
 }
 
 Routine AirplaneMaps::LoadTraffic() {
