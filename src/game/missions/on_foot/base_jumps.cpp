@@ -148,7 +148,7 @@ Routine JumpTraining::MessageInstruction() {
 
 void JumpTraining::Always() {
   if (isFinnished) return;
-  if (stepGame == 2) ShowAltitude(Officer().myOmbre->DistanceGround);
+  if (stepGame == 2) ShowAltitude(Officer().myOmbre->HeightAboveGround());
   if (!Controls().MyHeli) return;
   if (stepGame > 0) return Heli().InputResetSoft();
   ShowAltitude(Heli().GroundHit.Distance);

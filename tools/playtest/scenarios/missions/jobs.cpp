@@ -1,4 +1,7 @@
+#include "engine/physics/physics.h"
 #include "engine/ui/controls.h"
+#include "game/core/hud/mission_gui.h"
+#include "game/core/instructor.h"
 #include "game/core/manage_dialog.h"
 #include "game/missions/driving/courses.h"
 #include "game/missions/driving/following.h"
@@ -209,6 +212,18 @@ void Ditch(Play& play, EmergencyLanding& script) {
   LandAircraft(play, {PositionOf(script.DestinationPos2), 340}, {.Within = 110});
 }
 
+/// The altitude that the jump training shows is the officer's height above the ground beneath him.
+void ExpectAltitudeReadout(Play& play) {
+  const Vec3 officer = OfficerPosition();
+  const auto ground = Physics::Raycast(officer, Vec3::Down, 1000, {.Except = &*Config::MyCharacter->body});
+  const std::string shown = Typewriter::WithoutColours(Config::MyManageDialog->myMissionGui->scoreTexte->Text);
+  const std::size_t number = shown.find(':');
+  play.Expect(ground && number != std::string::npos, Format("a ground and an altitude, not \"{}\"", shown));
+  if (!ground || number == std::string::npos) return;
+  const float wanted = officer.y - ground->Point.y - 1, altitude = std::stof(shown.substr(number + 1));
+  play.Expect(Abs(altitude - wanted) <= 1, Format("an altitude of {} m shown, not {}", Fixed(wanted), shown));
+}
+
 void TrainJump(Play& play, JumpTraining& script) {
   WatchIntro(play);
   StartRotor(play);
@@ -217,6 +232,8 @@ void TrainJump(Play& play, JumpTraining& script) {
     return script.stepGame == 1;
   });
   JumpOut(play);
+  play.Wait(1);
+  ExpectAltitudeReadout(play);
   GlideGates(play, script);
   GlideTo(play, PositionOf(script.DestinationPos));
 }
