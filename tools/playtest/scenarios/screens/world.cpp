@@ -17,6 +17,7 @@
 #include "game/core/ranks/hidden_stars.h"
 #include "game/core/results/lost_gui.h"
 #include "game/core/results/win_gui.h"
+#include "game/menus/pause_gui.h"
 #include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
 #include "game/player/input/pads.h"
@@ -268,6 +269,31 @@ const Scenario pausedDriveIn("flow/pause_under_the_cover", 120, [](Play& play) {
   play.Tap("Pause/Resume");
   play.Wait(1);
   play.Expect(Maps().IsInHeadquarters() && Config::IsPlayingOrReady() && Clock::Scale() == 1, "the game to go on");
+});
+
+// An aircraft has no wheel and no left-handed layout: the dialog shows the buttons and an idle toggle, and opening it
+// changes none of the stored choices.
+const Scenario pauseAloft("flow/pause_in_a_helicopter", 120, [](Play& play) {
+  SetInt("pad", 2);
+  SetInt("lefthand_character", 1);
+  EnterWorld(play);
+  SpawnOne& pad = SpotAt(content::At(content::SpotRow::HeadquartersHelipads, 0).Position);
+  PlaceOfficer(play, *pad.SpawnCharacter);
+  const Toggle& leftHand = *Config::MyManageDialog->pauseMenu->optLefthand;
+  play.Press(Key::Escape);
+  See(play, "控制：按钮");
+  play.Expect(leftHand.IsOn() && leftHand.Interactable, "the officer's left-handed layout on foot");
+  play.Tap("Pause/Resume");
+  Board(play, pad);
+  play.Press(Key::Escape);
+  See(play, "控制：按钮", "pause_helicopter");
+  play.Expect(
+      !play.FindWidget("Pause/Wheel") && play.FindWidget("Pause/Tilt") && !leftHand.IsOn() && !leftHand.Interactable,
+      "tilt and buttons only, and the left-handed layout off");
+  play.Tap("Pause/Resume");
+  play.Expect(GetInt("pad") == 2 && GetInt("lefthand_character") == 1 && Config::PadMode == PadModeEnum::Wheel &&
+                  Config::leftHand_Character,
+              "the stored steering and hand to stay as they were");
 });
 
 const Scenario doorOnDuty("flow/headquarters_door_on_duty", 200, [](Play& play) {
