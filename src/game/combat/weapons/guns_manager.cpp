@@ -39,7 +39,10 @@ void GunsManager::OnFrame() {
   if (requestedWeapon) RequestWeapon(*requestedWeapon);
   if (ShootWithoutAimCount <= 0) return;
   ShootWithoutAimCount -= Clock::Delta();
-  if (ShootWithoutAimCount <= 0 && Control().ctrlAimStickChar->status == PadStatus::Idle) SetInputAim(AimEnum::Aimed);
+  // A stick that was let go meanwhile has lowered the weapon already, and its fall to rest is under way.
+  if (ShootWithoutAimCount <= 0 && AimStatus == AimEnum::Aiming &&
+      Control().ctrlAimStickChar->status == PadStatus::Idle)
+    SetInputAim(AimEnum::Aimed);
 }
 
 Ref<GunOne> GunsManager::GetGunByID(Weapon weaponId) const {
