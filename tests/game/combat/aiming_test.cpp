@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "content/content.h"
 #include "engine/scene/game.h"
 #include "game/combat/weapons/guns_manager.h"
@@ -29,21 +32,38 @@ class Aiming : public testing::Test {
   Ref<GunsManager> guns;
 };
 
-TEST_F(Aiming, AWeaponRaisedByFiringLowersAndThenRestsWhateverTheStickDidMeanwhile) {
+TEST_F(Aiming, ALoweredWeaponComesToRestThreeSecondsLaterWhateverTheStickDidMeanwhile) {
   ASSERT_TRUE(guns->CurrentWeaponPhysics);
-  for (const bool touchStick : {false, true}) {
+  const auto fire = [&] {
     guns->SetShoot(true);
     guns->SetShoot(false);
-    ASSERT_EQ(guns->AimStatus, Aim::Aiming);
+  };
+  const auto touchAndLetGo = [&] {
+    guns->SetInputAim(Aim::Aiming);
+    guns->SetInputAim(Aim::Aimed);
+  };
+  // What the player does, and how long after it the weapon is lowered.
+  const std::tuple<const char*, std::function<void()>, std::function<void()>, float> cases[] = {
+      {"fires without aiming", fire, [] {}, 1.2f},
+      {"fires, then taps the aim stick while the weapon is up", fire, touchAndLetGo, 0},
+      {"aims, changes weapon and then lets go of the stick", [&] { guns->SetInputAim(Aim::Aiming); },
+       [&] {
+         guns->SwitchWeapon();
+         game.Run(1);
+         guns->SetInputAim(Aim::Aimed);
+       },
+       0},
+  };
+  for (const auto& [what, begin, meanwhile, raised] : cases) {
+    begin();
+    ASSERT_EQ(guns->AimStatus, Aim::Aiming) << what;
     game.Run(0.3f);
-    if (touchStick) {
-      guns->SetInputAim(Aim::Aiming);
-      guns->SetInputAim(Aim::Aimed);
-    }
-    game.Run(1.2f);
-    EXPECT_EQ(guns->AimStatus, Aim::Aimed) << touchStick;
-    game.Run(3.5f);
-    EXPECT_EQ(guns->AimStatus, Aim::None) << touchStick;
+    meanwhile();
+    game.Run(raised);
+    EXPECT_EQ(guns->AimStatus, Aim::Aimed) << what;
+    game.Run(3.2f);
+    EXPECT_EQ(guns->AimStatus, Aim::None) << what;
+    game.Run(1);
   }
 }
 

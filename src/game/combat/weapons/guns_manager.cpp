@@ -39,10 +39,7 @@ void GunsManager::OnFrame() {
   if (requestedWeapon) RequestWeapon(*requestedWeapon);
   if (ShootWithoutAimCount <= 0) return;
   ShootWithoutAimCount -= Clock::Delta();
-  // A stick that was let go meanwhile has lowered the weapon already, and its fall to rest is under way.
-  if (ShootWithoutAimCount <= 0 && AimStatus == AimEnum::Aiming &&
-      Control().ctrlAimStickChar->status == PadStatus::Idle)
-    SetInputAim(AimEnum::Aimed);
+  if (ShootWithoutAimCount <= 0 && Control().ctrlAimStickChar->status == PadStatus::Idle) SetInputAim(AimEnum::Aimed);
 }
 
 Ref<GunOne> GunsManager::GetGunByID(Weapon weaponId) const {
@@ -157,8 +154,10 @@ void GunsManager::ChangeWeaponColor(int color) {
 }
 
 void GunsManager::SetInputAim(AimEnum aim) {
+  // Asking again for the state that it is in leaves it alone; a lowered weapon then still comes to rest in time.
+  if (aim == AimStatus) return;
   CancelAllCalls();
-  if (aim == std::exchange(AimStatus, aim)) return;
+  AimStatus = aim;
   CameraMove& camera = *Config::MyCamera;
   if (Config::MyCharacter)
     Config::MyCharacter->InputIsAim(aim == AimEnum::Aiming ? 2 : (aim == AimEnum::Aimed ? 1 : 0));
