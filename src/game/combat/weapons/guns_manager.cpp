@@ -154,8 +154,10 @@ void GunsManager::ChangeWeaponColor(int color) {
 }
 
 void GunsManager::SetInputAim(AimEnum aim) {
+  // Asking again for the state that it is in leaves it alone; a lowered weapon then still comes to rest in time.
+  if (aim == AimStatus) return;
   CancelAllCalls();
-  if (aim == std::exchange(AimStatus, aim)) return;
+  AimStatus = aim;
   CameraMove& camera = *Config::MyCamera;
   if (Config::MyCharacter)
     Config::MyCharacter->InputIsAim(aim == AimEnum::Aiming ? 2 : (aim == AimEnum::Aimed ? 1 : 0));
