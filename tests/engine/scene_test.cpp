@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/input/input.h"
 #include "engine/scene/background.h"
@@ -240,6 +241,22 @@ TEST_F(Scene, AnActionPostedWhileTheQueueDrainsRunsInTheNextFrame) {
   EXPECT_EQ(Told(), "second ");
   game.Frame();
   EXPECT_EQ(Told(), "third ");
+}
+
+TEST_F(Scene, WorkersGiveWayToTheGameByTheirPriority) {
+  const int game = getpriority(PRIO_PROCESS, 0);
+  constexpr LoadingPriority Priorities[] = {LoadingPriority::High, LoadingPriority::Normal, LoadingPriority::Low};
+  std::array<int, 3> niceness{};
+  for (int i = 0; i < 3; ++i) {
+    Background::SetPriority(Priorities[i]);
+    Background::Run([&niceness, i] { niceness[i] = getpriority(PRIO_PROCESS, 0); });
+  }
+  this->game.Frame();
+  Background::SetPriority(LoadingPriority::Normal);
+  EXPECT_EQ(niceness[0], game);
+  EXPECT_GT(niceness[1], game);
+  EXPECT_GT(niceness[2], niceness[1]);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), game);
 }
 
 }  // namespace

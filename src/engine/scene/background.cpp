@@ -1,5 +1,7 @@
 #include "engine/scene/background.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -22,6 +24,9 @@ std::mutex queueLock;
 std::vector<std::function<void()>> queue;
 std::list<Job> jobs;        // main thread only
 double secondsAwaited = 0;  // main thread only
+// The nice value that each priority adds to a worker thread's, which starts as the game's.
+constexpr int Niceness[] = {10, 5, 2, 0};
+std::atomic<int> workerNiceness = Niceness[static_cast<int>(LoadingPriority::Normal)];
 
 }  // namespace
 
@@ -31,9 +36,14 @@ void MainQueue::Post(std::function<void()> action) {
 }
 
 void Background::Run(std::function<void()> work, std::function<void()> done) {
-  jobs.push_back(
-      {std::async(std::launch::async, [work = std::move(work)] { Guarded(nullptr, work); }), std::move(done)});
+  auto task = [work = std::move(work), niceness = workerNiceness.load()] {
+    setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + niceness);
+    Guarded(nullptr, work);
+  };
+  jobs.push_back({std::async(std::launch::async, std::move(task)), std::move(done)});
 }
+
+void Background::SetPriority(LoadingPriority priority) { workerNiceness = Niceness[static_cast<int>(priority)]; }
 
 void Background::ForEach(int count, const std::function<void(int)>& work) {
   std::atomic<int> next = 0;

@@ -10,10 +10,15 @@ namespace MainQueue {
 void Post(std::function<void()> action);
 }  // namespace MainQueue
 
+/// How readily the workers take the processor from the game's own frames: High as readily as the game, Low least.
+enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
 namespace Background {
 /// Runs `work` on a worker thread, then posts `done` to the main queue. `work` only produces data.
 /// In a deterministic game the next frame waits for it.
 void Run(std::function<void()> work, std::function<void()> done = {});
+/// Applies to the work that starts after it. A worker never takes the processor more readily than the game does.
+void SetPriority(LoadingPriority priority);
 /// Calls `work(0)` to `work(count - 1)` on all cores and returns when all have ended. Any thread may call it.
 void ForEach(int count, const std::function<void(int)>& work);
 /// Wall-clock seconds that the main thread has spent so far waiting for workers in a deterministic game. A game that

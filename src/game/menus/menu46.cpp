@@ -1,6 +1,7 @@
 #include "game/menus/menu46.h"
 
 #include "engine/audio/sound.h"
+#include "engine/scene/background.h"
 #include "engine/scene/game.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
@@ -253,6 +254,7 @@ void Menu46::OpenLoading() {
 }
 
 Routine Menu46::AsyncStartFreeFlightLoad() {
+  Background::SetPriority(LoadingPriority::High);
   co_await WaitFrames(5);
   loadingLevel = Scenes::LoadAsync(WorldScene);
   loadingLevel->AllowActivation = false;
@@ -281,6 +283,7 @@ void Menu46::OnClickPlay() {
 Routine Menu46::PrepareForPlay() {
   co_await NextFrame();
   if (loadingLevel) {
+    Background::SetPriority(LoadingPriority::Normal);
     loadingLevel->AllowActivation = true;
   } else {
     Log::Error("loadingLevel was null when preparing for play.. falling back to non-async level load");
@@ -292,6 +295,7 @@ void Menu46::OnClickPlayAbort() {
   HideBanners();
   StopAllRoutines();
   if (loadingLevel) std::exchange(loadingLevel, {})->Abandoned = true;
+  Background::SetPriority(LoadingPriority::Normal);
   Scenes::Load(MenuScene);
 }
 
