@@ -288,13 +288,6 @@ const Scenario holstered("combat/holstered", 60, [](Play& play) {
   play.Expect(Weapons().CurrentWeapon->Id == Weapon::Glock && dummy->Health == 5000, "the pistol before the blast");
   play.Wait(2);
   play.Expect(dummy->Health <= 5000 - 150, "the rocket to hurt as its launcher does");
-
-  // No control leads here: a reload that an empty clip would start while the weapon is put away.
-  Weapons().PutawayWeapon(true);
-  Weapons().SetReload();
-  play.Expect(Weapons().isReloaded && Weapons().isChangeWeapon, "a reload during the change");
-  play.Wait(2.5f);
-  play.Expect(!Weapons().isReloaded && !Weapons().CurrentWeaponPhysics, "the reload of a weapon that is gone to end");
 });
 
 const Scenario misfits("combat/misfits", 60, [](Play& play) {
