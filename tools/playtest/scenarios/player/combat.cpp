@@ -36,10 +36,11 @@ void AddCrate(Node& parent, Vec3 base, Vec3 size) {
   crate.Add<BoxCollider>(size);
 }
 
-/// Four gangsters with cover, and a wall for the officer.
-Ref<SoldierManager> ArrangeFight() {
-  return Arrange([](Node& stage) {
+/// Four gangsters with cover, and a wall for the officer. `harmless` makes a squad whose bullets do no damage.
+Ref<SoldierManager> ArrangeFight(bool harmless = false) {
+  return Arrange([&](Node& stage) {
            SoldierManager& squad = AddSquad(stage);
+           if (harmless) squad.DamageBulletRange = {0, 0};
            for (const float x : {-7.f, -2.f, 3.f, 8.f}) AddSoldier(squad, {x, 0, 19 + Abs(x) / 4}, 180);
            for (const float x : {-5.f, 5.f}) {
              AddCrate(stage, {x, 0, 16}, {1.6f, 1, 0.8f});
@@ -79,7 +80,6 @@ const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 
 
 const Scenario standStill("combat/stand_still", 200, [](Play& play) {
   StartAt(play, Field());
-  Config::MyAirplaneMaps->LostExplication = "an older reason";
   const Ref<SoldierManager> squad = ArrangeFight();
   play.Press(Key::Shift);
   play.Until(
@@ -101,8 +101,7 @@ const Scenario standStill("combat/stand_still", 200, [](Play& play) {
 
 const Scenario tactics("combat/tactics", 400, [](Play& play) {
   StartAt(play, Field());
-  const Ref<SoldierManager> squad = ArrangeFight();
-  for (const Ref<SoldierMain>& soldier : squad->AllSodier) soldier->DamagePerBullet = 0;
+  const Ref<SoldierManager> squad = ArrangeFight(true);
   const Ref<SoldierMain> sentry =
       Arrange([](Node& stage) {
         SetPatrol(AddSoldier(AddSquad(stage), {0, 0, 150}, 0), {{0, 0, 156}, {6, 0, 156}, {3, 0, 150}});
@@ -141,12 +140,13 @@ const Scenario standingCover("combat/standing_cover", 120, [](Play& play) {
     const Vec3 spot{x, 0, 14};
     Node& stage = Arrange([&](Node& root) {
       AddCrate(root, spot + Vec3::Back * 1.1f, {1.1f, 2, 1.1f});
-      SoldierMain& soldier = AddSoldier(AddSquad(root), spot + Vec3{0, 0, 2}, 180);
+      SoldierManager& squad = AddSquad(root);
+      squad.DamageBulletRange = {1, 1};
+      SoldierMain& soldier = AddSoldier(squad, spot + Vec3{0, 0, 2}, 180);
       soldier.PreferCover = AddCoverPoint(root, spot, 180, kind);
       soldier.VisiblePlayerDistance = 40;
     });
     SoldierMain& soldier = *stage.GetInChildren<SoldierMain>();
-    soldier.DamagePerBullet = 1;
     const auto stepOut = [&] { return (stage.PointToLocal(soldier.Object().Position()).x - spot.x) * side; };
     const auto hidden = [&] { return soldier.InputCoverStand && Abs(stepOut()) < 0.3f; };
     play.Until("him to hide", hidden, 6);

@@ -1,5 +1,9 @@
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "game/combat/health_manager.h"
 #include "game/combat/weapons/guns_manager.h"
+#include "game/core/manage_dialog.h"
+#include "game/core/results/lost_gui.h"
 #include "tests/game/combat/officer_stage.h"
 
 namespace game {
@@ -45,6 +49,19 @@ TEST_F(OfficersWeapons, TheStoredAimSensitivityIsKeptToThePauseSlidersRange) {
     EnterWorld();
     EXPECT_EQ(Weapons().AIM_Sensibility_Coef, read) << stored;
   }
+}
+
+class OfficersHealth : public OfficerStage {};
+
+// The lost screen empties the reason when it closes, so no control brings one to the next death; the death by wounds
+// still does not rely on that.
+TEST_F(OfficersHealth, DeathByWoundsShowsNoEarlierReason) {
+  EnterWorld();
+  Config::MyAirplaneMaps->LostExplication = "an older reason";
+  Config::MyHealth->SetNewInjury(Vec3::Zero, 150);
+  Run(5);
+  ASSERT_TRUE(Config::MyCharacter->IsDead());
+  EXPECT_EQ(Config::MyManageDialog->myLostGui->txtExplication->Text, "你输了。..");
 }
 
 }  // namespace
