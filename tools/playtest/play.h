@@ -40,8 +40,9 @@ class Play {
 
   /// Loads the first scene, as starting the program does.
   void Launch();
-  /// Quits, and launches again with the same user folder.
-  void Restart();
+  /// Quits, and launches again with the same user folder. `arrange` runs in between, when the game exists but no scene
+  /// is loaded yet: a new start may arrange its stored preferences too.
+  void Restart(const std::function<void()>& arrange = {});
 
   void Frame();
   void Wait(float seconds);

@@ -73,9 +73,7 @@ const Scenario vehicles("shots/vehicle_chooser", 200, [](Play& play) {
 
 /// The game was first started a day and an hour ago, so a vehicle that waits a day is the player's on sight.
 const Scenario aDayLater("flow/a_day_later", 200, [](Play& play) {
-  constexpr std::int64_t StartOf2015 = 1420070400;
-  const std::int64_t firstLaunch = Device().UnixTime() - StartOf2015 - 25 * 3600;
-  Preferences::SetString("secfirstlaunch", std::to_string(firstLaunch));
+  StoreFirstLaunchAgo(25 * 3600);
   EnterWorld(play);
   SpawnOne& spot = StandByTheFreeCar(play);
   OpenChooser(play, spot);
