@@ -284,12 +284,11 @@ const Scenario holstered("combat/holstered", 60, [](Play& play) {
   Preferences::SetInt("equipment1", 99);
   Preferences::SetInt("equipment2", static_cast<int>(Weapon::M72));
   StartAt(play, Field());
+  const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 120}, 5000);
+  AddCrate(*dummy->Object().Parent(), {0, 0, 121}, {8, 6, 0.5f});
   play.Expect(Weapons().CurrentWeapon->Id == Weapon::Glock, "an unknown stored weapon to leave the default");
   play.Press(Key::T);
   play.Wait(1);
-
-  const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 120}, 5000);
-  AddCrate(*dummy->Object().Parent(), {0, 0, 121}, {8, 6, 0.5f});
   ShootAt(play, [&]() -> std::optional<Vec3> {
     if (Weapons().MyShootManager->NbShoot > 0) return {};
     return dummy->Object().Position() + Vec3::Up;
