@@ -73,6 +73,8 @@ class Play {
   void Shot(std::string_view name);
   bool TakesShots() const { return !options.ShotsFolder.empty(); }
 
+  /// Runs the frames from now on at another rate, as a slower or a faster device would.
+  void SetFrameRate(float framesPerSecond) { options.FramesPerSecond = framesPerSecond; }
   const PlayOptions& Options() const { return options; }
   float Seconds() const { return static_cast<float>(seconds); }
   float FrameLength() const { return 1 / options.FramesPerSecond; }

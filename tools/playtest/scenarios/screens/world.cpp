@@ -477,12 +477,17 @@ const Scenario slow("shots/low_frame_rate", 120, [](Play& play) {
   SetInt("FirstLaunchQuality", 1);
   EnterWorld(play);
   play.Press(Key::W);
-  const auto playAt = [](float rate, float seconds) { Game::Current().Run(seconds, rate); };
+  const float usual = play.Options().FramesPerSecond;
+  const auto playAt = [&](float rate, float seconds) {
+    play.SetFrameRate(rate);
+    play.Wait(seconds);
+  };
   playAt(20, 9);
   playAt(40, 10);
   playAt(20, 9);
   play.Expect(Config::Step == GameStepEnum::Playing, "a good sample to restart the count");
   playAt(20, 12);
+  play.SetFrameRate(usual);
   See(play, "running slowly", "low_frame_rate");
   play.Tap("LowFps/Yes");
   play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && GetInt("checklowfps") == 1,
