@@ -4,7 +4,7 @@
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/manage_dialog.h"
 #include "game/core/results/lost_gui.h"
-#include "tests/game/combat/officer_stage.h"
+#include "tests/game/officer_stage.h"
 
 namespace game {
 namespace {

@@ -236,10 +236,7 @@ bool IsWellDressed() {
 const Scenario wardrobe("flow/outfit_rules", 400, [](Play& play) {
   EnterWorld(play);
   EnterHeadquarters(play);
-  // The wardrobe has no use for some rules, so the man's starts with a few more.
-  const AvatarParts& tops = AvatarManager::MyAvatarCharacter->BodyAll;
-  tops[1]->Get<AvatarRules>()->RemoveHair = tops[2]->Get<AvatarRules>()->RemoveCap = true;
-  tops[3]->Get<AvatarRules>()->CanBeBlack = tops[4]->Get<AvatarRules>()->CanBeBlack = false;
+  // The rules that the authored wardrobe has no use for are the unit tests' to try.
   play.Tap("Outfit");
   Dice dice(3);
   const std::array controls = {"Top/Next", "Top/Next",     "Top/Previous", "Hair/Next",
