@@ -96,8 +96,9 @@ void Play::Launch() {
   Frame();
 }
 
-void Play::Restart() {
+void Play::Restart(const std::function<void()>& arrange) {
   run->Begin(options);
+  if (arrange) arrange();
   Launch();
 }
 

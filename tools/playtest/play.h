@@ -40,8 +40,9 @@ class Play {
 
   /// Loads the first scene, as starting the program does.
   void Launch();
-  /// Quits, and launches again with the same user folder.
-  void Restart();
+  /// Quits, and launches again with the same user folder. `arrange` runs in between, when the game exists but no scene
+  /// is loaded yet: a new start may arrange its stored preferences too.
+  void Restart(const std::function<void()>& arrange = {});
 
   void Frame();
   void Wait(float seconds);
@@ -72,6 +73,8 @@ class Play {
   void Shot(std::string_view name);
   bool TakesShots() const { return !options.ShotsFolder.empty(); }
 
+  /// Runs the frames from now on at another rate, as a slower or a faster device would.
+  void SetFrameRate(float framesPerSecond) { options.FramesPerSecond = framesPerSecond; }
   const PlayOptions& Options() const { return options; }
   float Seconds() const { return static_cast<float>(seconds); }
   float FrameLength() const { return 1 / options.FramesPerSecond; }

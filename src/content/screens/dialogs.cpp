@@ -1,6 +1,7 @@
 #include "content/screens/furniture.h"
 #include "content/screens/screens.h"
 #include "content/screens/service_parts.h"
+#include "game/combat/weapons/guns_manager.h"
 #include "game/core/developer/fps.h"
 #include "game/core/manage_dialog.h"
 #include "game/menus/canvas_fitting.h"
@@ -54,8 +55,8 @@ void AddSettings(Node& card, PauseGui& pause) {
 
   pause.txtAimSensi = AddLabel(card, "SensitivityLabel", Box(SettingsLeft, 364, SettingsWidth, 40), "", SettingLabel);
   Slider& sensitivity = AddSlider(card, "Sensitivity", Box(SettingsLeft + 16, 404, SettingsWidth - 32, 52));
-  sensitivity.MinValue = 0.2f;
-  sensitivity.MaxValue = 3;
+  sensitivity.MinValue = GunsManager::LeastAimSensitivity;
+  sensitivity.MaxValue = GunsManager::MostAimSensitivity;
   sensitivity.Step = 0.1f;
   sensitivity.Changed.Subscribe(pause, &PauseGui::OnClickAimSensitivity);
   pause.sliderAimSensitivity = sensitivity;

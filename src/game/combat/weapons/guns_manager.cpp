@@ -26,7 +26,7 @@ void GunsManager::OnCreate() {
   Config::MyGunsManager = this;
   AllGuns = Object().GetAllInChildren<GunOne>();
   Crosshair->HideCrosshair();
-  AIM_Sensibility_Coef = Preferences::GetFloat("aimsensitivity", 1);
+  AIM_Sensibility_Coef = Clamp(Preferences::GetFloat("aimsensitivity", 1), LeastAimSensitivity, MostAimSensitivity);
   for (int slot = 0; slot < 2; ++slot) {
     const Ref<GunOne> stored =
         GetGunByID(static_cast<Weapon>(Preferences::GetInt(Format("equipment{}", slot + 1), -1)));

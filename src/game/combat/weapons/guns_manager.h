@@ -19,6 +19,8 @@ class GunsManager : public Component, public HandlingSounds {
   float ShootWithoutAimTime = 1;  // seconds that the weapon stays up after an unaimed shot
   float AIM_SensibilityInit = 15, AIM_Sensibility = 15;
   float AIM_Sensibility_Coef = 1;  // the player's setting
+  /// The range of that setting, as the pause screen's slider offers it.
+  static constexpr float LeastAimSensitivity = 0.2f, MostAimSensitivity = 3;
   bool AutomaticReload = true;
   float HeadshotMultiplicator = 2;
   std::vector<Ref<GunOne>> AllGuns, AllColors;

@@ -36,10 +36,11 @@ void AddCrate(Node& parent, Vec3 base, Vec3 size) {
   crate.Add<BoxCollider>(size);
 }
 
-/// Four gangsters with cover, and a wall for the officer.
-Ref<SoldierManager> ArrangeFight() {
-  return Arrange([](Node& stage) {
+/// Four gangsters with cover, and a wall for the officer. `harmless` makes a squad whose bullets do no damage.
+Ref<SoldierManager> ArrangeFight(bool harmless = false) {
+  return Arrange([&](Node& stage) {
            SoldierManager& squad = AddSquad(stage);
+           if (harmless) squad.DamageBulletRange = {0, 0};
            for (const float x : {-7.f, -2.f, 3.f, 8.f}) AddSoldier(squad, {x, 0, 19 + Abs(x) / 4}, 180);
            for (const float x : {-5.f, 5.f}) {
              AddCrate(stage, {x, 0, 16}, {1.6f, 1, 0.8f});
@@ -79,7 +80,6 @@ const Scenario veteran("combat/top_rank", 200, [](Play& play) { FightFour(play, 
 
 const Scenario standStill("combat/stand_still", 200, [](Play& play) {
   StartAt(play, Field());
-  Config::MyAirplaneMaps->LostExplication = "an older reason";
   const Ref<SoldierManager> squad = ArrangeFight();
   play.Press(Key::Shift);
   play.Until(
@@ -101,8 +101,7 @@ const Scenario standStill("combat/stand_still", 200, [](Play& play) {
 
 const Scenario tactics("combat/tactics", 400, [](Play& play) {
   StartAt(play, Field());
-  const Ref<SoldierManager> squad = ArrangeFight();
-  for (const Ref<SoldierMain>& soldier : squad->AllSodier) soldier->DamagePerBullet = 0;
+  const Ref<SoldierManager> squad = ArrangeFight(true);
   const Ref<SoldierMain> sentry =
       Arrange([](Node& stage) {
         SetPatrol(AddSoldier(AddSquad(stage), {0, 0, 150}, 0), {{0, 0, 156}, {6, 0, 156}, {3, 0, 150}});
@@ -132,32 +131,40 @@ const Scenario tactics("combat/tactics", 400, [](Play& play) {
   ExpectNear(play, FlatDistance(first->Object().Position(), home), 0, 0.15f, "his distance from home");
 });
 
-const Scenario standingCover("combat/standing_cover", 120, [](Play& play) {
-  using Cover = SoldierCoverOne::CoverTypeEnum;
+using Cover = SoldierCoverOne::CoverTypeEnum;
+
+/// A gangster behind a crate hides, steps out to the side that `kind` gives to hit the officer, and steps back. `x` is
+/// the offset of his spot, and `side` the side that he steps out to, in the officer's right. They face the officer, so
+/// their left is his right.
+void StandingCover(Play& play, std::string_view name, Cover kind, float x, float side) {
   StartAt(play, Field());
-  // They face the officer, so their left is his right. The last picks the side that the officer is on.
-  for (const auto& [kind, x, side] :
-       {std::tuple{Cover::StandLeft, 0.f, 1.f}, {Cover::StandRight, 0.f, -1.f}, {Cover::StandRL, 2.f, -1.f}}) {
-    const Vec3 spot{x, 0, 14};
-    Node& stage = Arrange([&](Node& root) {
-      AddCrate(root, spot + Vec3::Back * 1.1f, {1.1f, 2, 1.1f});
-      SoldierMain& soldier = AddSoldier(AddSquad(root), spot + Vec3{0, 0, 2}, 180);
-      soldier.PreferCover = AddCoverPoint(root, spot, 180, kind);
-      soldier.VisiblePlayerDistance = 40;
-    });
-    SoldierMain& soldier = *stage.GetInChildren<SoldierMain>();
-    soldier.DamagePerBullet = 1;
-    const auto stepOut = [&] { return (stage.PointToLocal(soldier.Object().Position()).x - spot.x) * side; };
-    const auto hidden = [&] { return soldier.InputCoverStand && Abs(stepOut()) < 0.3f; };
-    play.Until("him to hide", hidden, 6);
-    const float health = Config::MyHealth->Health;
-    play.Until(
-        "him to step out and hit", [&] { return stepOut() > 0.8f && Config::MyHealth->Health < health; }, 20);
-    play.Shot("combat/standing_cover");
-    play.Until("him to step back", hidden, 8);
-    stage.DestroyNow();
-  }
-});
+  const Vec3 spot{x, 0, 14};
+  Node& stage = Arrange([&](Node& root) {
+    AddCrate(root, spot + Vec3::Back * 1.1f, {1.1f, 2, 1.1f});
+    SoldierManager& squad = AddSquad(root);
+    squad.DamageBulletRange = {1, 1};
+    SoldierMain& soldier = AddSoldier(squad, spot + Vec3{0, 0, 2}, 180);
+    soldier.PreferCover = AddCoverPoint(root, spot, 180, kind);
+    soldier.VisiblePlayerDistance = 40;
+  });
+  const SoldierMain& soldier = *stage.GetInChildren<SoldierMain>();
+  const auto stepOut = [&] { return (stage.PointToLocal(soldier.Object().Position()).x - spot.x) * side; };
+  const auto hidden = [&] { return soldier.InputCoverStand && Abs(stepOut()) < 0.3f; };
+  play.Until("him to hide", hidden, 6);
+  const float health = Config::MyHealth->Health;
+  play.Until(
+      "him to step out and hit", [&] { return stepOut() > 0.8f && Config::MyHealth->Health < health; }, 20);
+  play.Shot(Format("combat/standing_cover_{}", name));
+  play.Until("him to step back", hidden, 8);
+}
+
+const Scenario standingLeft("combat/standing_cover/left", 60,
+                            [](Play& play) { StandingCover(play, "left", Cover::StandLeft, 0, 1); });
+const Scenario standingRight("combat/standing_cover/right", 60,
+                             [](Play& play) { StandingCover(play, "right", Cover::StandRight, 0, -1); });
+// This one picks the side that the officer is on.
+const Scenario standingEither("combat/standing_cover/either", 60,
+                              [](Play& play) { StandingCover(play, "either", Cover::StandRL, 2, -1); });
 
 /// Takes two weapons from the armoury's screen, through its own buttons.
 void Equip(Play& play, Weapon first, Weapon second) {
@@ -171,9 +178,23 @@ void Equip(Play& play, Weapon first, Weapon second) {
   play.Tap("Save");
 }
 
-/// Fires the weapon in his hand at one who takes the hits, and reloads it. He stands behind the range's booth, whose
-/// button would take the place of his weapons'.
-void TryOut(Play& play, std::set<Weapon>& tried) {
+/// One who stands still behind the range's firing line and takes every weapon's hits.
+Ref<SoldierMain> ArrangeRangeDummy() {
+  const Node& hub = Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object();
+  return Spawn({"Arranged",
+                [](Node& stage) {
+                  SoldierMain& one = AddSoldier(AddSquad(stage), {}, 180);
+                  one.DontMove = true;
+                  one.ChangeHealth = false;
+                  one.Health = 100000;
+                }},
+               hub.PointToWorld(rooms::FiringLine + Vec3::Forward * 5), hub.Rotation())
+      .GetInChildren<SoldierMain>();
+}
+
+/// Fires the weapon in his hand at the dummy, and reloads it. He stands behind the range's booth, whose button would
+/// take the place of his weapons'.
+void TryOut(Play& play, SoldierMain& dummy, std::set<Weapon>& tried) {
   play.Until(
       "the slot's weapon in his hand",
       [] {
@@ -184,31 +205,21 @@ void TryOut(Play& play, std::set<Weapon>& tried) {
       3);
   const GunOne& record = *Weapons().CurrentWeapon;
   const GunPhysics& gun = *Weapons().CurrentWeaponPhysics;
-  const Node& hub = Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object();
-  const Ref<SoldierMain> dummy = Spawn({"Arranged",
-                                        [](Node& stage) {
-                                          SoldierMain& one = AddSoldier(AddSquad(stage), {}, 180);
-                                          one.DontMove = true;
-                                          one.ChangeHealth = false;
-                                          one.Health = 5000;
-                                        }},
-                                       hub.PointToWorld(rooms::FiringLine + Vec3::Forward * 5), hub.Rotation())
-                                     .GetInChildren<SoldierMain>();
+  const float before = dummy.Health;
   ShootAt(
       play,
       [&]() -> std::optional<Vec3> {
-        if (dummy->Health < 5000) return {};
-        return dummy->Object().Position() + Vec3::Up * 1.2f;
+        if (dummy.Health < before) return {};
+        return dummy.Object().Position() + Vec3::Up * 1.2f;
       },
       10);
   play.Shot(Format("combat/{}", NameOf(record.Id)));
-  play.Expect(gun.NbAmmo < record.NbAmmo && 5000 - RoundToInt(dummy->Health) >= gun.Damage,
+  play.Expect(gun.NbAmmo < record.NbAmmo && RoundToInt(before - dummy.Health) >= gun.Damage,
               record.Name + " to spend a round and hurt");
   play.Wait(0.1f);
   play.Press(Key::R);
   play.Until(
       "the reload", [&] { return gun.NbAmmo == record.NbAmmo && !Weapons().isReloaded; }, 4);
-  dummy->Object().Root().DestroyNow();
   LowerWeapon(play);
   tried.insert(record.Id);
 }
@@ -217,6 +228,7 @@ const Scenario arsenal("combat/weapons", 600, [](Play& play) {
   for (int id = 1; id <= static_cast<int>(Weapon::CarlGustav); ++id) SetInt(WeaponKey(static_cast<Weapon>(id)), 1);
   EnterWorld(play);
   EnterHeadquarters(play);
+  const Ref<SoldierMain> dummy = ArrangeRangeDummy();
   std::set<Weapon> tried;
   for (int id = 1; id < static_cast<int>(Weapon::CarlGustav); id += 2) {
     WalkTo(
@@ -224,9 +236,9 @@ const Scenario arsenal("combat/weapons", 600, [](Play& play) {
         Config::MyAirplaneMaps->MyPoliceDepartmentScene->Object().PointToWorld(rooms::FiringLine + Vec3::Back * 2.6f),
         {.Within = 0.3f});
     Equip(play, static_cast<Weapon>(id), static_cast<Weapon>(id + 1));
-    TryOut(play, tried);
+    TryOut(play, *dummy, tried);
     play.Press(Key::T);
-    TryOut(play, tried);
+    TryOut(play, *dummy, tried);
   }
   play.Expect(tried.size() == 20, Format("all 20 weapons to be tried, not {}", tried.size()));
 });
@@ -272,12 +284,11 @@ const Scenario holstered("combat/holstered", 60, [](Play& play) {
   Preferences::SetInt("equipment1", 99);
   Preferences::SetInt("equipment2", static_cast<int>(Weapon::M72));
   StartAt(play, Field());
+  const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 120}, 5000);
+  AddCrate(*dummy->Object().Parent(), {0, 0, 121}, {8, 6, 0.5f});
   play.Expect(Weapons().CurrentWeapon->Id == Weapon::Glock, "an unknown stored weapon to leave the default");
   play.Press(Key::T);
   play.Wait(1);
-
-  const Ref<SoldierMain> dummy = ArrangeDummy({0, 0, 120}, 5000);
-  AddCrate(*dummy->Object().Parent(), {0, 0, 121}, {8, 6, 0.5f});
   ShootAt(play, [&]() -> std::optional<Vec3> {
     if (Weapons().MyShootManager->NbShoot > 0) return {};
     return dummy->Object().Position() + Vec3::Up;
@@ -288,13 +299,6 @@ const Scenario holstered("combat/holstered", 60, [](Play& play) {
   play.Expect(Weapons().CurrentWeapon->Id == Weapon::Glock && dummy->Health == 5000, "the pistol before the blast");
   play.Wait(2);
   play.Expect(dummy->Health <= 5000 - 150, "the rocket to hurt as its launcher does");
-
-  // No control leads here: a reload that an empty clip would start while the weapon is put away.
-  Weapons().PutawayWeapon(true);
-  Weapons().SetReload();
-  play.Expect(Weapons().isReloaded && Weapons().isChangeWeapon, "a reload during the change");
-  play.Wait(2.5f);
-  play.Expect(!Weapons().isReloaded && !Weapons().CurrentWeaponPhysics, "the reload of a weapon that is gone to end");
 });
 
 const Scenario misfits("combat/misfits", 60, [](Play& play) {

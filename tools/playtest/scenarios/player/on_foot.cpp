@@ -152,6 +152,9 @@ const Scenario car("officer/car", 90, [](Play& play) {
 const Scenario camera("officer/camera", 90, [](Play& play) {
   const Anchor start = At(Place::Runway14L).Moved(0, 30);
   StartAt(play, start);
+  constexpr float WallFace = -3.8f;  // behind where he starts
+  AddBlock(start, {0, 2, WallFace - 0.2f}, {8, 4, 0.4f});
+  const auto along = [&](Vec3 point) { return Pose{start.Position, start.Rotation()}.ToLocal(point).z; };
   CameraMove& rig = *Config::MyCamera;
   Hold({.Vertical = 1});
   play.Wait(3);
@@ -165,10 +168,13 @@ const Scenario camera("officer/camera", 90, [](Play& play) {
   Hold({});
   play.Wait(0.5f);
 
-  AddBlock({OfficerPosition(), start.Heading}, {0, 2, -1.7f}, {8, 4, 0.4f});
-  play.Wait(0.2f);
-  play.Expect(Officer().Object().PointToLocal(rig.Object().Position()).z > -1.45f,
-              "the camera to stay out of the wall");
+  // He backs up to the wall, which comes between him and where the camera would be.
+  Hold({.Vertical = -1});
+  play.Until(
+      "him to back up to the wall", [&] { return along(OfficerPosition()) - WallFace < 1.8f; }, 30);
+  Hold({});
+  play.Wait(0.5f);
+  play.Expect(along(rig.Object().Position()) > WallFace + 0.05f, "the camera to stay out of the wall");
 });
 
 /// A mission's intro: its shot in slow motion lasts as long in real time at any frame rate, and the skip button ends

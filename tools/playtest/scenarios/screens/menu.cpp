@@ -79,7 +79,9 @@ const Scenario officers("shots/officers", 120, [](Play& play) {
 
   play.Tap("Officer4");
   See(play, "47h 59m", "officers_waiting");
-  Device().UnixTime = [later = Device().UnixTime() + 2 * 86400 + 1] { return later; };
+  // The player comes back two days later.
+  play.Restart([] { StoreFirstLaunchAgo(2 * 86400 + 60); });
+  play.Tap("Officers");
   play.Tap("Officer4");
   See(play, "职位：<color=orange>5 / 8");
   play.Press(Key::Escape);
@@ -90,20 +92,23 @@ const Scenario officers("shots/officers", 120, [](Play& play) {
 
 const Scenario shop("shots/shop", 120, [](Play& play) {
   SkipFirstLaunch();
-  play.Launch();
+  // The build's page, and a device whose browser only notes what it is asked to open.
   platform::Settings().Facebook = "https://example.com/maker";
   const auto opened = std::make_shared<std::vector<std::string>>();
   Device().OpenLink = [opened](const std::string& link) { opened->push_back(link); };
-  std::int64_t now = Device().UnixTime();
-  Device().UnixTime = [&now] { return now; };
-  const auto visitPage = [&](int seconds) {
+  play.Launch();
+  // The page takes the focus, the game runs on behind it, and the player comes back to the game's window after
+  // `seconds`. Returns whether the game said where to look instead.
+  const auto visitPage = [&](float seconds) {
     play.Tap("Follow");
+    Game::Current().SetFocused(false);
     play.Wait(0.5f);
     play.Shot("shop_follow");
-    Game::Current().SetFocused(false);
-    now += seconds;
+    const bool toldWhere = play.Shows("Find us on");
+    play.Wait(seconds - 0.5f);
     Game::Current().SetFocused(true);
     play.Wait(1.5f);
+    return toldWhere;
   };
 
   play.Tap("Shop");
@@ -112,22 +117,20 @@ const Scenario shop("shots/shop", 120, [](Play& play) {
   WatchVideo(play, "Watch");
   play.Expect(Config::COINS == 1000, "only the finished video to pay");
   play.Tap("FacebookTab");
-  visitPage(4);
+  visitPage(3);
   See(play, "Reward not earned");
-  visitPage(5);
+  visitPage(6);
   See(play, "ALREADY", "shop_followed");
-  visitPage(5);
+  visitPage(6);
   play.Expect(Config::COINS == 2000 && *opened == std::vector(3, platform::Settings().Facebook),
               "a follow to open its page and to pay once");
   play.Tap("YoutubeTab");
-  visitPage(5);
-  play.Expect(play.Shows("Find us on Youtube") && opened->size() == 3, "a network without a page to say what to do");
+  play.Expect(visitPage(6) && opened->size() == 3, "a network without a page to say what to do");
   play.Tap("EarnTab");
   See(play, "earned on duty", "shop_earn");
   play.Tap("Shop/Close");
   See(play, "3 000");
   play.Expect(GetInt("coins") == 3000, "both follows to pay");
-  Device().UnixTime = [now] { return now; };
 });
 
 const Scenario complete("flow/full_completion", 30, [](Play& play) {

@@ -1,6 +1,7 @@
 #include "playtest/scenarios/screens/steps.h"
 
 #include "content/map/places.h"
+#include "engine/storage/device.h"
 #include "engine/ui/overlay.h"
 #include "game/vehicles/spawn_one.h"
 
@@ -36,6 +37,11 @@ SpawnOne& StandByTheFreeCar(Play& play) {
   SpawnOne& spot = SpotAt(content::At(content::SpotRow::HeadquartersParking, 0).Position);
   PlaceOfficer(play, *spot.SpawnCharacter);
   return spot;
+}
+
+void StoreFirstLaunchAgo(std::int64_t seconds) {
+  constexpr std::int64_t StartOf2015 = 1420070400;  // where the stored count of seconds begins
+  Preferences::SetString("secfirstlaunch", std::to_string(Device().UnixTime() - StartOf2015 - seconds));
 }
 
 }  // namespace playtest

@@ -20,5 +20,8 @@ void DismissAd(Play& play);
 void EnterHeadquarters(Play& play);
 /// The car that is free to take at the headquarters, with the officer beside it.
 SpawnOne& StandByTheFreeCar(Play& play);
+/// Stores the game's first launch as `seconds` before now, as if the player had started it then: for a start to
+/// arrange.
+void StoreFirstLaunchAgo(std::int64_t seconds);
 
 }  // namespace playtest

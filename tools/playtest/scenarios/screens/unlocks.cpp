@@ -73,9 +73,7 @@ const Scenario vehicles("shots/vehicle_chooser", 200, [](Play& play) {
 
 /// The game was first started a day and an hour ago, so a vehicle that waits a day is the player's on sight.
 const Scenario aDayLater("flow/a_day_later", 200, [](Play& play) {
-  constexpr std::int64_t StartOf2015 = 1420070400;
-  const std::int64_t firstLaunch = Device().UnixTime() - StartOf2015 - 25 * 3600;
-  Preferences::SetString("secfirstlaunch", std::to_string(firstLaunch));
+  StoreFirstLaunchAgo(25 * 3600);
   EnterWorld(play);
   SpawnOne& spot = StandByTheFreeCar(play);
   OpenChooser(play, spot);
@@ -238,10 +236,7 @@ bool IsWellDressed() {
 const Scenario wardrobe("flow/outfit_rules", 400, [](Play& play) {
   EnterWorld(play);
   EnterHeadquarters(play);
-  // The wardrobe has no use for some rules, so the man's starts with a few more.
-  const AvatarParts& tops = AvatarManager::MyAvatarCharacter->BodyAll;
-  tops[1]->Get<AvatarRules>()->RemoveHair = tops[2]->Get<AvatarRules>()->RemoveCap = true;
-  tops[3]->Get<AvatarRules>()->CanBeBlack = tops[4]->Get<AvatarRules>()->CanBeBlack = false;
+  // The rules that the authored wardrobe has no use for are the unit tests' to try.
   play.Tap("Outfit");
   Dice dice(3);
   const std::array controls = {"Top/Next", "Top/Next",     "Top/Previous", "Hair/Next",

@@ -209,8 +209,10 @@ const Scenario runAfterRun("flow/run_after_run", 600, [](Play& play) {
   SetInt("rank", 1000);
   EnterWorld(play);
   const ManageDialog& dialog = *Config::MyManageDialog;
-  const auto winsARecord = [&](MissionOne& mission) {
-    PlaceOfficer(play, *mission.mySpawn->SpawnCharacter);
+  // He starts, and after a loss comes back, where the next mission begins.
+  const auto winsARecord = [&] {
+    MissionOne& mission = *Config::myMissionManager->GetNextMission();
+    play.Expect(StandsAt(*mission.mySpawn->SpawnCharacter), "him to stand at the next mission's start");
     BeginMission(play, mission);
     UseDeveloperPanel(play, {"Win"});
     const bool record = play.Within(5, [&] { return play.Shows("New record"); });
@@ -219,7 +221,7 @@ const Scenario runAfterRun("flow/run_after_run", 600, [](Play& play) {
     play.Wait(4);
     return record;
   };
-  play.Expect(winsARecord(*Maps().AllMissions[0]), "the first win to be a record");
+  play.Expect(winsARecord(), "the first win to be a record");
 
   Board(play, StandByTheFreeCar(play));
   play.Press(Key::Tab);
@@ -229,7 +231,7 @@ const Scenario runAfterRun("flow/run_after_run", 600, [](Play& play) {
   LeaveResult(play, *dialog.myLostGui->BtNextMission);
 
   // The lost call-out's wish to stay aboard is gone, or he would not step out after this one.
-  play.Expect(!winsARecord(*Maps().AllMissions[0]), "a win below the highest rank to be no record");
+  play.Expect(!winsARecord(), "a win below the highest rank to be no record");
 });
 
 const Scenario unlockOffer("flow/unlock_offer", 200, [](Play& play) {
@@ -503,12 +505,17 @@ const Scenario slow("shots/low_frame_rate", 120, [](Play& play) {
   SetInt("FirstLaunchQuality", 1);
   EnterWorld(play);
   play.Press(Key::W);
-  const auto playAt = [](float rate, float seconds) { Game::Current().Run(seconds, rate); };
+  const float usual = play.Options().FramesPerSecond;
+  const auto playAt = [&](float rate, float seconds) {
+    play.SetFrameRate(rate);
+    play.Wait(seconds);
+  };
   playAt(20, 9);
   playAt(40, 10);
   playAt(20, 9);
   play.Expect(Config::Step == GameStepEnum::Playing, "a good sample to restart the count");
   playAt(20, 12);
+  play.SetFrameRate(usual);
   See(play, "running slowly", "low_frame_rate");
   play.Tap("LowFps/Yes");
   play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && GetInt("checklowfps") == 1,
