@@ -209,11 +209,13 @@ Routine TeachTakeOff(Text startEngine, Text praise, Text takeOff) {
   co_await Wait(2);
 }
 
-Routine UntilLandingSpeed() {
+Routine UntilLandingSpeed(bool gearFirst) {
   Show(Controls().TutoGazLand);
-  Show(Controls().TutoGears, !Aircraft().GearON);
-  while (!Aircraft().GearON) co_await Poll();
-  Hide(Controls().TutoGears);
+  if (gearFirst && !Aircraft().GearON) {
+    Show(Controls().TutoGears);
+    while (!Aircraft().GearON) co_await Poll();
+    Hide(Controls().TutoGears);
+  }
   while (Aircraft().Speed > Aircraft().GROUND_LAND_SPEEDFWD_BEFORECRASH) co_await Poll();
   Hide(Controls().TutoGazLand);
 }

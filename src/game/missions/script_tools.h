@@ -132,7 +132,8 @@ Routine UntilRotorRuns();
 Routine UntilOnFoot();
 Routine UntilAirborne(float thenWait);
 Routine TeachTakeOff(Text startEngine, Text praise, Text takeOff);
-Routine UntilLandingSpeed();
+/// With `gearFirst`, a raised gear must come down before the speed is watched.
+Routine UntilLandingSpeed(bool gearFirst);
 /// `thenWait` seconds after touching down, asks for the brake.
 Routine BrakeAfterLanding(Flight surface, float thenWait, Text text, bool withHint);
 

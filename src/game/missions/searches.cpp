@@ -79,7 +79,7 @@ void RadarSearch::MarkOnScreen(const Node& target) const {
 Routine RadarSearch::TalkDown(float fromDistance) {
   co_await UntilWithin(fromDistance);
   Say(Aircraft().GearON ? msg7 : msg77);
-  co_await UntilLandingSpeed();
+  co_await UntilLandingSpeed(true);
   co_await BrakeAfterLanding(Flight::Ground, 0.2f, msg8, true);
 }
 

@@ -298,7 +298,7 @@ Routine FollowMe::MessageInstruction() {
   Say(msgWarning, 12);
   while (stepFollowing != 2) co_await Poll();
   Say(msg7);
-  co_await UntilLandingSpeed();
+  co_await UntilLandingSpeed(true);
   co_await BrakeAfterLanding(Flight::Ground, 1, msg8, true);
 }
 

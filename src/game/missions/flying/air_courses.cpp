@@ -31,7 +31,7 @@ Routine CheckMain::MessageInstruction() {
   Say(msgWarning, 10);
   while (!isMissionOK) co_await Poll();
   Say(msg7);
-  co_await UntilLandingSpeed();
+  co_await UntilLandingSpeed(false);
   co_await BrakeAfterLanding(Flight::Water, 1, msg8, true);
 }
 

@@ -145,7 +145,7 @@ Routine CanadairAircraft::MessageInstruction() {
   Lead(DestinationPos2, DestinationPos1);
   Say(msg6);
   co_await UntilWithin(550);
-  co_await UntilLandingSpeed();
+  co_await UntilLandingSpeed(false);
   co_await UntilAircraftIs(Flight::Water);
   Show(Controls().TutoBrake);
 }

@@ -37,7 +37,7 @@ Routine Tutorial::MessageInstruction() {
   Say(msg6);
   co_await UntilWithin(1400);
   Say(msg7);
-  co_await UntilLandingSpeed();
+  co_await UntilLandingSpeed(false);
   co_await BrakeAfterLanding(Flight::Ground, 0, msg8, true);
 }
 
@@ -210,7 +210,7 @@ Routine TransportTraffic::MessageInstruction() {
   co_await UntilWithin(1500);
   Aircraft().SetMaxSpeed(60);
   Say(msg7);
-  co_await UntilLandingSpeed();
+  co_await UntilLandingSpeed(true);
   co_await BrakeAfterLanding(Flight::Ground, 0.2f, msgBrake, true);
 }
 

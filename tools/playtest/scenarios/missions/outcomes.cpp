@@ -2,6 +2,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/manage_mission.h"
 #include "game/core/mission_one.h"
+#include "game/core/results/loading_mission_gui.h"
 #include "game/core/results/lost_gui.h"
 #include "game/missions/flying/air_courses.h"
 #include "game/missions/flying/photography.h"
@@ -9,6 +10,7 @@
 #include "game/player/control_manager.h"
 #include "game/player/input/buttons.h"
 #include "game/player/officer/character.h"
+#include "game/vehicles/aircraft/aircraft_physics.h"
 #include "game/vehicles/spawn_one.h"
 #include "playtest/autopilots/walk.h"
 #include "playtest/scenarios/missions/solutions.h"
@@ -147,6 +149,54 @@ void CutPhotoShort(Play& play, TutorialHeliPhoto& script) {
 const Scenario photoCut("missions/photo-closed-mid-shot", 400, [](Play& play) {
   WinMission(play, {13, "TutorialHeliPhoto", CutPhotoShort}, ArriveAt(play, 13));
 });
+
+/// With the gear raised on the way, only a flight that teaches the gear waits for it before the slowing-down hint goes;
+/// the first flight only asks to slow down.
+struct GearLesson {
+  int Id;
+  Place Runway;
+  bool AsksForGear;
+};
+
+constexpr int RetractingGear = static_cast<int>(Config::AircraftEnum::Cesna);
+
+const std::vector<Scenario> landingHints = [] {
+  std::vector<Scenario> all;
+  for (const GearLesson lesson :
+       {GearLesson{91, Place::PortRunway, false}, GearLesson{96, Place::CarrierStern, true}}) {
+    all.emplace_back("missions/landing-hints/" + SolutionOf(lesson.Id).Name, 400, [lesson](Play& play) {
+      for (const Solution& story : StorySolutions()) SetInt(Format("mission_{}", story.Id), 3);
+      SetInt(Format("vehicle-{}", RetractingGear), 1);
+      EnterWorld(play);
+      MissionOne& mission = *Config::myMissionManager->GetMissionById(lesson.Id);
+      PlaceOfficer(play, *mission.mySpawn->SpawnCharacter);
+      Board(play, *mission.mySpawn, true, RetractingGear);
+      play.Tap(Config::MyManageDialog->myLoadingGui->BtGo, 30);
+      const ControlManager& controls = *Config::MyControl;
+      play.Expect(controls.MyAircraft && controls.MyAircraft->hasAnimGear, "an aircraft whose gear retracts");
+      WatchIntro(play);
+      TakeOff(play, 40, {.Stick = 0.7f});
+      play.Tap(controls.ctrlGears->Object());
+      play.Until("the gear to go up", [&] { return !controls.MyAircraft->GearON; });
+      bool slowDown = false, gear = false;
+      const Condition watch = [&] {
+        slowDown |= controls.TutoGazLand->IsActive();
+        gear |= controls.TutoGears->IsActive();
+        return false;
+      };
+      const Anchor runway = At(lesson.Runway);
+      // Waits within reach of the runway for the landing hints, which may come after a set time in the air.
+      const Vec3 centre = runway.Local(0, 160, -1000);
+      const auto round = [&] { return centre + DirectionOf(HeadingOf(OwnVehicle().Position() - centre) + 45) * 300; };
+      FlyTo(play, round, {.Within = 0, .Stick = 0.7f, .StopWhen = [&] { return watch() || slowDown; }});
+      LandAircraft(play, runway, {.Stick = 0.7f, .StopWhen = watch});
+      play.Until("the win", [] { return Config::Step == GameStepEnum::Won; });
+      play.Expect(slowDown, "the hint to slow down");
+      play.Expect(gear == lesson.AsksForGear, lesson.AsksForGear ? "the hint for the gear" : "no hint for the gear");
+    });
+  }
+  return all;
+}();
 
 /// All is done but the story's last mission and one side mission.
 const Scenario complete("missions/everything-won", 400, [](Play& play) {
