@@ -316,4 +316,16 @@ bool AvatarUI::CheckLocks() {
   return CorrectAvatar;
 }
 
+bool AvatarUI::ShowsDraftWithinRules() const {
+  const AvatarCharacter& model = *AvatarManager::MyAvatarCharacter;
+  const Ref<Node> hair = AvatarManager::GetActivePart(model.HairAll), cap = AvatarManager::GetActivePart(model.CapAll);
+  const AvatarRules& top = *AvatarManager::GetActivePart(model.BodyAll)->Get<AvatarRules>();
+  const Ref<AvatarRules> capRules = RulesOf(cap);
+  const bool bare = top.RemoveHair || (capRules && capRules->RemoveHair);
+  const bool banned = hair && std::ranges::count(top.BlacklistHair, hair) > 0 && !(cap && cap == top.CapWhitelistHair);
+  return &top.Object() == model.BodyAll[DraftAvatar.BodyModel].Get() && bare == !hair &&
+         bare == (DraftAvatar.HairModel < 0) && !banned && !(top.RemoveCap && cap) &&
+         (top.CanBeBlack || DraftAvatar.FaceColor != 5);
+}
+
 }  // namespace game

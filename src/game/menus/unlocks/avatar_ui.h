@@ -33,6 +33,9 @@ class AvatarUI : public OrbitScreen {
   void OnClickGlass(int sens);
   void OnClickSex(bool male);
   void OnClickSave(bool yes);
+  /// Whether the model shows the draft, and the draft keeps the rules of its top and its cap: what every change must
+  /// leave true.
+  bool ShowsDraftWithinRules() const;
 
  private:
   enum class Part { Hair, Body, Pants, Cap, Glasses };

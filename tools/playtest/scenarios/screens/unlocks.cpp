@@ -220,19 +220,6 @@ const Scenario outfit("shots/outfit", 200, [](Play& play) {
               "the outfit to be kept");
 });
 
-/// Whether what the model shows is the draft, and the draft keeps the rules of its top and its cap.
-bool IsWellDressed() {
-  const AvatarCharacter& model = *AvatarManager::MyAvatarCharacter;
-  const AvatarSetting& draft = AvatarManager::MyAvatarUI->DraftAvatar;
-  const Ref<Node> hair = AvatarManager::GetActivePart(model.HairAll), cap = AvatarManager::GetActivePart(model.CapAll);
-  const AvatarRules& top = *AvatarManager::GetActivePart(model.BodyAll)->Get<AvatarRules>();
-  const Ref<AvatarRules> capRules = cap ? cap->Get<AvatarRules>() : nullptr;
-  const bool bare = top.RemoveHair || (capRules && capRules->RemoveHair);
-  const bool banned = hair && std::ranges::count(top.BlacklistHair, hair) > 0 && !(cap && cap == top.CapWhitelistHair);
-  return &top.Object() == model.BodyAll[draft.BodyModel].Get() && bare == !hair && bare == (draft.HairModel < 0) &&
-         !banned && !(top.RemoveCap && cap) && (top.CanBeBlack || draft.FaceColor != 5);
-}
-
 const Scenario wardrobe("flow/outfit_rules", 400, [](Play& play) {
   EnterWorld(play);
   EnterHeadquarters(play);
@@ -245,7 +232,8 @@ const Scenario wardrobe("flow/outfit_rules", 400, [](Play& play) {
     play.Tap(gender);
     for (int turn = 0; turn < 300; ++turn) {
       if (const Ref<Node> button = play.FindWidget(dice.Pick(controls))) play.Tap(button);
-      play.Expect(IsWellDressed(), Format("a compatible outfit after {} changes", turn + 1));
+      play.Expect(AvatarManager::MyAvatarUI->ShowsDraftWithinRules(),
+                  Format("a compatible outfit after {} changes", turn + 1));
     }
   }
 });
