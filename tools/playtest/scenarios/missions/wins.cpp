@@ -53,11 +53,12 @@ void WinMission(Play& play, const Solution& solution, MissionScript& script) {
   const int coins = Config::COINS, stars = Config::STARS;
   const float began = play.Seconds();
   std::string hidden;
-  const auto* chase = dynamic_cast<const FollowMission*>(&script);
+  // The script goes with the mission's objects once the win is over, while the watch goes on to the end.
+  const Ref<const FollowMission> chase = dynamic_cast<const FollowMission*>(&script);
   float widestGap = 0;
   const auto watch = play.EachFrame([&] {
     if (hidden.empty() && Config::MyManageDialog->myMissionGui->Object().IsActive()) hidden = HiddenWrites();
-    if (chase && chase->stepFollowing == 1 && !script.isFinnished) widestGap = Max(widestGap, chase->Distance);
+    if (chase && chase->stepFollowing == 1 && !chase->isFinnished) widestGap = Max(widestGap, chase->Distance);
   });
   solution.Solve(play, script);
   play.Until(
