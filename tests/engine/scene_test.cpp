@@ -245,6 +245,7 @@ TEST_F(Scene, AnActionPostedWhileTheQueueDrainsRunsInTheNextFrame) {
 
 TEST_F(Scene, WorkersGiveWayToTheGameByTheirPriority) {
   const int game = getpriority(PRIO_PROCESS, 0);
+  if (game > 19 - 10) GTEST_SKIP() << "the tests run too near the lowest priority to see the workers' below it";
   constexpr LoadingPriority Priorities[] = {LoadingPriority::High, LoadingPriority::Normal, LoadingPriority::Low};
   std::array<int, 3> niceness{};
   for (int i = 0; i < 3; ++i) {
