@@ -55,6 +55,7 @@ std::vector<float> Cycle(Wave shape, double hz, double top, int size) {
 class Ladder {
  public:
   float At(Wave shape, float phase, float hz) {
+    if (!(hz > 0)) return 0;
     const float rung = Max(std::log2(hz / LowestHz) * RungsPerOctave, 0);
     const int below = static_cast<int>(rung);
     if (below + 1 >= Rungs) return 0;
