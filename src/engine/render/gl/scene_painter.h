@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/device.h"

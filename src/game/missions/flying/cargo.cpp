@@ -152,7 +152,7 @@ void DockerBoat::EventGetOneMoreTrash(bool ok) {
 }
 
 void DockerBoat::OnWin() {
-  RespawnAtMission(13);
+  RespawnAtMission(43);
   Celebrate({msgOK, 3.5f, false});
 }
 
