@@ -1,11 +1,21 @@
 #include "playtest/scenarios/screens/steps.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/map/places.h"
 #include "engine/storage/device.h"
+#include "engine/storage/files.h"
 #include "engine/ui/overlay.h"
 #include "game/vehicles/spawn_one.h"
 
 namespace playtest {
+
+int SavedInt(std::string_view key, int fallback) {
+  const auto file =
+      nlohmann::json::parse(Files::Read(Files::InDataFolder("preferences.json")).value_or(""), nullptr, false);
+  const auto value = file.is_object() ? file.find(key) : file.end();
+  return file.is_object() && value != file.end() && value->is_number_integer() ? value->get<int>() : fallback;
+}
 
 void See(Play& play, std::string_view text, std::string_view picture) {
   play.Until(

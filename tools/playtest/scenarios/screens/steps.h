@@ -11,6 +11,8 @@ namespace playtest {
 using Preferences::GetInt;
 using Preferences::SetInt;
 
+/// What a kill at this moment would leave of a stored number: the value in the saved file, or `fallback`.
+int SavedInt(std::string_view key, int fallback = 0);
 /// Lets the screen settle, checks that it shows `text`, and takes its picture.
 void See(Play& play, std::string_view text, std::string_view picture = {});
 /// Taps a button that asks for a rewarded video, and closes the video at its end or before.

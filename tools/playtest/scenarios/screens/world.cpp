@@ -81,7 +81,7 @@ const Scenario hud("shots/hud", 120, [](Play& play) {
 
   play.Tap("Rank");
   play.Expect(Clock::Scale() == 0, "the rank screen to stop the game");
-  play.Until("the bar to arrive", [] { return GetInt("lastrankshow") == 4500; });
+  play.Until("the bar to arrive, and the rank it shows to be saved", [] { return SavedInt("lastrankshow") == 4500; });
   See(play, "Current", "ranks");
   play.Expect(GetInt("vehicle-111") == 1 && GetInt("gun-Remington") == 1 && GetInt("vehicle-202") == 0,
               "the gifts of the tiers passed");
@@ -518,8 +518,11 @@ const Scenario slow("shots/low_frame_rate", 120, [](Play& play) {
   play.SetFrameRate(usual);
   See(play, "running slowly", "low_frame_rate");
   play.Tap("LowFps/Yes");
-  play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && GetInt("checklowfps") == 1,
+  play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && SavedInt("checklowfps") == 1,
               "low graphics and a running game");
+  play.Expect(SavedInt("quality", 99) == -1, "the choice to be saved at once");
+  play.Restart();
+  play.Expect(Config::Quality == QualityEnum::Low, "the next launch to start with low graphics");
 });
 
 const Scenario smallDevice("flow/low_memory", 120, [](Play& play) {
