@@ -1,4 +1,5 @@
-// Whether the network reaches the services, found out as a phone's system would: without sending anything.
+// Whether the network reaches the services: a connection to one of their servers is opened, and closed again before
+// any request.
 
 #include <fcntl.h>
 #include <ifaddrs.h>
@@ -7,6 +8,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/math/text.h"
 #include "engine/scene/background.h"
