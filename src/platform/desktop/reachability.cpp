@@ -1,7 +1,6 @@
 // Whether the network reaches the services: a connection to one of their servers is opened, and closed again before
 // any request.
 
-#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
