@@ -35,7 +35,7 @@ enum class Place {
   HeadquartersDoor,  // at the door, facing out; so are the other two police doors
   HeadquartersYard,  // before the door
   HeadquartersRoof,
-  HeadquartersKerb,  // in the street at the end of the walk from the door, facing west along the kerb to the bank
+  HeadquartersKerb,  // in the street 12 m east of the walk from the door, facing west along the kerb to the bank
   BankFront,         // the forecourt, 60 x 36 m clear, facing the bank, whose door is 20 m ahead
   BankDoor,          // facing out
   BankBackDoor,      // facing out, on a yard 60 x 20 m clear that opens on the street
