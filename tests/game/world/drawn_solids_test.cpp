@@ -19,8 +19,6 @@ constexpr int SightLayer = 30;  // which nothing in the game uses
 constexpr float Reach = 3;      // metres out from a face, whence it is looked at
 constexpr float Slack = 0.6f;   // how far a solid may stand out of what draws it
 
-/// The real world on each level of quality, with every solid collider looked at from outside: what the eye meets there
-/// must be drawn, or a car would stop dead against nothing.
 std::string Rounded(Vec3 v) { return Format("{:.0f}, {:.0f}, {:.0f}", v.x, v.y, v.z); }
 
 std::string FirstOf(const std::vector<std::string>& lines) {
@@ -29,6 +27,8 @@ std::string FirstOf(const std::vector<std::string>& lines) {
   return text;
 }
 
+/// The real world on each level of quality, with every solid collider looked at from outside: what the eye meets there
+/// must be drawn, or a car would stop dead against nothing.
 class DrawnSolids : public OfficerStage {
  protected:
   struct Finding {
