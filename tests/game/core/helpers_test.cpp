@@ -102,5 +102,22 @@ TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
   EXPECT_FALSE(speaker.CanvasInstruction->IsActive());
 }
 
+TEST(Instructor, ComplainsOfATagThatThePlayerWouldRead) {
+  Game game;
+  Node& node = Node::Create("Speaker");
+  auto& speaker = node.Add<Instructor>();
+  speaker.CanvasInstruction = node.AddChild("Panel");
+  speaker.InstructionText = speaker.CanvasInstruction->Add<Label>();
+  speaker.audioType = node.Add<SoundSource>();
+  for (const auto& [text, broken] : {std::pair{"去<color=red>猎屋</color>", false},
+                                     {"<color=lime>太棒了</color>，你还活着</color>！", false},
+                                     {"获取<color=lime>道具/color>以恢复", true},
+                                     {"<color=orange>使用GPS</color]查找</color>。", true}}) {
+    const Log::Capture log;
+    speaker.SetInstruction(text, 1, 0);
+    EXPECT_EQ(log.Contains("broken tag"), broken) << text;
+  }
+}
+
 }  // namespace
 }  // namespace game
