@@ -81,13 +81,19 @@ TEST(Utils, SoundFadesOutBehindAPausedGameAndGetsItsVolumeBack) {
   EXPECT_EQ(music.Volume, 0.8f);
 }
 
-TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
-  Game game;
+/// An instructor with its panel, its line and its typing sound.
+Instructor& MakeSpeaker() {
   Node& node = Node::Create("Speaker");
   auto& speaker = node.Add<Instructor>();
   speaker.CanvasInstruction = node.AddChild("Panel");
   speaker.InstructionText = speaker.CanvasInstruction->Add<Label>();
   speaker.audioType = node.Add<SoundSource>();
+  return speaker;
+}
+
+TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
+  Game game;
+  Instructor& speaker = MakeSpeaker();
 
   speaker.SetInstruction("replaced", 0.1f, 0);
   speaker.SetInstruction("去<color=red>猎屋</color>", 2, 0.3f);
@@ -104,11 +110,7 @@ TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
 
 TEST(Instructor, ComplainsOfATagThatThePlayerWouldRead) {
   Game game;
-  Node& node = Node::Create("Speaker");
-  auto& speaker = node.Add<Instructor>();
-  speaker.CanvasInstruction = node.AddChild("Panel");
-  speaker.InstructionText = speaker.CanvasInstruction->Add<Label>();
-  speaker.audioType = node.Add<SoundSource>();
+  Instructor& speaker = MakeSpeaker();
   for (const auto& [text, broken] : {std::pair{"去<color=red>猎屋</color>", false},
                                      {"<color=lime>太棒了</color>，你还活着</color>！", false},
                                      {"获取<color=lime>道具/color>以恢复", true},
