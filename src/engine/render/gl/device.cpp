@@ -6,6 +6,7 @@
 
 #include "engine/render/atmosphere.h"
 #include "engine/scene/log.h"
+#include "engine/storage/device.h"
 
 namespace engine::gl {
 namespace {
@@ -108,7 +109,9 @@ struct Device::Copy {
 
 Device::Device() : Name(Text(GL_RENDERER)), garbage(std::make_shared<Garbage>()) {
   glGetIntegerv(GL_MAX_SAMPLES, &MaxSamples);
-  const bool software = Name.find("llvmpipe") != std::string::npos || Name.find("softpipe") != std::string::npos;
+  // Drawn on the processor, extra samples cost nearly as much as extra pixels.
+  const bool software = IsSoftwareRenderer(Name);
+  if (software) MaxSamples = 1;
   affordsFineFiltering = !software && Text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos;
 }
 
