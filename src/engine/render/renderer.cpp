@@ -48,7 +48,7 @@ void GatherScene(DrawQueue& queue) {
   for (View* view : World<RenderScene>().Views) {
     if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
     const BoundingSphere sphere = view->WorldSphere();
-    if (!queue.Seen().Holds(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
+    if (!queue.MayShow(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
     if (pixels >= (shadows ? SmallestCasterRadius : SmallestRadius)) view->Submit(queue);
   }
