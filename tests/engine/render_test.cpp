@@ -3,6 +3,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/model_picture.h"
 #include "engine/input/screen.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/particle_emitter.h"
@@ -140,6 +141,7 @@ class Drawing : public testing::Test {
 };
 
 TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
+  RenderQuality::Current().Samples = 1;  // nothing smooths the edges afterwards
   const MeshPtr red = Cube(Color::Red);
   Show(Node::Create("Up").SetPosition({2, 2, 6}), red, materials::Emissive());
   Show(Node::Create("Behind").SetPosition({4, 4, 12}), Cube(Color::Green), materials::Emissive());
@@ -150,6 +152,17 @@ TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
   EXPECT_EQ(frame.At(21, 21), Rgba::From(Color::Black));
   EXPECT_EQ(renderer->Statistics().DrawCalls, 2);
   EXPECT_EQ(renderer->Statistics().Triangles, 36);
+}
+
+TEST_F(Drawing, EdgesAreSmoothWhereTheLevelAsksForItAndHardWhereItDoesNot) {
+  Show(Node::Create("Tilted").SetPosition({0, 0, 6}).SetAngles({0, 0, 30}), Cube(Color::Red), materials::Emissive());
+  const auto blended = [&](int samples) {
+    RenderQuality::Current().Samples = samples;
+    const Texture frame = Draw();
+    return std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > 40 && pixel.r < 215; });
+  };
+  EXPECT_EQ(blended(1), 0);
+  EXPECT_GT(blended(4), 10);
 }
 
 TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
