@@ -272,27 +272,25 @@ void main() {
 }
 )";
 
-// Where brightness steps across a few pixels there is an edge: blend along it, but never beyond the colours around.
+// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it.
 constexpr const char* SmoothingFragment = R"(
 in vec2 vUv;
 uniform sampler2D image;
 uniform vec4 uvTransform;  // xy: one pixel of the image
 out vec4 result;
-float Brightness(vec2 at) { return dot(texture(image, at).rgb, vec3(0.299, 0.587, 0.114)); }
+float Brightness(ivec2 at) {
+  ivec2 last = textureSize(image, 0) - 1;
+  return dot(texelFetch(image, clamp(at, ivec2(0), last), 0).rgb, vec3(0.299, 0.587, 0.114));
+}
 void main() {
   vec2 pixel = uvTransform.xy;
-  float middle = Brightness(vUv);
-  float upLeft = Brightness(vUv + vec2(-pixel.x, pixel.y)), upRight = Brightness(vUv + pixel);
-  float downLeft = Brightness(vUv - pixel), downRight = Brightness(vUv + vec2(pixel.x, -pixel.y));
-  float lowest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
-  float highest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
+  ivec2 at = ivec2(vUv / pixel);
+  float upLeft = Brightness(at + ivec2(-1, 1)), upRight = Brightness(at + ivec2(1, 1));
+  float downLeft = Brightness(at - ivec2(1, 1)), downRight = Brightness(at + ivec2(1, -1));
   vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
   float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 1.0 / 128.0);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * pixel;
-  vec3 near = 0.5 * (texture(image, vUv - along / 6.0).rgb + texture(image, vUv + along / 6.0).rgb);
-  vec3 wide = near * 0.5 + 0.25 * (texture(image, vUv - along * 0.5).rgb + texture(image, vUv + along * 0.5).rgb);
-  float seen = dot(wide, vec3(0.299, 0.587, 0.114));
-  result = vec4(seen < lowest || seen > highest ? near : wide, 1.0);
+  result = vec4(0.5 * (texture(image, vUv - along / 6.0).rgb + texture(image, vUv + along / 6.0).rgb), 1.0);
 }
 )";
 
