@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "game/core/config.h"
 #include "game/player/control_manager.h"
+#include "game/vehicles/boat/boat_physics.h"
 #include "game/vehicles/car/car_physics.h"
 #include "packages/driving/route_follower.h"
 
@@ -15,24 +16,35 @@ constexpr float ButtonSteering = 0.7f;       // what the steering keys give at f
 bool IsSailing() { return Config::PlayerControl == Config::PlayerControlEnum::Boat; }
 float OwnSpeed() { return Dot(OwnVehicle().Get<Body>()->Velocity(), OwnVehicle().Forward()); }
 
+/// m/s, the most that he asks of the vehicle: a novice stays well below what it can do.
+float MostSpeed() {
+  if (!IsNovice()) return Infinity;
+  const float top = IsSailing() ? Config::MyControl->MyBoat->currentMaxVelocity
+                                : Config::MyControl->MyCar->GetRealMaxspeed() / 3.6f;
+  return NoviceSpeedShare * top;
+}
+
 class Driver {
  public:
   void Steer(Vec3 aim, float wantedSpeed) {
+    wantedSpeed = Min(wantedSpeed, MostSpeed());
     const float speed = OwnSpeed(), bearing = BearingTo(aim);
     const bool trying = Config::Step == GameStepEnum::Playing && wantedSpeed > 2 && backingTime <= 0;
     stuckTime = trying && Abs(speed) < 0.7f && hasMoved ? stuckTime + Clock::Delta() : 0;
     hasMoved |= Abs(speed) > 1;
     backingTime = stuckTime > 1.5f ? 1.8f : backingTime - Clock::Delta();
     if (backingTime > 0) return Hold({-Sign(bearing), -1});
+    // A novice's hand is never quite where he means it to be.
+    const float slip = IsNovice() ? wander.Now().x : 0;
     if (IsSailing()) {
       const float swing = OwnVehicle().Get<Body>()->AngularVelocity().y * RadToDeg;
-      return Hold({Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18,
+      return Hold({(Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18) + slip,
                    Clamp(0.7f + (wantedSpeed - speed) / 3, 0, 1)});
     }
     const float curvature = driving::CurvatureTo(OwnVehicle().Position(), OwnVehicle().Forward(), aim);
     const float steer = Config::MyControl->MyCar->driveController->SteerFor(curvature) / ButtonSteering;
     if (Abs(bearing) > 50) wantedSpeed = Min(wantedSpeed, 6);
-    Hold({Abs(bearing) > 80 ? Sign(bearing) : steer,
+    Hold({(Abs(bearing) > 80 ? Sign(bearing) : steer) + slip,
           speed < wantedSpeed ? 1.f : (speed > wantedSpeed + 1 ? -1.f : 0.f)});
   }
 
@@ -45,6 +57,7 @@ class Driver {
  private:
   float stuckTime = 0, backingTime = 0;
   bool hasMoved = false;
+  Wander wander{NoviceSteerError, 5};
 };
 
 driving::RouteFollower Follow(const Path& line) {

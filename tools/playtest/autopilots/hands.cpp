@@ -10,10 +10,10 @@
 namespace playtest {
 
 void Hold(const Axes& axes) {
-  InputFeed::SetAxis("Horizontal", Clamp(axes.Horizontal, -1, 1));
-  InputFeed::SetAxis("Vertical", Clamp(axes.Vertical, -1, 1));
-  InputFeed::SetAxis("Thrust", Clamp(axes.Thrust, -1, 1));
-  InputFeed::SetAxis("Strafe", Clamp(axes.Strafe, -1, 1));
+  Hand::SetAxis("Horizontal", Clamp(axes.Horizontal, -1, 1));
+  Hand::SetAxis("Vertical", Clamp(axes.Vertical, -1, 1));
+  Hand::SetAxis("Thrust", Clamp(axes.Thrust, -1, 1));
+  Hand::SetAxis("Strafe", Clamp(axes.Strafe, -1, 1));
 }
 
 float StickFor(const Curve& response, float wanted) {

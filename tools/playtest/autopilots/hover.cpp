@@ -31,9 +31,12 @@ void SteerHelicopter(Vec3 velocity, Vec3 face) {
   const float forward =
       push.z > 0.2f ? Max(0.11f, std::sqrt(push.z / Heli().FORWARD_ACC)) : Min(0, push.z / Heli().STRAFE_ACC);
   const float collective = Heli().IsOnGround && velocity.y > 0 ? 1 : push.y / Heli().ALTITUDE_ACC;
-  Hold({StickFor(settings.HELICOPTER_TURN, (BearingTo(face) - Heli().SpeedTurn * RadToDeg * 0.3f) / 25),
-        StickFor(settings.HELICOPTER_FORWARD, forward), StickFor(settings.HELICOPTER_THRUST, collective),
-        StickFor(settings.HELICOPTER_STRAFE, push.x / Heli().STRAFE_ACC)});
+  // A novice moves the sticks gently.
+  const float most = IsNovice() ? NoviceStick : 1;
+  const auto gentle = [most](float stick) { return Clamp(stick, -most, most); };
+  Hold({gentle(StickFor(settings.HELICOPTER_TURN, (BearingTo(face) - Heli().SpeedTurn * RadToDeg * 0.3f) / 25)),
+        gentle(StickFor(settings.HELICOPTER_FORWARD, forward)), StickFor(settings.HELICOPTER_THRUST, collective),
+        gentle(StickFor(settings.HELICOPTER_STRAFE, push.x / Heli().STRAFE_ACC))});
 }
 
 void HoverTo(Play& play, Vec3 point, const HoverOptions& options) {
@@ -47,7 +50,8 @@ void HoverTo(Play& play, Vec3 point, const HoverOptions& options) {
     const bool close = distance < CloseBy;
     const float height = close ? point.y : Max(point.y, floor);
     // It waits to be high enough and to face the right way, and leaves itself time for the height that is left.
-    float speed = options.Settle ? Min(distance * 0.4f, 60) : 60;
+    const float fastest = IsNovice() ? NoviceSpeedShare * Heli().FORWARD_MAXSPEED : 60;
+    float speed = Min(options.Settle ? distance * 0.4f : 60, fastest);
     if (!close)
       speed *=
           Clamp01(1.2f - Abs(BearingTo(point)) / 45) * InverseLerp(options.Clearance * 0.7f, 6, floor - position.y);
