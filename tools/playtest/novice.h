@@ -18,7 +18,8 @@ inline constexpr float NoviceLatency = 0.25f;    // seconds from a decision to t
 inline constexpr float NoviceAimError = 3;       // degrees, at most
 inline constexpr float NoviceSteerError = 0.06f;  // of a full stroke of the steering, at most
 inline constexpr float NoviceSpeedShare = 0.75f;  // of a vehicle's top speed, at most
-inline constexpr float NoviceStick = 0.6f;        // the most that he deflects a flying stick
+inline constexpr float NoviceStick = 0.6f;        // the most that he deflects a stick that steers what flies
+inline constexpr float NoviceStickRate = 2.5f;    // full strokes a second at which he moves a flying stick
 
 /// Whether the scenario plays as a novice.
 bool IsNovice();

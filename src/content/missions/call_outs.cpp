@@ -109,6 +109,9 @@ void BuildGang(Node& root, Gang gang) {
   auto& scene = root.Add<StopGangsterPrefab>();
   scene.Beacon = AddTarget(root, {12, 3, -11});
   scene.MySoldiers = AddStronghold(root, gang == Gang::TrafficGangster ? 4 : 3);
+  scene.MySoldiers->DamageBulletRange = LearnersFire;
+  // A call-out comes at any rank, between missions: the gang does not grow as tough as a stronghold of the story.
+  scene.MySoldiers->HealthRange = {60, 100};
   AddParkedCar(root, GangCar(CarStyle::Van), {6, 0, 14}, 75);
   if (gang == Gang::HostageGangster) scene.MyHostages = AddCaptives(root, *scene.MySoldiers, 2);
   AddSet(root, gang == Gang::BankGangster      ? sets::Robbery

@@ -164,8 +164,6 @@ bool Engage(Shooter& shooter, const Ref<SoldierManager>& squad, float range) {
   // A novice also fires where he believes that he aims at one.
   const bool onTarget =
       IsEnemy(Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets())) || (IsNovice() && miss < BodyWidth);
-  if (getenv("NOVICE_DEBUG") && Clock::FrameCount() % 10 == 0)
-    Log::Info(Format("DBG t={} hp={} miss={} dist={} on={} living={} aim={}", Fixed(Clock::Time()), Config::MyHealth->Health, Fixed(miss), target ? Fixed(Distance(*target, aim.Origin)) : "-", onTarget, Living(squad).size(), (int)Guns().AimStatus));
   shooter.Fire(onTarget);
   return onTarget;
 }
@@ -215,7 +213,8 @@ void LowerWeapon(Play& play) {
 }
 
 void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options) {
-  const float deadline = play.Seconds() + options.Seconds;
+  // A novice misses more, and takes longer over the same fight.
+  const float deadline = play.Seconds() + options.Seconds * (IsNovice() ? 2 : 1);
   const float range = options.HoldPosition ? Guns().MyShootManager->MaxDistance : FightingRange;
   const auto over = [&] {
     return Living(squad).empty() || Config::Step == GameStepEnum::Won || (options.StopWhen && options.StopWhen());

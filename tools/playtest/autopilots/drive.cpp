@@ -12,6 +12,7 @@ namespace {
 
 constexpr float Cornering = 7, Braking = 7;  // m/s²
 constexpr float ButtonSteering = 0.7f;       // what the steering keys give at full stroke
+constexpr float KilometresPerHour = 3.6f;    // in a m/s
 
 bool IsSailing() { return Config::PlayerControl == Config::PlayerControlEnum::Boat; }
 float OwnSpeed() { return Dot(OwnVehicle().Get<Body>()->Velocity(), OwnVehicle().Forward()); }
@@ -19,9 +20,9 @@ float OwnSpeed() { return Dot(OwnVehicle().Get<Body>()->Velocity(), OwnVehicle()
 /// m/s, the most that he asks of the vehicle: a novice stays well below what it can do.
 float MostSpeed() {
   if (!IsNovice()) return Infinity;
-  const float top = IsSailing() ? Config::MyControl->MyBoat->currentMaxVelocity
-                                : Config::MyControl->MyCar->GetRealMaxspeed() / 3.6f;
-  return NoviceSpeedShare * top;
+  if (IsSailing()) return NoviceSpeedShare * Config::MyControl->MyBoat->currentMaxVelocity;
+  const CarPhysics& car = *Config::MyControl->MyCar;
+  return NoviceSpeedShare * Min(car.maximumBrideSpeed, car.GetRealMaxspeed()) / KilometresPerHour;
 }
 
 class Driver {

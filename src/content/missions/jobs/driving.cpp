@@ -217,7 +217,7 @@ Chapter DrivingJobs() {
        .By = Ride::Car,
        .Start = Roadside(Where(Place::StraightStart), Where(Place::StraightEnd)),
        .Build = BuildSpeedTest,
-       .MaxSpeed = 240,
+       .MaxSpeed = 280,
        .HideTraffic = true},
       {.Id = 75,
        .Name = "风暴过后 After the Storm",

@@ -57,6 +57,7 @@ void BuildUraniumRaid(MissionKit& kit) {
   script.Beacon = kit.Goal("Approach", site.Grounded(0, -24), 5);
   Node& yard = kit.Point("Hideout", site);
   script.MySoldiers = AddStronghold(yard, 6, Prop::Sandbags);
+  script.MySoldiers->DamageBulletRange = LearnersFire;
   AddSet(yard, sets::UraniumDepot);
   AddProp(yard, Prop::Uranium, {1, 0, 17});
   script.BeaconUranium = kit.Goal("Uranium", site.Moved(1, 17), 3, palette::Lime);
