@@ -8,14 +8,14 @@
 #include "engine/input/input.h"
 
 // The hands between the autopilots and the game. An expert's inputs reach the game at once. A novice's reach it a
-// moment after he decides them, and his aim and steering wander a little: he plays with what he sees, as a person new to
-// the game does, and wins only if the game leaves room for that.
+// moment after he decides them, and his aim and steering wander a little: he plays with what he sees, as a person new
+// to the game does, and wins only if the game leaves room for that.
 namespace playtest {
 
 using namespace engine;
 
-inline constexpr float NoviceLatency = 0.25f;    // seconds from a decision to the input reaching the game
-inline constexpr float NoviceAimError = 3;       // degrees, at most
+inline constexpr float NoviceLatency = 0.25f;     // seconds from a decision to the input reaching the game
+inline constexpr float NoviceAimError = 3;        // degrees, at most
 inline constexpr float NoviceSteerError = 0.06f;  // of a full stroke of the steering, at most
 inline constexpr float NoviceSpeedShare = 0.75f;  // of a vehicle's top speed, at most
 inline constexpr float NoviceStick = 0.6f;        // the most that he deflects a stick that steers what flies

@@ -8,9 +8,9 @@
 // ground; headings are degrees. Set any other field (`Equipment`, `MyHostage`, `PreferCover`...) on what they return.
 namespace content {
 
-/// The damage of a bullet at the lowest and the highest rank, for a long fight where an officer who still learns to
-/// aim has to hold out while he misses: about a third of a soldier's usual.
-inline constexpr Vec2 LearnersFire{1, 2.5f};
+/// Fits a squad to a long fight that an officer who still learns to aim must be able to win: its bullets do about a
+/// third of a soldier's usual damage, and it takes fewer hits to stop.
+void ForLearners(SoldierManager& squad);
 
 SoldierManager& AddSquad(Node& parent, std::string name = "Squad");
 /// A gangster who stands idle. Each of a squad looks different, and they carry different weapons.

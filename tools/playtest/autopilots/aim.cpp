@@ -31,6 +31,9 @@ Vec2 StickMiddle() { return Stick().Object().Get<Frame>()->ScreenPoint(); }
 Filter Bullets() { return {Guns().MyShootManager->layerBulletMask}; }
 float ElevationOf(Vec3 direction) { return std::atan2(direction.y, direction.Flat().Length()) * RadToDeg; }
 
+/// A novice misses more, and takes longer over the same fight: where the mission has no clock, the scenario waits.
+float NovicePatience() { return IsNovice() ? 3 : 1; }
+
 /// Degrees of the world in one degree of an unscoped view. A novice's error is of what he sees: through a scope it
 /// shrinks with the view.
 float ScreenDegree() {
@@ -193,7 +196,7 @@ void TakeCover(Play& play, const Ref<SoldierManager>& squad, const Condition& st
 void Exchange(Play& play, const Ref<SoldierManager>& squad, float range, bool mayStep, const Condition& stopWhen) {
   Shooter shooter(play);
   float lastSeen = play.Seconds(), lastShot = lastSeen;
-  Pilot(play, "an exchange of fire", 120, stopWhen, [&] {
+  Pilot(play, "an exchange of fire", 120 * NovicePatience(), stopWhen, [&] {
     if (Engage(shooter, squad, range)) lastShot = play.Seconds();
     const bool inView = NearestTarget(squad, Guns().Crosshair->AimRay().Origin, range).has_value();
     if (inView) lastSeen = play.Seconds();
@@ -213,8 +216,7 @@ void LowerWeapon(Play& play) {
 }
 
 void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options) {
-  // A novice misses more, and takes longer over the same fight.
-  const float deadline = play.Seconds() + options.Seconds * (IsNovice() ? 2 : 1);
+  const float deadline = play.Seconds() + options.Seconds * NovicePatience();
   const float range = options.HoldPosition ? Guns().MyShootManager->MaxDistance : FightingRange;
   const auto over = [&] {
     return Living(squad).empty() || Config::Step == GameStepEnum::Won || (options.StopWhen && options.StopWhen());

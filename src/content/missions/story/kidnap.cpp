@@ -25,7 +25,7 @@ void BuildAmbush(MissionKit& kit) {
   script.DistanceStopPresident = 35;
   script.DistanceStopPlayer = 75;
   script.MySoldiers = AddSquad(kit.Root);
-  script.MySoldiers->DamageBulletRange = LearnersFire;
+  ForLearners(*script.MySoldiers);
   for (const Vec2 post : {Vec2{5, 2}, {-10, 5}, {6.5f, 14}, {-9.5f, 17}}) {
     const Anchor at = ambush.Grounded(post.x, post.y, 180);
     AddProp(kit.Root, Prop::Sandbags, at.Grounded(0, 1.1f).Position, at.Heading);
@@ -61,7 +61,7 @@ void BuildRescue(MissionKit& kit) {
   script.StartPos = kit.Point("Start", hideout.Grounded(0, -44));
   Node& yard = kit.Point("Hideout", hideout);
   script.MySoldiers = AddStronghold(yard, 6);
-  script.MySoldiers->DamageBulletRange = LearnersFire;
+  ForLearners(*script.MySoldiers);
   script.MyHostages = AddCaptives(yard, *script.MySoldiers, 2);
   for (const auto& hostage : yard.GetAllInChildren<HostageController>()) hostage->CanScared = true;
   script.MyPresident = AddHostage(*script.MyHostages, {-17, 0, 12}, 150, {-15, 0, 8.5f});
