@@ -18,11 +18,24 @@
 
 namespace playtest {
 
+void TakeRankOfStory(Play& play, int missionId) {
+  int points = 0;
+  for (const Solution& earlier : StorySolutions()) {
+    if (earlier.Id < missionId) points += Config::myMissionManager->GetMissionById(earlier.Id)->RankPrice;
+  }
+  play.Restart([points] {
+    Preferences::SetInt("rank", points);
+    Preferences::SetInt("highrank", Max(Preferences::GetInt("highrank"), points));
+  });
+  PressPlay(play);
+}
+
 MissionScript& ArriveAt(Play& play, int missionId) {
   for (const Solution& earlier : StorySolutions()) {
     if (earlier.Id < missionId) Preferences::SetInt(Format("mission_{}", earlier.Id), 3);
   }
   EnterWorld(play);
+  if (IsNovice()) TakeRankOfStory(play, missionId);
   MissionOne& mission = *Config::myMissionManager->GetMissionById(missionId);
   PlaceOfficer(play, *mission.mySpawn->SpawnCharacter);
   play.Shot("start");
@@ -82,8 +95,8 @@ void FireRocket() {
   constexpr int Finger = 8;
   const CtrlButton& button = *Config::MyControl->goActionHeliFireBT;
   if (!button.Object().IsActive() || !button.onOff) return;
-  InputFeed::PointerDown(Finger, button.Object().Get<Frame>()->ScreenPoint());
-  InputFeed::PointerUp(Finger);
+  Hand::PointerDown(Finger, button.Object().Get<Frame>()->ScreenPoint());
+  Hand::PointerUp(Finger);
 }
 
 void Strafe(Play& play, const std::function<Vec3()>& target, float heading, const Condition& destroyed) {
