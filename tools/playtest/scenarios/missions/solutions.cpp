@@ -134,6 +134,8 @@ void RamFugitives(Play& play, RamMission& chase) {
 void CarryLoad(Play& play, DockerMission& job) {
   WatchIntro(play);
   const Ref<CanMagnet> load = job.Object().GetInChildren<CanMagnet>();
+  std::size_t mostHeld = 0;
+  const auto heldWatch = play.EachFrame([&] { mostHeld = std::max(mostHeld, job.MyAimant->AttachedObj.size()); });
   const auto lower = [&](const char* what, Vec3 over, const Condition& done) {
     Pilot(play, what, 40, done, [&] {
       SteerHelicopter((over - OwnVehicle().Position()).Flat() * 0.5f + Vec3::Down * 1.8f,
@@ -150,7 +152,10 @@ void CarryLoad(Play& play, DockerMission& job) {
   play.Tap(Config::MyControl->goActionHeliDockerBT->Object());
   play.Until(
       "the load to be delivered", [&] { return job.isMissionOK; }, 8);
-  play.Expect(!play.Shows("containers simultaneous"), "no word of two loads while one was carried at a time");
+  // The bonus line speaks only of two loads that hung from the magnet together, and of nothing before that.
+  play.Expect(
+      play.Shows("containers simultaneous") == (mostHeld > 1),
+      mostHeld > 1 ? "word of the two loads held together" : "no word of two loads while one was carried at a time");
   LandHelicopter(play, PositionOf(job.DestinationPos3));
 }
 
