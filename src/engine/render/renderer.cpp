@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/terrain.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/system.h"
 #include "engine/ui/draw_list.h"
 
@@ -103,6 +104,7 @@ struct Renderer::Backend {
     glDeleteBuffers(1, &interfaceBuffer);
   }
 
+  void PrepareAhead();
   void DrawCameras();
   void DrawInterface(const DrawList& list);
   void DrawInto(Texture& image, gl::Shot shot);
@@ -115,7 +117,22 @@ struct Renderer::Backend {
   Texture white{1, 1, Color::White};
   GLuint interfaceArray = 0, interfaceBuffer = 0;
   int width = 0, height = 0;
+  int settling = 0;  // frames since a scene arrived in which programs may still compile
 };
+
+/// A scene's programs compile while it loads and in its first frames, and not when play first needs them.
+void Renderer::Backend::PrepareAhead() {
+  constexpr int SettlingFrames = 60;
+  const bool loading = Scenes::IsLoading();
+  if (loading) {
+    settling = SettlingFrames;
+  } else if (settling > 0) {
+    --settling;
+  } else {
+    return;
+  }
+  painter.PrepareAProgram(!loading);
+}
 
 void Renderer::Backend::DrawCameras() {
   const RenderQuality& quality = RenderQuality::Current();
@@ -217,7 +234,8 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   backend->width = width;
   backend->height = height;
   if (backend->context) backend->output.Resize(width, height, 1, false);
-  if (!backend->context) backend->painter.PrepareAProgram();
+  backend->painter.ReleaseWhatTheLevelLacks();
+  if (!backend->context) backend->PrepareAhead();
   backend->DrawCameras();
   backend->DrawInterface(overlay);
 }

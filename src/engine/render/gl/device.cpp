@@ -133,6 +133,15 @@ const Program& Device::Use(unsigned features) {
   return *current;
 }
 
+void Device::DropPrograms(unsigned features) {
+  std::erase_if(programs, [&](const auto& entry) {
+    if (!(entry.first & features)) return false;
+    if (current == &entry.second) current = nullptr;
+    glDeleteProgram(entry.second.Id);
+    return true;
+  });
+}
+
 Device::Copy& Device::CopyOf(const DeviceCopy& slot, bool& isNew) {
   auto* copy = static_cast<Copy*>(slot.Handle.get());
   isNew = !copy || copy->Bin.expired();

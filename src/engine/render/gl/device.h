@@ -55,6 +55,9 @@ class Device {
   ~Device();
 
   const Program& Use(unsigned features);
+  bool HasProgram(unsigned features) const { return programs.contains(features); }
+  /// Frees the programs that have any of these features.
+  void DropPrograms(unsigned features);
   const DeviceMesh& Upload(const Mesh& mesh);
   void Bind(Unit unit, const Texture& texture);
   /// Frees the copies of meshes and textures that have gone.

@@ -82,6 +82,11 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+constexpr unsigned ShadowWork = Shadowed | DepthOnly;
+
+/// The features of programs that the current level never draws with.
+unsigned Lacking() { return RenderQuality::Current().ShadowResolution > 0 ? 0u : ShadowWork; }
+
 }  // namespace
 
 /// The shaders' block `Frame`.
@@ -115,27 +120,42 @@ ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
   glBindVertexArray(cornerArray);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   Device::DescribeVertices();
-  unprepared = {Sky,
-                Sky | Night,
-                DepthOnly,
-                DepthOnly | Skinned,
-                Unlit,
-                Unlit | Textured,
-                Textured,
-                Textured | Water,
-                Textured | Water | Shiny | Shadowed};
-  for (const unsigned light : {0u, Shadowed, Lamps, Shadowed | Lamps}) {
-    for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny, Patterned | Night,
-                                   Patterned | Shiny | Night, Textured | Ground}) {
-      unprepared.push_back(surface | light);
-    }
-  }
 }
 
-void ScenePainter::PrepareAProgram() {
-  if (unprepared.empty()) return;
-  device.Use(unprepared.back());
-  unprepared.pop_back();
+void ScenePainter::PrepareAProgram(bool levelApplied) {
+  static const std::vector<unsigned> needed = [] {
+    std::vector<unsigned> programs = {Sky,
+                                      Sky | Night,
+                                      Unlit,
+                                      Unlit | Textured,
+                                      Textured,
+                                      Textured | Water,
+                                      DepthOnly,
+                                      DepthOnly | Skinned,
+                                      Textured | Water | Shiny | Shadowed};
+    for (const unsigned light : {0u, Lamps, Shadowed, Shadowed | Lamps}) {
+      for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny,
+                                     Patterned | Night, Patterned | Shiny | Night, Textured | Ground}) {
+        programs.push_back(surface | light);
+      }
+    }
+    return programs;
+  }();
+  // Until the level is known, only what every level draws with.
+  const unsigned lacking = levelApplied ? Lacking() : ShadowWork;
+  const auto next = std::ranges::find_if(
+      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(features); });
+  if (next != needed.end()) device.Use(*next);
+}
+
+void ScenePainter::ReleaseWhatTheLevelLacks() {
+  if (!Lacking()) return;
+  device.DropPrograms(ShadowWork);
+  if (!shadowMap) return;
+  glDeleteFramebuffers(1, &shadowTarget);
+  glDeleteTextures(1, &shadowMap);
+  shadowMap = shadowTarget = 0;
+  shadowResolution = 0;
 }
 
 ScenePainter::~ScenePainter() {
