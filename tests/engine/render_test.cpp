@@ -160,6 +160,35 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_LT(shaded.At(50, 50).g + 25, shaded.At(20, 50).g);
   Atmosphere::Current().Shadows = false;
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
+
+  // A level without shadows lets its map and programs go, and one with them makes them again.
+  Atmosphere::Current().Shadows = true;
+  RenderQuality::Current().ShadowResolution = 0;
+  EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
+  RenderQuality::Current().ShadowResolution = 2048;
+  EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
+}
+
+TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
+  int paintings = 0;
+  const TexturePtr image = Texture::Lazy(
+      4, 4,
+      [&](Texture& blank) {
+        ++paintings;
+        std::ranges::fill(blank.Pixels(), Rgba::From(Color::Red));
+      },
+      true);
+  DrawList list;
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
+    list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
+  list.Batches.push_back({image, 6});
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer->Draw(100, 100, list);
+    EXPECT_EQ(renderer->Capture().At(50, 50), Rgba::From(Color::Red));
+  }
+  EXPECT_EQ(paintings, 1) << "drawn again from the renderer's copy";
+  EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
+  EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {

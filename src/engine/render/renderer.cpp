@@ -227,7 +227,7 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   if (width <= 0 || height <= 0) return;
   // A lazy picture may itself be drawn, which cannot happen in the middle of the frame.
   for (const DrawList::Batch& batch : overlay.Batches) {
-    if (batch.Image) batch.Image->Pixels();
+    if (batch.Image && !backend->device.Holds(*batch.Image)) batch.Image->Pixels();
   }
   backend->device.CollectGarbage();
   backend->statistics = {};

@@ -40,8 +40,10 @@ class Texture {
  public:
   Texture(int width, int height, const Color& fill = {0, 0, 0, 0});
 
-  /// An image whose pixels are painted only when somebody first reads or draws them.
-  static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint);
+  /// An image whose pixels are painted only when somebody first reads or draws them. One that `forgets` lets them go
+  /// once the renderer has its own copy, and paints them again if they are read after that; its painter must only
+  /// compute, and never draw.
+  static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint, bool forgets = false);
   /// Empty when the bytes are no readable PNG.
   static TexturePtr DecodePng(std::span<const uint8_t> bytes);
 
@@ -54,6 +56,8 @@ class Texture {
 
   /// Says that the pixels have changed, so that they are sent to the renderer again.
   void Touch() { ++version; }
+  /// Frees the pixels of an image that forgets, once they are sent to the renderer.
+  void Forget() const;
   uint32_t Version() const { return version; }
 
   std::vector<uint8_t> EncodePng() const;
@@ -71,6 +75,8 @@ class Texture {
   uint32_t version = 1;
   mutable std::vector<Rgba> pixels;
   mutable std::function<void(Texture&)> painter;
+  mutable bool unpainted = false;
+  bool forgets = false;
 };
 
 }  // namespace engine

@@ -202,6 +202,12 @@ void Device::Bind(Unit unit, const Texture& texture) {
   if (copy.Version == texture.Version()) return;
   Fill(texture, target);
   copy.Version = texture.Version();
+  texture.Forget();
+}
+
+bool Device::Holds(const Texture& texture) const {
+  const auto* copy = static_cast<const Copy*>(texture.Device.Handle.get());
+  return copy && !copy->Bin.expired() && copy->Version == texture.Version();
 }
 
 void Device::Fill(const Texture& texture, GLenum target) const {
