@@ -4,7 +4,6 @@
 #include "engine/input/screen.h"
 #include "engine/storage/preferences.h"
 #include "game/core/utils.h"
-#include "game/world/manage_quality.h"
 
 namespace game {
 namespace {
@@ -48,7 +47,6 @@ void StartUp::OnCreate() {
     Config::KIDSMODE = true;
     LoadProgress();
     LoadSettings();
-    ApplyRenderQuality();
     Listener::SetPaused(Config::muteAll);
     CosSinFast::InitTab();
     for (const char* resource : {"ClicButton", "ThirdParty", "AvatarManager"}) Spawn(Resources::Load(resource));

@@ -42,8 +42,6 @@ void DebugLog(std::string_view text) {
   if (Config::DEBUG) Log::Info(text);
 }
 
-}  // namespace
-
 void ApplyRenderQuality() {
   RenderQuality& quality = RenderQuality::Current();
   quality.ShadowResolution = static_cast<int>(QualityToV3(ShadowResolutions));
@@ -52,6 +50,8 @@ void ApplyRenderQuality() {
   quality.MaxLights = static_cast<int>(QualityToV3(Lights));
   quality.DetailScale = QualityToV3(DetailScales);
 }
+
+}  // namespace
 
 void ManageQuality::OnCreate() {
   Config::MyQuality = this;

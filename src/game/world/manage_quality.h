@@ -17,9 +17,6 @@ namespace game {
 
 class WeatherChange;
 
-/// Tells the renderer what it may spend at `Config::Quality`. The menus draw with it too.
-void ApplyRenderQuality();
-
 /// Turns the graphics level into distances, terrain detail, frame rate and resolution, and switches the traffic.
 class ManageQuality : public Component {
  public:
