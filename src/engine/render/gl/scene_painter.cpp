@@ -72,12 +72,12 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
   switch (look.Shade) {
     case Shading::Unlit: return features | Unlit;
     case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
-    case Shading::Ground: return features | Ground | (ofPass & (Shadowed | Lamps));
+    case Shading::Ground: return features | Ground | (ofPass & Shadowed);
     case Shading::Lit: break;
   }
   if (look.Gloss > 0 || (ofMesh & Shiny)) features |= Shiny;
   if (look.Patterns && (ofMesh & Patterned)) features |= Patterned | (ofPass & Night);
-  return look.Blend >= Blending::Alpha ? features : features | (ofPass & (Shadowed | Lamps));
+  return look.Blend >= Blending::Alpha ? features : features | (ofPass & Shadowed);
 }
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
@@ -133,7 +133,7 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
                                       DepthOnly,
                                       DepthOnly | Skinned,
                                       Textured | Water | Shiny | Shadowed};
-    for (const unsigned light : {0u, Lamps, Shadowed, Shadowed | Lamps}) {
+    for (const unsigned light : {0u, Shadowed}) {
       for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny,
                                      Patterned | Night, Patterned | Shiny | Night, Textured | Ground}) {
         programs.push_back(surface | light);
@@ -180,7 +180,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   queue.Begin(shot.From, shot.From, area.height);
   shot.Gather(queue);
-  if (ChooseLamps(values)) features |= Lamps;
+  ChooseLamps(values);
   values.ViewProjection = shot.From.ViewProjection();
   Send(values);
   MakeBatches();
@@ -247,7 +247,7 @@ void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pix
   for (const Batch& batch : solid) Draw(batch, DepthOnly);
 }
 
-bool ScenePainter::ChooseLamps(FrameValues& values) {
+void ScenePainter::ChooseLamps(FrameValues& values) {
   std::ranges::stable_sort(queue.Lamps, std::greater{}, &DrawQueue::Lamp::Weight);
   const size_t count =
       std::min({queue.Lamps.size(), values.LampColor.size(), size_t(RenderQuality::Current().MaxLights)});
@@ -258,7 +258,7 @@ bool ScenePainter::ChooseLamps(FrameValues& values) {
     // By day a lamp adds little.
     values.LampColor[i] = lamp.Tint.Shaded(Lerp(0.3f, 1, values.SunColor.w));
   }
-  return count > 0;
+  values.Fog.w = static_cast<float>(count);
 }
 
 void ScenePainter::Send(const FrameValues& values) const {

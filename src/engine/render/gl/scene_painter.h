@@ -44,7 +44,7 @@ class ScenePainter {
 
   void PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight);
   void PrepareShadowMap(int resolution);
-  bool ChooseLamps(FrameValues& values);
+  void ChooseLamps(FrameValues& values);
   void Send(const FrameValues& values) const;
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
