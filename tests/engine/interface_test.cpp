@@ -104,6 +104,16 @@ TEST_F(Widgets, DraggingOverAButtonScrollsItsListAndClipsIt) {
   const DrawList& drawn = BuildInterface();
   ASSERT_FALSE(drawn.Vertices.empty());
   for (const auto& vertex : drawn.Vertices) EXPECT_NEAR(vertex.Position.y, 360, 100.01f);
+  ASSERT_FALSE(drawn.Covered.empty());
+  for (const Rect& covered : drawn.Covered) EXPECT_TRUE(covered.y >= 260 && covered.High().y <= 460);
+}
+
+// Labels in the world give way to what the interface shows, and only to that.
+TEST_F(Widgets, TheInterfaceTellsWhereItCoversThePicture) {
+  AddPanel(canvas, "Wallet", At(Align::TopRight, {-20, -10}, {300, 40}));
+  AddPicture(canvas, "Glass", Centred({500, 500}), {}, Color::Clear);
+  AddFrame(canvas, "Empty", Centred({600, 600}));
+  EXPECT_EQ(BuildInterface().Covered, (std::vector{Rect{960, 670, 300, 40}}));
 }
 
 TEST_F(Widgets, APromptTakesTheKeyboardFromTheGame) {

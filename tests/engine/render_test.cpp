@@ -151,6 +151,24 @@ TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
   EXPECT_EQ(renderer->Statistics().Triangles, 36);
 }
 
+// The interface is always on top: a label in the world is not drawn where the interface lies, and nothing else gives
+// way.
+TEST_F(Drawing, ALabelGivesWayToTheInterface) {
+  auto label = std::make_shared<Material>(*materials::Emissive());
+  label->GivesWayToInterface = true;
+  Show(Node::Create("CoveredLabel").SetPosition({2, 2, 6}), Cube(Color::Red), label);
+  Show(Node::Create("Label").SetPosition({-2, 2, 6}), Cube(Color::Red), label);
+  Show(Node::Create("CoveredThing").SetPosition({2, -2, 6}), Cube(Color::Green), materials::Emissive());
+  DrawList interface;
+  interface.Covered = {{50, 0, 50, 100}};
+  renderer->Draw(100, 100, interface);
+  const Texture frame = renderer->Capture();
+  EXPECT_EQ(frame.At(79, 21), Rgba::From(Color::Black));
+  EXPECT_EQ(frame.At(21, 21), Rgba::From(Color::Red));
+  EXPECT_EQ(frame.At(79, 79), Rgba::From(Color::Green));
+  EXPECT_EQ(Draw().At(79, 21), Rgba::From(Color::Red)) << "with nothing over it";
+}
+
 TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
   Atmosphere::Current().ToSun = {1, 1, 0};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -9,6 +11,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "game/core/layers.h"
+#include "game/player/control_manager.h"
+#include "game/vehicles/vehicle_physics.h"
 #include "game/world/animations.h"
 #include "game/world/blinkers.h"
 #include "game/world/debris.h"
@@ -317,25 +321,35 @@ TEST(Buoy, SleepsUntilThePlayerTouchesItThenSpringsBack) {
   EXPECT_LT((buoy.Object().Position() - buoy.InitPos).Length(), 2.f);
 }
 
+// On foot there may be no controls at all, or controls without a car; either way each crash throws one to three parts
+// of the default four, and every part flies up from the crash.
 TEST(Debris, IsThrownWithoutACarToo) {
-  Game game;
-  int parts = 0;
-  auto& debris = Make<DestroyedObjectManager>();
-  debris.AllPart = {{"Part", [&](Node& node) {
-                       auto mesh = std::make_shared<Mesh>();
-                       mesh->Box = {-Vec3::One, Vec3::One};
-                       node.Add<MeshView>().Shape = mesh;
-                       ++parts;
-                     }}};
-  std::map<int, int> counts;
-  for (int crash = 0; crash < 30; ++crash) {
-    parts = 0;
-    debris.SetNewDestroyObject(Vec3::Right * (crash * 50.f));
-    game.Run(0.5f);
-    ++counts[parts];
+  for (const bool withControls : {false, true}) {
+    Game game;
+    if (withControls) Make<ControlManager>([](ControlManager& made, Node&) { made.SetEnabled(false); });
+    auto& debris = Make<DestroyedObjectManager>();
+    std::vector<Ref<Node>> thrown;
+    debris.AllPart = {{"Part", [&](Node& node) {
+                         auto mesh = std::make_shared<Mesh>();
+                         mesh->Box = {-Vec3::One, Vec3::One};
+                         node.Add<MeshView>().Shape = mesh;
+                         thrown.emplace_back(node);
+                       }}};
+    std::set<std::size_t> counts;
+    for (int crash = 0; crash < 30; ++crash) {
+      thrown.clear();
+      const Vec3 at = Vec3::Right * (crash * 50.f);
+      debris.SetNewDestroyObject(at);
+      game.Run(0.5f);
+      counts.insert(thrown.size());
+      for (const Ref<Node>& part : thrown) {
+        ASSERT_TRUE(part);
+        EXPECT_GT(part->Position().y, at.y + 0.5f) << "crash " << crash << (withControls ? ", on foot" : "");
+        EXPECT_LT(Distance(part->Position().WithY(0), at), 5);
+      }
+    }
+    EXPECT_EQ(counts, (std::set<std::size_t>{1, 2, 3}));
   }
-  EXPECT_EQ(counts.size(), 3u);
-  EXPECT_EQ(counts.begin()->first, 1);
 }
 
 TEST(WorldEdge, PushesOnlyThePlayersVehicleBack) {
@@ -390,11 +404,23 @@ TEST(Blinkers, RestartWithoutDoublingAndStopHidden) {
   EXPECT_FALSE(view.IsEnabled());
 }
 
+// The controls are there throughout; only the vehicle under them comes and goes.
 TEST(Followers, WaitWhileThereIsNoVehicle) {
   Game game;
+  auto& controls = Make<ControlManager>([](ControlManager& made, Node&) { made.SetEnabled(false); });
   const Node& follower = Make<JointFollow>().Object().SetPosition({1, 2, 3});
-  game.Frame();
-  EXPECT_TRUE(follower.Position() == Vec3(1, 2, 3));
+  game.Run(0.5f);
+  EXPECT_EQ(follower.Position(), Vec3(1, 2, 3));
+  auto& vehicle = Make<VehiclePhysics>([](VehiclePhysics& made, Node&) { made.SetEnabled(false); });
+  controls.MyVehicle = vehicle;
+  for (const Vec3 place : {Vec3{40, 5, -7}, Vec3{42, 5, -3}}) {
+    vehicle.Object().SetPosition(place);
+    game.Frame();
+    EXPECT_EQ(follower.Position(), place);
+  }
+  vehicle.Object().Destroy();
+  game.Run(0.5f);
+  EXPECT_EQ(follower.Position(), Vec3(42, 5, -3));
 }
 
 }  // namespace

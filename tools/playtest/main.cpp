@@ -33,10 +33,11 @@ bool RunNamed(const std::string& name, const PlayOptions& options) {
   return false;
 }
 
-bool TakeAllShots(const PlayOptions& options) {
+/// Plays every scenario whose name begins with `prefix`.
+bool RunAll(std::string_view prefix, const PlayOptions& options) {
   bool passed = true;
   for (const auto& [name, scenario] : Scenario::All()) {
-    if (name.starts_with("shots/")) passed &= RunNamed(name, options);
+    if (name.starts_with(prefix)) passed &= RunNamed(name, options);
   }
   return passed;
 }
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   play->add_option("--shots", options.ShotsFolder, "Write its pictures here")->type_name("DIR");
   auto* shots = app.add_subcommand("shots", "Picture every screen, district and model");
   shots->add_option("dir", options.ShotsFolder)->required();
+  auto* pictures = app.add_subcommand("pictures", "Make the front page's pictures, as small JPEGs");
+  pictures->add_option("dir", options.PicturesFolder)->required();
   auto* monkey = app.add_subcommand("monkey", "Play at random");
   monkey->add_option("--minutes", minutes, "Of play")->check(CLI::PositiveNumber);
   monkey->add_option("--shots", options.ShotsFolder, "Write a failure's picture here")->type_name("DIR");
@@ -68,7 +71,8 @@ int main(int argc, char** argv) {
 
   try {
     if (*play) return !RunNamed(name, options);
-    if (*shots) return !TakeAllShots(options);
+    if (*shots) return !RunAll("shots/", options);
+    if (*pictures) return !RunAll("pictures/", options);
     if (*monkey) return !RunScenario([&](Play& game) { PlayAtRandom(game, minutes); }, minutes * 60 + 100, options);
     if (*bench) fmt::print("{}\n", RunBenchmark(options));
     if (*list) {

@@ -233,11 +233,20 @@ bool Play::Shows(std::string_view text) const {
 }
 
 void Play::Shot(std::string_view name) {
-  if (!TakesShots()) return;
+  if (options.ShotsFolder.empty()) return;
   const std::filesystem::path path = Format("{}/{}.png", options.ShotsFolder, name);
   std::filesystem::create_directories(path.parent_path());
   OffscreenRenderer().Draw(Screen::Width(), Screen::Height(), BuildInterface());
   Expect(OffscreenRenderer().Capture().SavePng(path), "cannot write " + path.string());
+}
+
+void Play::Picture(std::string_view name) {
+  constexpr int Width = 640, Quality = 85;
+  if (options.PicturesFolder.empty()) return Shot(name);
+  const std::filesystem::path path = Format("{}/{}.jpg", options.PicturesFolder, name);
+  std::filesystem::create_directories(path.parent_path());
+  OffscreenRenderer().Draw(Screen::Width(), Screen::Height(), BuildInterface());
+  Expect(OffscreenRenderer().Capture().SaveJpeg(path, Width, Quality), "cannot write " + path.string());
 }
 
 std::uint64_t Play::StateHash() const {

@@ -26,6 +26,8 @@ struct PlayOptions {
   float FramesPerSecond = 60;
   /// Where `Play::Shot` writes; without one nothing is ever drawn.
   std::string ShotsFolder;
+  /// Where `Play::Picture` writes the front page's small JPEGs; without one it is a shot like any other.
+  std::string PicturesFolder;
   int Width = 1280, Height = 720;
 };
 
@@ -71,7 +73,9 @@ class Play {
 
   /// Writes `<name>.png` if pictures were asked for.
   void Shot(std::string_view name);
-  bool TakesShots() const { return !options.ShotsFolder.empty(); }
+  /// A picture for the front page.
+  void Picture(std::string_view name);
+  bool TakesShots() const { return !options.ShotsFolder.empty() || !options.PicturesFolder.empty(); }
 
   /// Runs the frames from now on at another rate, as a slower or a faster device would.
   void SetFrameRate(float framesPerSecond) { options.FramesPerSecond = framesPerSecond; }

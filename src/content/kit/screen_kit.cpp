@@ -15,6 +15,11 @@ void AddSwitchState(Node& track, Ref<Node>& mark, const char* name, Color tint, 
   mark = state;
 }
 
+Key ShortcutOf(const ButtonStyle& style) {
+  if (style.Shortcut != Key::None || style.Round || style.Tint != theme::Good) return style.Shortcut;
+  return Key::Return;
+}
+
 }  // namespace
 
 Slot At(Align align, Vec2 offset, Vec2 size) { return {ShareOf(align), ShareOf(align), ShareOf(align), offset, size}; }
@@ -92,7 +97,7 @@ Button& AddButton(Node& parent, std::string name, const Slot& slot, const Button
   if (hasText)
     AddLabel(node, "Label", Inset(hasIcon ? iconSize + 20 : 10, 4, hasIcon ? 16 : 10, 4), style.Text,
              {.Size = style.TextSize, .Bold = true});
-  if (style.Shortcut != Key::None) node.Add<Hotkey>(style.Shortcut);
+  if (const Key key = ShortcutOf(style); key != Key::None) node.Add<Hotkey>(key);
   return node.Add<Button>();
 }
 

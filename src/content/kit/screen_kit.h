@@ -63,6 +63,8 @@ struct ButtonStyle {
   std::string Icon{};
   Color Tint = theme::Accent;
   float TextSize = 26;
+  /// None gives the green button of a screen, its way on, the Enter key; a round one is a tool of the HUD, and gets
+  /// none.
   Key Shortcut = Key::None;
   bool Round = false;
 };

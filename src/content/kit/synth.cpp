@@ -1,5 +1,7 @@
 #include "content/kit/synth.h"
 
+#include <mutex>
+
 namespace content {
 namespace {
 
@@ -20,21 +22,70 @@ class Smoother {
   float first = 0, second = 0;
 };
 
-/// Rounds the step of a saw or a square over one sample, which would otherwise ring.
-float StepCorrection(float phase, float advance) {
-  if (phase < advance) return -Square(phase / advance - 1);
-  return phase > 1 - advance ? Square((phase - 1) / advance + 1) : 0;
+/// One cycle of a wave drawn from its sines, none above `top` Hz once the wave is `hz` high: drawn sample by sample, a
+/// sharp wave would fold its partials above half the rate back into the band. The partials fade out over the last fifth
+/// below the top rather than stop. A saw goes from -1 to 1, a square between ±0.7 and a triangle from -1 to 1.
+std::vector<float> Cycle(Wave shape, double hz, double top, int size) {
+  using std::numbers::pi;
+  const int step = shape == Wave::Saw ? 1 : 2;
+  std::vector<double> sum(size + 1);
+  for (int k = 1; k * hz < top; k += step) {
+    double amplitude = std::min((top - k * hz) / (0.2 * top), 1.0);
+    switch (shape) {
+      case Wave::Saw: amplitude *= -2 / pi / k; break;
+      case Wave::Square: amplitude *= 0.7 * 4 / pi / k; break;
+      case Wave::Triangle: amplitude *= (k % 4 == 1 ? 8 : -8) / (pi * pi * k * k); break;
+      case Wave::Sine: break;
+    }
+    // sin(k x) across the cycle, each from the two before it.
+    const double angle = 2 * pi * k / size, twice = 2 * std::cos(angle);
+    double before = 0, now = 0;
+    for (int i = 0; i <= size; ++i) {
+      sum[i] += amplitude * now;
+      const double next = i == 0 ? std::sin(angle) : twice * now - before;
+      before = now, now = next;
+    }
+  }
+  return {sum.begin(), sum.end()};
 }
 
-float WaveAt(Wave shape, float phase, float advance) {
-  const auto saw = [&](float at) { return 2 * at - 1 - StepCorrection(at, advance); };
-  switch (shape) {
-    case Wave::Sine: return std::sin(2 * Pi * phase);
-    case Wave::Triangle: return 1 - 4 * Abs(Repeat(phase + 0.25f, 1) - 0.5f);
-    case Wave::Square: return (saw(Repeat(phase + 0.5f, 1)) - saw(phase)) * 0.7f;
-    case Wave::Saw: break;
+/// A sharp wave read from cycles drawn for a ladder of pitches, a quarter of an octave apart. Between two rungs it
+/// blends the cycles of both, each drawn for the pitch of the rung above, so that no partial comes above the top and
+/// none appears or goes at once as the pitch glides.
+class Ladder {
+ public:
+  float At(Wave shape, float phase, float hz) {
+    if (!(hz > 0)) return 0;
+    const float rung = Max(std::log2(hz / LowestHz) * RungsPerOctave, 0);
+    const int below = static_cast<int>(rung);
+    if (below + 1 >= Rungs) return 0;
+    const float share = rung - static_cast<float>(below);
+    return Lerp(Read(shape, below, phase), Read(shape, below + 1, phase), share);
   }
-  return saw(phase);
+
+ private:
+  static constexpr float LowestHz = 16;
+  static constexpr int RungsPerOctave = 4, Rungs = 4 * 10, Size = 4096;
+  static constexpr double Top = 0.95 * Rate / 2;
+
+  float Read(Wave shape, int rung, float phase) {
+    const int wave = static_cast<int>(shape) - 1;
+    std::call_once(drawn[wave][rung], [&] {
+      cycles[wave][rung] = Cycle(shape, LowestHz * std::exp2((rung + 1.0) / RungsPerOctave), Top, Size);
+    });
+    const std::vector<float>& cycle = cycles[wave][rung];
+    const float at = phase * Size;
+    const int i = std::clamp(static_cast<int>(at), 0, Size - 1);
+    return cycle[i] + (cycle[i + 1] - cycle[i]) * (at - static_cast<float>(i));
+  }
+
+  std::once_flag drawn[3][Rungs];
+  std::vector<float> cycles[3][Rungs];
+};
+
+float WaveAt(Wave shape, float phase, float hz) {
+  static Ladder ladder;
+  return shape == Wave::Sine ? std::sin(2 * Pi * phase) : ladder.At(shape, phase, hz);
 }
 
 float Glide(float from, float to, float share) { return to > 0 ? from * std::pow(to / from, Clamp01(share)) : from; }
@@ -95,7 +146,7 @@ Track& Track::Add(const Tone& wanted) {
   Mix(tone.At, tone.Length, tone.Attack, tone.Decay, [&](float time) {
     float hz = Glide(tone.Hz, tone.EndHz, time / length);
     if (tone.VibratoDepth != 0) hz *= 1 + tone.VibratoDepth * std::sin(2 * Pi * tone.VibratoHz * time);
-    const float value = WaveAt(tone.Shape, phase, hz / Rate);
+    const float value = WaveAt(tone.Shape, phase, hz);
     phase = Repeat(phase + hz / Rate, 1);
     return (tone.LowPass > 0 ? smoother.Next(value, tone.LowPass) : value) * tone.Gain;
   });

@@ -67,6 +67,7 @@ Patch PatchAt(float x, float z) {
 struct Soil {
   std::array<float, CoverCount> Shares{1};
   int Crop = 0;
+  float Slope = 0;  // rise over run
 
   float operator[](Cover cover) const { return Shares[static_cast<size_t>(cover)]; }
   /// Lays a cover over those before it.
@@ -97,11 +98,23 @@ Soil SoilAt(float x, float z) {
       Vec2(land.Height.At(x + 6, z) - land.Height.At(x - 6, z), land.Height.At(x, z + 6) - land.Height.At(x, z - 6))
           .Length() /
       12;
+  soil.Slope = slope;
   soil.Spread(Cover::Rock, Ease((slope + ragged * 0.25f + Max(height - 230, 0) / 330 - 0.6f) * 6));
   soil.Spread(Cover::Snow, Ease((height + ragged * 50 - slope * 22 - SnowLine) / 14));
   const float shore = Min(land.ToSea.At(x, z), land.ToFreshWater.At(x, z) * 4 + 15);
   soil.Spread(Cover::Sand, Ease((58 + ragged * 22 - shore) / 10) * Ease((4 - height) * 1.5f));
   return soil;
+}
+
+/// Scree where the rock lies back, and on a cliff darker, browner stone, streaked down the face by what runs off it
+/// and split by gullies. Seen from above these are small, but a cliff stretches them down its whole height.
+Color RockColor(float x, float z, float height, float slope, float patchy) {
+  const float steep = Clamp01((slope - 1.1f) / 1.6f);
+  const float strata = Noise(height / 7, x / 300) * 0.16f;
+  const float streaks = (Noise(x / 5.3f + 40, z / 5.3f) - 0.5f) * 0.5f + (Noise(x / 19, z / 19 + 30) - 0.5f) * 0.3f;
+  const float gully = Square(Square(1 - Abs(2 * Noise(x / 13 + 7, z / 13 - 3) - 1)));
+  const Color stone = Lerp(Rock, Color::Hex(0x7A6E62), steep * 0.7f);
+  return stone.Shaded(0.86f + patchy * 0.25f + strata + streaks * (0.3f + steep * 0.7f) - gully * steep * 0.45f);
 }
 
 Color GroundColor(float x, float z) {
@@ -115,7 +128,7 @@ Color GroundColor(float x, float z) {
   const Color covers[] = {
       Lerp(Lerp(Color::Hex(0x5F9C45), Color::Hex(0x93B855), patchy), Color::Hex(0x9AA55E), (height - 120) / 260),
       Lerp(Sand.Shaded(0.8f), Sand, height * 1.6f),
-      Rock.Shaded(0.92f + patchy * 0.25f + Noise(height / 7, x / 300) * 0.16f),
+      RockColor(x, z, height, soil.Slope, patchy),
       Snow,
       Color::Hex(0x467C3C).Shaded(0.9f + patchy * 0.2f),
       Crops[soil.Crop].Shaded(furrow * (0.95f + patchy * 0.1f))};

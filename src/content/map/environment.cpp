@@ -257,7 +257,9 @@ Terrain& AddLand(Node& parent) {
   // The solids are there from the first step, for whatever starts on them before the map's parts have loaded.
   Node& solids = parent.AddChild("Solids").SetLayer(LargeLayer);
   for (const auto& district : island.Districts) district.Contents.AddSolids(solids);
-  solids.AddChild("Trunks").SetLayer(SmallLayer).Add<MeshCollider>(island.Trunks);
+  Node& trunks = solids.AddChild("Trunks").SetLayer(SmallLayer);
+  trunks.Add<MeshCollider>(island.Trunks);
+  terrain.TreeSolids = trunks;
   return terrain;
 }
 

@@ -35,11 +35,12 @@ enum class Place {
   HeadquartersDoor,  // at the door, facing out; so are the other two police doors
   HeadquartersYard,  // before the door
   HeadquartersRoof,
-  BankFront,     // the forecourt, 60 x 36 m clear, facing the bank, whose door is 20 m ahead
-  BankDoor,      // facing out
-  BankBackDoor,  // facing out, on a yard 60 x 20 m clear that opens on the street
-  BankStreet,    // on the street before the bank
-  MallPlaza,     // 70 x 44 m clear, facing the shopping centre
+  HeadquartersKerb,  // in the street 12 m east of the walk from the door, facing west along the kerb to the bank
+  BankFront,         // the forecourt, 60 x 36 m clear, facing the bank, whose door is 20 m ahead
+  BankDoor,          // facing out
+  BankBackDoor,      // facing out, on a yard 60 x 20 m clear that opens on the street
+  BankStreet,        // on the street before the bank, which is the headquarters' street, two blocks to the west
+  MallPlaza,         // 70 x 44 m clear, facing the shopping centre
   MallRoof,
   TowerHelipad,  // on the 40 x 40 m roof of the tower, 112 m up; no parapet on its north side
   TowerEdge,     // that roof's north edge, facing MallPlaza 32 degrees below, over the park

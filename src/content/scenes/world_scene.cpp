@@ -68,8 +68,8 @@ AirplaneMaps& AddWorldController(Node& scene) {
   maps.MissionContainer = node.AddChild("Missions");
   maps.itsManagerResourceName = "Traffic/Manager";
   maps.trafficSpawnerResourceName = "Traffic/Spawners";
-  maps.StarOn = StarMaterial(true);
-  maps.StarOff = StarMaterial(false);
+  maps.StarOn = SignStarMaterial(true);
+  maps.StarOff = SignStarMaterial(false);
   maps.sStarOn = emblems::Star();
   maps.sStarOff = emblems::DimStar();
   AddSharedSounds(maps);

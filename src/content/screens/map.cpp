@@ -68,6 +68,17 @@ Vec3 FreeMapSpot(const Node& records, Vec3 start) {
   }
 }
 
+/// The same look for a part of a sign, which does not show under the interface.
+MaterialPtr ForSigns(const MaterialPtr& look) {
+  static std::map<const Material*, MaterialPtr> made;
+  MaterialPtr& sign = made[look.get()];
+  if (!sign) {
+    sign = std::make_shared<Material>(*look);
+    sign->GivesWayToInterface = true;
+  }
+  return sign;
+}
+
 /// A dark board behind `text`, so that it reads against any street.
 void AddPlate(Node& text, Vec2 size, float middle) {
   constexpr float Radius = 0.12f;
@@ -81,7 +92,7 @@ void AddPlate(Node& text, Vec2 size, float middle) {
   }
   MeshBuilder m;
   Show(text.AddChild("Plate"), m.Paint(theme::Panel.WithAlpha(1)).Face(corners, Vec3::Back).Build(),
-       materials::Emissive())
+       ForSigns(materials::Emissive()))
       .CastsShadow = false;
 }
 
@@ -90,6 +101,7 @@ WorldText& AddSignText(Node& sign, const char* name, float height, float size, C
   text.Size = size;
   text.Tint = tint;
   text.Anchor = {0.5f, 0};
+  text.GivesWayToInterface = true;
   return text;
 }
 
@@ -100,6 +112,8 @@ MaterialPtr StarMaterial(bool lit) {
                            off = materials::Tinted(Color::Hex(0x53658A), materials::Emissive());
   return lit ? on : off;
 }
+
+MaterialPtr SignStarMaterial(bool lit) { return ForSigns(StarMaterial(lit)); }
 
 Node& AddStarModel(Node& parent, float size) {
   Node& star = parent.AddChild("Star").SetLocalScale(Vec3::One * size);
@@ -130,7 +144,7 @@ void AddMissionMarker(Node& scene, MissionOne& record) {
   float x = 0.42f;
   for (Ref<MeshView>* star : {&record.Stars1UI, &record.Stars2UI, &record.Stars3UI}) {
     *star = Show(sign.AddChild("Star", {std::exchange(x, x - 0.42f), 0.95f, 0}).SetLocalScale(Vec3::One * 0.4f),
-                 StarMesh(), StarMaterial(false));
+                 StarMesh(), SignStarMaterial(false));
     (*star)->CastsShadow = false;
   }
 }

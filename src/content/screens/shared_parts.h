@@ -37,6 +37,8 @@ Template CountDownTemplate();
 
 /// Of a star that is won, or not yet.
 std::shared_ptr<Material> StarMaterial(bool lit);
+/// The same, for the stars on a mission's sign, which give way to the interface as the rest of the sign does.
+std::shared_ptr<Material> SignStarMaterial(bool lit);
 /// A golden star, `size` metres across, that turns above `parent`'s origin.
 Node& AddStarModel(Node& parent, float size);
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "content/models/vehicles/aircraft_model.h"
 #include "content/models/vehicles/boat_model.h"
 #include "content/models/vehicles/car_model.h"
 #include "content/models/vehicles/helicopter_model.h"
+#include "engine/scene/log.h"
 #include "game/core/config.h"
 
 // Every vehicle that the player can have. Each table is in the order of its ids, with the kind's default first.
@@ -57,9 +59,13 @@ std::span<const HelicopterRow> Helicopters();
 std::span<const AircraftRow> Aircraft();
 std::span<const BoatRow> Boats();
 
+/// The row whose `Id` is `id`, wherever it stands; a missing id is an error, answered with the kind's default.
 template <class Row, class Enum>
 const Row& RowOf(std::span<const Row> table, Enum id) {
-  return table[static_cast<int>(id) - static_cast<int>(Enum::Default)];
+  const auto found = std::ranges::find(table, id, &Row::Id);
+  if (found != table.end()) return *found;
+  Log::Error(Format("No vehicle has the id {}", static_cast<int>(id)));
+  return table.front();
 }
 
 }  // namespace content

@@ -56,7 +56,8 @@ class WorldText : public View {
   Color Tint{1, 1, 1, 1};
   Vec2 Anchor{0.5f, 0.5f};  // the point of the text block that sits on the node; (0, 0) is its bottom left
   bool Outline = true;
-  bool OnTop = false;  // drawn through everything
+  bool OnTop = false;                // drawn through everything
+  bool GivesWayToInterface = false;  // see `Material`
 
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;

@@ -39,6 +39,9 @@ struct Material {
   bool TwoSided = false;
   bool OnTop = false;  // drawn through everything
   bool Fogged = true;
+  /// A label in the world, which is not drawn where the interface lies over the picture, so that it never shows
+  /// through, or seems to lie on, a panel of the interface.
+  bool GivesWayToInterface = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

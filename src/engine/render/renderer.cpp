@@ -105,7 +105,7 @@ struct Renderer::Backend {
   }
 
   void PrepareAhead();
-  void DrawCameras();
+  void DrawCameras(const std::vector<Rect>& covered);
   void DrawInterface(const DrawList& list);
   void DrawInto(Texture& image, gl::Shot shot);
 
@@ -134,7 +134,7 @@ void Renderer::Backend::PrepareAhead() {
   painter.PrepareAProgram(!loading);
 }
 
-void Renderer::Backend::DrawCameras() {
+void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
   scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples),
@@ -150,7 +150,12 @@ void Renderer::Backend::DrawCameras() {
     if (camera->Target) {
       DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
     } else if (extent.x >= 1 && extent.y >= 1) {
-      painter.Paint(ShotOf(*camera, extent.x / extent.y), scene, {low.x, low.y, extent.x, extent.y});
+      gl::Shot shot = ShotOf(*camera, extent.x / extent.y);
+      // The interface's pixels, in those of the picture, which may be smaller.
+      const Vec2 scale(size.x / static_cast<float>(width), size.y / static_cast<float>(height));
+      for (const Rect& rect : covered)
+        shot.Covered.push_back({rect.x * scale.x, rect.y * scale.y, rect.width * scale.x, rect.height * scale.y});
+      painter.Paint(shot, scene, {low.x, low.y, extent.x, extent.y});
     }
   }
   // Samples can only be merged into a surface of the same size and format.
@@ -236,7 +241,7 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   if (backend->context) backend->output.Resize(width, height, 1, false);
   backend->painter.ReleaseWhatTheLevelLacks();
   if (!backend->context) backend->PrepareAhead();
-  backend->DrawCameras();
+  backend->DrawCameras(overlay.Covered);
   backend->DrawInterface(overlay);
 }
 

@@ -265,4 +265,9 @@ void Terrain::Submit(DrawQueue& queue) {
   if (vegetation && Data->Grass && DetailDistance > 0) cache->SubmitGrass(queue, DetailDistance, DetailDensity);
 }
 
+void Terrain::RemoveVegetation() {
+  bare = true;
+  if (TreeSolids) TreeSolids->SetActive(false);
+}
+
 }  // namespace engine

@@ -57,14 +57,15 @@ class Terrain : public View {
   float TreeCrossFadeLength = 15;    // metres over which a tree grows into its full shape
   float DetailDistance = 80;         // grass
   float DetailDensity = 0.5f;        // 0..1
+  Ref<Node> TreeSolids;              // what stands for the trees in the physics, which goes when they go
 
   /// The first enabled terrain.
   static Ref<Terrain> Active();
 
   float SampleHeight(const Vec3& world) const { return Data->HeightAt(world.x, world.z); }
   int TreeCount() const { return bare ? 0 : static_cast<int>(Data->Trees.size()); }
-  /// Does without trees and grass for good.
-  void RemoveVegetation() { bare = true; }
+  /// Does without trees and grass for good, and without `TreeSolids`.
+  void RemoveVegetation();
 
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;

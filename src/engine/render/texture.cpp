@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
 #include <png.h>
+#include <stb/stb_image_resize.h>
+#include <stb/stb_image_write.h>
 
 #include <fstream>
 
@@ -71,6 +73,17 @@ bool Texture::SavePng(const std::string& path) const {
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   file.close();
   return file.good();
+}
+
+bool Texture::SaveJpeg(const std::string& path, int scaledWidth, int quality) const {
+  if (width <= 0 || height <= 0 || scaledWidth <= 0) return false;
+  const int scaledHeight =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * scaledWidth / width)));
+  std::vector<uint8_t> scaled(static_cast<size_t>(scaledWidth) * scaledHeight * 4);
+  const auto* source = reinterpret_cast<const unsigned char*>(Pixels().data());
+  if (!stbir_resize_uint8_srgb(source, width, height, 0, scaled.data(), scaledWidth, scaledHeight, 0, 4, 3, 0))
+    return false;
+  return stbi_write_jpg(path.c_str(), scaledWidth, scaledHeight, 4, scaled.data(), quality) != 0;
 }
 
 }  // namespace engine

@@ -62,6 +62,8 @@ class Texture {
 
   std::vector<uint8_t> EncodePng() const;
   bool SavePng(const std::string& path) const;
+  /// Scaled to `scaledWidth`, the height in proportion; `quality` from 1 to 100.
+  bool SaveJpeg(const std::string& path, int scaledWidth, int quality) const;
 
   bool Repeat = false;   // tiles, instead of stretching its border
   bool Smooth = true;    // filtered between pixels

@@ -8,15 +8,16 @@ namespace {
 constexpr float LayoutSize = 100;  // a <size> tag counts against this
 constexpr float OutlineEms = 0.07f;
 
-const Material& LetteringOf(const TexturePtr& atlas, bool onTop) {
-  static std::map<std::pair<const Texture*, bool>, Material> materials;
+const Material& LetteringOf(const TexturePtr& atlas, bool onTop, bool givesWay) {
+  static std::map<std::tuple<const Texture*, bool, bool>, Material> materials;
   const Material material{.MainTexture = atlas,
                           .Shade = Shading::Unlit,
                           .Blend = Blending::Alpha,
                           .DepthBias = 1,
                           .OnTop = onTop,
-                          .Fogged = !onTop};
-  return materials.try_emplace({atlas.get(), onTop}, material).first->second;
+                          .Fogged = !onTop,
+                          .GivesWayToInterface = givesWay};
+  return materials.try_emplace({atlas.get(), onTop, givesWay}, material).first->second;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void WorldText::Submit(DrawQueue& queue) {
       const GlyphImage& image = FindGlyph(glyph.CodePoint, painted, outline ? OutlineEms : 0);
       if (!image.Patch.Image) continue;
       if (std::exchange(atlas, image.Patch.Image.get()) != image.Patch.Image.get()) {
-        queue.BeginQuads(LetteringOf(image.Patch.Image, OnTop), world.Position());
+        queue.BeginQuads(LetteringOf(image.Patch.Image, OnTop, GivesWayToInterface), world.Position());
       }
       const auto corner = [&](float u, float v) {
         const Vec2 at = glyph.Pen + shift + (image.Box.Low() + Scaled(image.Box.Size(), {u, v})) * glyph.Size;

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <thread>
 
@@ -16,6 +17,7 @@ namespace engine {
 DeviceFacts::DeviceFacts() {
   constexpr std::int64_t StartOf2026 = 1767225600;
   UnixTime = [] { return StartOf2026 + static_cast<std::int64_t>(Clock::PreciseRealTime()); };
+  RealTimeSinceStart = [] { return Clock::PreciseRealTime(); };
   // A window replaces this with the real thing.
   OpenLink = [](const std::string& link) { Log::Info("link: " + link); };
   if (Game::Current().Options().Deterministic) return;
@@ -28,6 +30,9 @@ DeviceFacts::DeviceFacts() {
     OperatingSystem = Format("{} {}", system.sysname, system.release);
   }
   UnixTime = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+  RealTimeSinceStart = [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   const std::time_t now = std::time(nullptr);
   if (std::tm local; localtime_r(&now, &local)) UtcOffset = static_cast<int>(local.tm_gmtoff);
 }

@@ -24,6 +24,8 @@ struct DeviceFacts {
   std::string OperatingSystem = "Linux";
   /// Seconds since 1970 in UTC.
   std::function<std::int64_t()> UnixTime;
+  /// Seconds since the program started, counting the time it spends in the background, when no frames run.
+  std::function<double()> RealTimeSinceStart;
   /// Seconds by which local time is ahead of UTC.
   int UtcOffset = 0;
   /// Hands a link to the system's browser, without a shell.

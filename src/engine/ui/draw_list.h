@@ -26,6 +26,8 @@ struct DrawList {
 
   std::vector<Vertex> Vertices;
   std::vector<Batch> Batches;
+  /// The screen bounds of every widget that shows, in screen pixels. Labels in the world give way to them.
+  std::vector<Rect> Covered;
 };
 
 /// What every active canvas and the overlay show now.

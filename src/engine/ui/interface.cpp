@@ -52,7 +52,27 @@ void PaintKeyBadge(Painter& painter, const Rect& rect, Key key) {
   painter.DrawText(name, badge.Centre(), Color::White);
 }
 
-void PaintTree(Painter& painter, const Node& node, Color shade, const Node* hovered) {
+constexpr float SeenAlpha = 0.05f;  // below it a graphic does not count as lying over the picture
+
+Rect ScreenBounds(const Mat4& placement, const Rect& rect) {
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const Vec2 corner :
+       {rect.Low(), rect.High(), Vec2(rect.x, rect.y + rect.height), Vec2(rect.x + rect.width, rect.y)}) {
+    const Vec2 point = placement.Point({corner.x, corner.y, 0}).XY();
+    low = {Min(low.x, point.x), Min(low.y, point.y)};
+    high = {Max(high.x, point.x), Max(high.y, point.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+  const Vec2 low{Max(a.x, b.x), Max(a.y, b.y)}, high{Min(a.High().x, b.High().x), Min(a.High().y, b.High().y)};
+  return {low.x, low.y, Max(high.x - low.x, 0), Max(high.y - low.y, 0)};
+}
+
+/// Paints the node and its children, and notes in `covered` the screen bounds of what shows, within `clip`.
+void PaintTree(Painter& painter, const Node& node, Color shade, const Node* hovered, std::vector<Rect>& covered,
+               Rect clip) {
   const Ref<Frame> frame = node.Get<Frame>();
   if (!node.IsActive() || (frame && (!frame->IsEnabled() || frame->Opacity <= 0))) return;
   if (frame) shade.a *= frame->Opacity;
@@ -63,13 +83,21 @@ void PaintTree(Painter& painter, const Node& node, Color shade, const Node* hove
   };
   const Rect rect = frame ? frame->LocalRect() : Rect{};
   takeUp();
+  bool shows = false;
   for (const auto& component : node.Components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && graphic->IsEnabled()) graphic->Paint(painter, rect);
+    if (!graphic || !graphic->IsEnabled()) continue;
+    graphic->Paint(painter, rect);
+    shows |= graphic->Tint.a * shade.a > SeenAlpha;
   }
   const bool clips = frame && frame->ClipsChildren;
+  if ((shows || clips) && rect.width > 0 && rect.height > 0) {
+    const Rect bounds = Overlap(ScreenBounds(painter.Placement, rect), clip);
+    if (shows && bounds.width > 0 && bounds.height > 0) covered.push_back(bounds);
+    if (clips) clip = bounds;
+  }
   if (clips) painter.PushClip(rect, frame->ClipRadius);
-  for (const Node* child : node.ChildList()) PaintTree(painter, *child, shade, hovered);
+  for (const Node* child : node.ChildList()) PaintTree(painter, *child, shade, hovered, covered, clip);
   if (clips) painter.PopClip();
   if (const auto hotkey = node.Get<Hotkey>();
       hotkey && hotkey->IsLive() && hotkey->ShowsKey && hotkey->Which != Key::None) {
@@ -218,11 +246,13 @@ const DrawList& BuildInterface() {
   DrawList& list = World<DrawList>();
   list.Vertices.clear();
   list.Batches.clear();
+  list.Covered.clear();
   Interface& interface = World<Interface>();
   Painter painter(list);
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
   for (const Ref<Canvas>& canvas : interface.Layers()) {
     canvas->Fit();
-    PaintTree(painter, canvas->Object(), Color::White, interface.hovered.Get());
+    PaintTree(painter, canvas->Object(), Color::White, interface.hovered.Get(), list.Covered, screen);
   }
   interface.overlay.Paint(painter);
   return list;

@@ -46,20 +46,56 @@ void Config::Reset() {
   DEBUG = debugPoliceStationSpawn = FPS_SHOW = debugForceLowMemory = false;
 }
 
+// These names are parts of stored keys, so each is spelt beside its value, never taken from a position; the switches
+// name every value, so the compiler refuses a new one without its name.
 std::string_view NameOf(Config::WeaponEnum weapon) {
-  static constexpr std::array names = {
-      "None", "Glock", "Colt",       "Magnum", "Deagle", "M24Snipe",     "Dragunov",  "Awp",      "Remington",
-      "Sp12", "Negev", "Famas",      "Aks",    "Scar",   "M4A1",         "Ak47",      "Mac10",    "Mp5",
-      "Uzi",  "M72",   "CarlGustav", "He1",    "Smoke1", "ColorDefault", "ColorBlue", "ColorRed", "ColorWhite"};
-  const auto index = static_cast<std::size_t>(weapon);
-  return names[index < names.size() ? index : 0];
+  using enum Config::WeaponEnum;
+  switch (weapon) {
+    case None: return "None";
+    case Glock: return "Glock";
+    case Colt: return "Colt";
+    case Magnum: return "Magnum";
+    case Deagle: return "Deagle";
+    case M24Snipe: return "M24Snipe";
+    case Dragunov: return "Dragunov";
+    case Awp: return "Awp";
+    case Remington: return "Remington";
+    case Sp12: return "Sp12";
+    case Negev: return "Negev";
+    case Famas: return "Famas";
+    case Aks: return "Aks";
+    case Scar: return "Scar";
+    case M4A1: return "M4A1";
+    case Ak47: return "Ak47";
+    case Mac10: return "Mac10";
+    case Mp5: return "Mp5";
+    case Uzi: return "Uzi";
+    case M72: return "M72";
+    case CarlGustav: return "CarlGustav";
+    case He1: return "He1";
+    case Smoke1: return "Smoke1";
+    case ColorDefault: return "ColorDefault";
+    case ColorBlue: return "ColorBlue";
+    case ColorRed: return "ColorRed";
+    case ColorWhite: return "ColorWhite";
+  }
+  return "None";
 }
 
 std::string_view NameOf(Config::WeaponTypeUIEnum category) {
-  static constexpr std::array names = {"None",  "Pistol", "Shotgun", "SMG",    "SmallRifle",
-                                       "Rifle", "Snipe",  "LMG",     "Bazooka"};
-  const auto index = static_cast<std::size_t>(category);
-  return names[index < names.size() ? index : 0];
+  using enum Config::WeaponTypeUIEnum;
+  switch (category) {
+    case None: return "None";
+    case Pistol: return "Pistol";
+    case Shotgun: return "Shotgun";
+    case SMG: return "SMG";
+    case SmallRifle: return "SmallRifle";
+    case Rifle: return "Rifle";
+    case Snipe: return "Snipe";
+    case LMG: return "LMG";
+    case Bazooka: return "Bazooka";
+  }
+  return "None";
 }
 
 void PlayClick() {

@@ -35,6 +35,25 @@ void Share(Socials network) {
   if (!OpenSocialPage(network)) ShowToast("页面不可用 This page is not available");
 }
 
+// Each name beside its value, and every value named, or the compiler refuses the switch.
+std::string_view NameOf(Menu46::ScreenType ui) {
+  using enum Menu46::ScreenType;
+  switch (ui) {
+    case Menu: return "Menu";
+    case About: return "About";
+    case Debug: return "Debug";
+    case Option: return "Option";
+    case Buy: return "Buy";
+    case SplashLoading: return "SplashLoading";
+    case Loading: return "Loading";
+    case Pub: return "Pub";
+    case Quit: return "Quit";
+    case AdUnpersonalised: return "AdUnpersonalised";
+    case None: return "None";
+  }
+  return {};
+}
+
 }  // namespace
 
 void Menu46::OnCreate() { BadgeAnim->SetActive(false); }
@@ -112,10 +131,11 @@ void Menu46::OnBackKey() {
 // Screens
 
 void Menu46::SelectUi(std::string_view name) {
-  constexpr std::array<std::string_view, 11> names = {
-      "Menu", "About", "Debug", "Option", "Buy", "SplashLoading", "Loading", "Pub", "Quit", "AdUnpersonalised", "None"};
-  const auto found = std::ranges::find(names, name);
-  if (found != names.end()) SelectUi(static_cast<ScreenType>(found - names.begin()));
+  // None stays the last value, so that the loop meets every screen.
+  for (int value = 0; value <= static_cast<int>(ScreenType::None); ++value) {
+    const auto ui = static_cast<ScreenType>(value);
+    if (NameOf(ui) == name) return SelectUi(ui);
+  }
 }
 
 void Menu46::SelectUi(ScreenType ui, bool wantActive) {

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr int SecondsToFollow = 4;
+constexpr double SecondsToFollow = 4;  // strictly more is needed
 
 std::string KeyOf(ShopUI::Socials network) { return "social_" + LowerCase(NameOf(network)); }
 
@@ -87,8 +87,8 @@ void ShopUI::OnClick_SocialSuscribe(Socials network) {
   if (network == Socials::None) return Log::Warning("Error with Social configuration");
   if (!OpenSocialPage(network)) ShowToast(Format("关注后请返回\nFind us on {}, then come back", NameOf(network)));
   CurrentSocial = network;
-  // The game's own clocks stand still while it is in the background, so the time away is the calendar's.
-  SocialLastTime = Device().UnixTime();
+  // The game's own clocks stand still while it is in the background, so the time away is the device's.
+  SocialLastTime = Device().RealTimeSinceStart();
 }
 
 void ShopUI::OnAppPause(bool paused) {
@@ -103,7 +103,7 @@ void ShopUI::OnAppFocus(bool focused) {
 void ShopUI::JudgeFollow() {
   const Socials network = std::exchange(CurrentSocial, Socials::None);
   if (network == Socials::None) return;
-  if (Device().UnixTime() - SocialLastTime <= SecondsToFollow) {
+  if (Device().RealTimeSinceStart() - SocialLastTime <= SecondsToFollow) {
     ShowToast(Format("Reward not earned! <color=orange>Subscribe on {}</color> 获取奖励！", NameOf(network)));
   } else if (Preferences::GetInt(KeyOf(network)) == 0) {
     Preferences::SetInt(KeyOf(network), 1);

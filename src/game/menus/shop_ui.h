@@ -41,7 +41,7 @@ class ShopUI : public Component {
   Routine Confirm(int lastCoin);
 
   Socials CurrentSocial = Socials::None;  // opened and not yet judged
-  std::int64_t SocialLastTime = 0;        // when it was opened, in seconds
+  double SocialLastTime = 0;              // when it was opened, in seconds since the program started
 };
 
 }  // namespace game

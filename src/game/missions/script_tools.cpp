@@ -1,5 +1,6 @@
 #include "game/missions/script_tools.h"
 
+#include "game/core/mission_one.h"
 #include "game/player/input/buttons.h"
 #include "game/vehicles/movers/movers.h"
 #include "game/world/manage_quality.h"
@@ -84,9 +85,15 @@ void StayInVehicle() {
 
 void RespawnNearby() { Maps().MissionMustRepawn = true; }
 
-void RespawnAtMission(int position) {
-  Maps().MissionMustRepawn = true;
-  Maps().MissionMustRepawnSpecificMission = position;
+void RespawnAtMission(int id) {
+  AirplaneMaps& maps = Maps();
+  const auto found = std::ranges::find_if(maps.AllMissions, [id](const Ref<MissionOne>& one) { return one->Id == id; });
+  if (found == maps.AllMissions.end()) {
+    Log::Error(Format("There is no mission {} to respawn at", id));
+  }
+  maps.MissionMustRepawn = true;
+  maps.MissionMustRepawnSpecificMission =
+      found == maps.AllMissions.end() ? 0 : static_cast<int>(found - maps.AllMissions.begin()) + 1;
 }
 
 void LineUp(driving::AiDriver& car) {

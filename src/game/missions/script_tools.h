@@ -98,7 +98,8 @@ Ref<Node> NearestOf(const std::vector<Ref<T>>& components, Test wanted, Vec3 fro
 // What Continue does after the win.
 void StayInVehicle();
 void RespawnNearby();
-void RespawnAtMission(int position);
+/// At the start of the mission with this `MissionOne::Id`, wherever it stands in the world's list.
+void RespawnAtMission(int id);
 
 /// Brings an AI car into play with its engine running, waiting for the word to go.
 void LineUp(driving::AiDriver& car);

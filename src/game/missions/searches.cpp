@@ -48,7 +48,7 @@ void LocatePresident::Rules() {
 
 void LocatePresident::OnWin() {
   Show(LocateHouseEffect);
-  RespawnAtMission(16);
+  RespawnAtMission(53);
   Celebrate({msgOK, 3.5f, false});
 }
 
@@ -150,7 +150,7 @@ void Razmotte::MissionSearchOK() {
 }
 
 void Razmotte::OnWin() {
-  RespawnAtMission(12);
+  RespawnAtMission(42);
   Celebrate({msgOK, 4});
 }
 
@@ -213,7 +213,7 @@ void UraniumRadar::MissionFarOK() {
 }
 
 void UraniumRadar::OnWin() {
-  RespawnAtMission(6);
+  RespawnAtMission(22);
   Celebrate({msgOK, 4});
 }
 

@@ -5,11 +5,13 @@
 #include "engine/render/camera.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/airplane_maps.h"
+#include "game/core/layers.h"
 #include "game/core/manage_mission.h"
 #include "game/core/utils.h"
 #include "game/player/control_manager.h"
 #include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
+#include "game/vehicles/car/car_physics.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,7 @@ using Mode = Config::PlayerControlEnum;
 constexpr float PlainFov = 60;
 constexpr float SlowMotionScale = 0.22f;
 constexpr float ViewRadius = 0.2f;                       // metres kept from walls
+constexpr float LiftRate = 8, SettleRate = 1;            // shares per second of the rise over a bonnet, and back
 constexpr float ReturnTime = 0.3f, FastestReturn = 140;  // seconds; degrees per second
 constexpr float FixedViewGlide = 1.5f;                   // seconds
 constexpr float OrbitSpeed = 20;                         // degrees per real second
@@ -100,15 +103,46 @@ void CameraMove::Follow() {
   if (Utils::DistanceFast(backwardUp, goalBackwardUp) > 0.001f) backwardUp = Lerp(backwardUp, goalBackwardUp, 2 * dt);
   FollowYaw();
   FollowPitch();
+  LookOverBonnet();
 
   const Quat currentRotation = Quat::Euler(rotateView.x, currentRotationAngle + rotateView.y, rotateView.z);
-  const Vec3 direction = currentRotation * (Quat::Euler(angleTargetOnGround, 0, 0) * backwardUp);
+  const Vec3 direction = currentRotation * (Quat::Euler(angleTargetOnGround + obstacleLift, 0, 0) * backwardUp);
   float reach = distance + currentDist;
-  if (isPlayerTransition <= 0 && Config::PlayerControl != Mode::Airplane) {
+  // Walls keep the camera out during a glide to a new target too: getting into a car parked against one, it went in.
+  if (Config::PlayerControl != Mode::Airplane) {
     const auto hit = Physics::SphereCast(targetPosition, ViewRadius, direction, goalDistance, {.Layers = layerMask});
     if (hit && !hit->Other->HasTag(Tag::IgnoreCam)) reach = distance = hit->Distance;
+    // The sphere keeps the camera itself out of a wall; the corners of what it shows must stay out too.
+    if (const float clear = ClearReach(direction, reach); clear < reach) reach = distance = clear;
   }
   Object().SetPose({targetPosition + direction * reach, Quat::Look(-direction)});
+}
+
+float CameraMove::ClearReach(Vec3 direction, float reach) const {
+  const float up = thisCam->NearClip * std::tan(thisCam->FieldOfView / 2 * DegToRad) + ViewRadius / 2,
+              across = up * thisCam->Aspect();
+  const Quat facing = Quat::Look(-direction);
+  for (const Vec2 corner : {Vec2{-across, -up}, {across, -up}, {-across, up}, {across, up}}) {
+    const Vec3 offset = facing * Vec3{corner.x, corner.y, 0};
+    const Vec3 way = direction * reach + offset;
+    const auto hit = Physics::Raycast(targetPosition, way, way.Length(), {.Layers = layerMask});
+    if (hit && !hit->Other->HasTag(Tag::IgnoreCam)) reach = Min(reach, reach * hit->Distance / way.Length());
+  }
+  return reach;
+}
+
+void CameraMove::LookOverBonnet() {
+  const Ref<CarPhysics> car = Config::MyControl->MyCar;
+  float lift = 0;
+  if (Config::PlayerControl == Mode::Car && car && target.Get() == &car->Object()) {
+    const Node& body = car->Object();
+    const float ahead = CAR_ObstacleReach + Max(car->Speed, 0) * CAR_ObstacleReachTime;
+    const LayerMask obstacles = layerMask | MaskOf(LooseLayer, SmallLayer);
+    if (Physics::SphereCast(body.Position() + body.Up() * 0.8f, 0.6f, body.Forward(), ahead, {.Layers = obstacles}))
+      // A camera that a wall behind has pulled in has to look down more steeply to see past the roof.
+      lift = CAR_LiftNearObstacle * (2 - Clamp(distance / Max(goalDistance, 0.1f), 0, 1));
+  }
+  obstacleLift = Lerp(obstacleLift, lift, Min(1, (lift > obstacleLift ? LiftRate : SettleRate) * Clock::Step()));
 }
 
 void CameraMove::ReturnPlayerView() {
@@ -172,7 +206,7 @@ void CameraMove::ApplyShake() {
 
 void CameraMove::ChangeFocusCam(Mode controler, bool init) {
   currentCameraPosition = 0;
-  currentDist = 0;
+  currentDist = obstacleLift = 0;
   isShaking = false;
   rotateView = rotateViewZero = {};
   const Ref<VehiclePhysics> vehicle = Config::MyControl->MyVehicle;

@@ -17,7 +17,12 @@ class CameraMove : public Component {
   float CAR_rotationDamping = 0.05f;
   float CAR_cameraChangeSpeed = 3;           // seconds
   Vec2 CAR_maxAngleCamFollowPitch{50, -90};  // upper and lower limit of the pitch that the view follows
-  Vec2 AIRPLANE_minAngleY;                   // these three serve helicopters and boats too
+  // While something stands close before a car, the view rises by this over its bonnet, so that what it is about to hit
+  // is in sight. Close is within the reach ahead of its middle, and farther by the reach time at speed.
+  float CAR_LiftNearObstacle = 36;  // degrees
+  float CAR_ObstacleReach = 9;      // metres
+  float CAR_ObstacleReachTime = 1;  // seconds
+  Vec2 AIRPLANE_minAngleY;          // these three serve helicopters and boats too
   float AIRPLANE_rotationDamping = 0.05f;
   float AIRPLANE_cameraChangeSpeed = 3;
   float CHAR_DistanceDefault = 4;
@@ -96,6 +101,9 @@ class CameraMove : public Component {
   void FollowLookPoint();
   void FollowYaw();
   void FollowPitch();
+  void LookOverBonnet();
+  /// How far from the look point the camera can be along `direction` with its near plane out of every wall.
+  float ClearReach(Vec3 direction, float reach) const;
   void ApplyRecoil();
   void ApplyShake();
   void StartDecroche(Vec3 pos, Ref<Node> look, float time, float fieldOfView, bool dramatic);
@@ -110,6 +118,7 @@ class CameraMove : public Component {
   Vec3 velocity;                    // of the player's view on its way back
   bool isRotation = true, isRetourAngleNormal = true;
   float currentRotationAngle = 0, angleTargetOnGround = 0, currentDist = 0;
+  float obstacleLift = 0;  // degrees
   float aimGoalFOV = 60, aimGoalRIGHT = 0, aimGoalZoomCorrection = 0, aimZoomCorrection = 0;
   Vec3 ampRecoil;
   float countShake1 = 0, countShake2 = 0, countShake3 = 0;

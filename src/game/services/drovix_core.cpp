@@ -1,6 +1,7 @@
 #include "game/services/drovix_core.h"
 
 #include "engine/input/screen.h"
+#include "platform/application.h"
 #include "platform/plugin.h"
 
 namespace game {
@@ -38,8 +39,14 @@ int Level(float strength, int most) { return ClampInt(RoundToInt(Clamp01(strengt
 }  // namespace
 
 void DrovixCore::OnCreate() {
-  if (std::exchange(World<Plugin>().isPluginInterfaceReady, true)) Destroy();
+  if (std::exchange(World<Plugin>().isPluginInterfaceReady, true)) return Destroy();
   SetupJavaNativeInterfaceIfNotSetup();
+  platform::CheckReachability();
+}
+
+// The network may have come or gone while the game was away.
+void DrovixCore::OnAppPause(bool paused) {
+  if (!paused) platform::CheckReachability();
 }
 
 void DrovixCore::SetupJavaNativeInterfaceIfNotSetup() {

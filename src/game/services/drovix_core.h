@@ -52,6 +52,7 @@ class DrovixCore : public Component {
 
  private:
   void OnCreate() override;
+  void OnAppPause(bool paused) override;
 };
 
 }  // namespace game

@@ -43,9 +43,12 @@ class Server {
     thread = std::thread([this] { server->listen_after_bind(); });
     while (!server->is_running()) std::this_thread::yield();
   }
-  ~Server() {
+  ~Server() { Stop(); }
+
+  /// Gone: nothing answers at its address any more.
+  void Stop() {
     server->stop();
-    thread.join();
+    if (thread.joinable()) thread.join();
   }
 
   void Serve(const std::string& path, const std::string& body) {
@@ -190,6 +193,30 @@ TEST_F(Online, OnlyAnImageThatWasWrittenCountsAsCached) {
   EXPECT_FALSE(ZAV_Manager::IsAdReady(ZAVAdSize::Square, 0));
 }
 
+// With its server gone, a launch finds the network not to reach it, and the menu's square banner shows what was kept
+// without waiting for a screen to ask again.
+TEST_F(Online, ALaunchWithTheServerGoneShowsTheKeptAdvertsAtOnce) {
+  ServeFeed(Slot("1a", 1, "a") + "," + Slot("1b", 2, "b"));
+  Launch();
+  server.Stop();
+  Restart();
+  Preferences::SetInt(platform::LocalConsent::ChoiceKey, 1);
+  Scenes::Load(content::FirstScene);
+  Run(6);
+  const Ref<ZAV_Manager> manager = ZAV_Manager::instance;
+  ASSERT_TRUE(manager);
+  EXPECT_FALSE(platform::Application().InternetReachable);
+
+  std::vector<Ref<ZAV_HandlerCanvas>> banners;
+  for (const Ref<Node>& root : Node::Roots()) {
+    for (const auto& view : root->GetAllInChildren<ZAV_HandlerCanvas>(Search::ActiveOnly))
+      if (view->adSize == ZAVAdSize::Square) banners.push_back(view);
+  }
+  ASSERT_EQ(banners.size(), 1) << "the menu has one square banner";
+  EXPECT_TRUE(banners[0]->isTextureAssigned);
+  EXPECT_EQ(banners[0]->Object().Get<Picture>()->Tint.a, 1);
+}
+
 TEST_F(Online, AnAnimatedBannerPlaysInTheMenuAndAgainOffline) {
   server.Serve("/uploads/adverts/moving.png",
                AnimationOf({{30, 60, Color::Red}, {30, 60, Color::Green}, {30, 60, Color::Blue}}));
@@ -197,8 +224,8 @@ TEST_F(Online, AnAnimatedBannerPlaysInTheMenuAndAgainOffline) {
   server.Serve("/click/1/1", "");
   ServeFeed(Slot("2a", 1, "a", Format(R"(, "animated_imgurl": "{}/uploads/adverts/moving.png")", server.Address)));
   for (const bool online : {true, false}) {
+    if (!online) server.Stop();
     Restart();
-    platform::Application().InternetReachable = online;
     Preferences::SetInt(platform::LocalConsent::ChoiceKey, 1);
     std::vector<std::string> opened;
     Device().OpenLink = [&](const std::string& link) { opened.push_back(link); };

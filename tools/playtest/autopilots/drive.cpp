@@ -22,6 +22,7 @@ class Driver {
     const bool trying = Config::Step == GameStepEnum::Playing && wantedSpeed > 2 && backingTime <= 0;
     stuckTime = trying && Abs(speed) < 0.7f && hasMoved ? stuckTime + Clock::Delta() : 0;
     hasMoved |= Abs(speed) > 1;
+    if (stuckTime > 1.5f && ++pinned) Log::Info("stuck at " + Describe(OwnVehicle().Position()));
     backingTime = stuckTime > 1.5f ? 1.8f : backingTime - Clock::Delta();
     if (backingTime > 0) return Hold({-Sign(bearing), -1});
     if (IsSailing()) {
@@ -36,6 +37,8 @@ class Driver {
           speed < wantedSpeed ? 1.f : (speed > wantedSpeed + 1 ? -1.f : 0.f)});
   }
 
+  int Pinned() const { return pinned; }
+
   void Follow(const driving::RouteFollower& route, float wantedSpeed) {
     const float lookAhead = (IsSailing() ? 14 : 4.5f) + Abs(OwnSpeed()) * 0.45f;
     Steer(route.PointAhead(lookAhead),
@@ -45,6 +48,7 @@ class Driver {
  private:
   float stuckTime = 0, backingTime = 0;
   bool hasMoved = false;
+  int pinned = 0;  // times that it found itself stuck and backed out
 };
 
 driving::RouteFollower Follow(const Path& line) {
@@ -77,6 +81,15 @@ void DriveAlong(Play& play, const Path& line, const DriveOptions& options) {
 void DriveTo(Play& play, Vec3 goal, const DriveOptions& options) {
   const Node& car = OwnVehicle();
   DriveAlong(play, content::Roads().Route(car.Position() + car.Forward() * 6, goal), options);
+}
+
+int DriveStraightAt(Play& play, Vec3 goal, const DriveOptions& options) {
+  Driver driver;
+  Pilot(play, "driving straight", options.Seconds, options.StopWhen, [&] {
+    driver.Steer(goal, options.Speed);
+    return FlatDistance(OwnVehicle().Position(), goal) < 2;
+  });
+  return driver.Pinned();
 }
 
 void Ram(Play& play, Ref<Node> target, const Condition& stopWhen, float seconds) {

@@ -17,6 +17,9 @@ struct DriveOptions {
 void DriveAlong(Play& play, const Path& line, const DriveOptions& options = {});
 /// By the roads' middle, which the traffic leaves free, to the point of them nearest to `goal`.
 void DriveTo(Play& play, Vec3 goal, const DriveOptions& options = {});
+/// Heads for a point whatever stands in the way, as a player who follows the arrow does, backing out when stuck.
+/// Returns how many times it was stuck.
+int DriveStraightAt(Play& play, Vec3 goal, const DriveOptions& options = {});
 /// Catches up with a vehicle, by road or straight over the water, and pushes it until `stopWhen` holds.
 void Ram(Play& play, Ref<Node> target, const Condition& stopWhen, float seconds = 200);
 void Brake(Play& play);

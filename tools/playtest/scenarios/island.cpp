@@ -87,6 +87,11 @@ class Photographer {
 
   void Take(const Viewpoint& view, const std::string& name, Weather weather = Weather::MostlyClear,
             float time = 0.44f) {
+    LookAt(view, weather, time);
+    play.Shot(name);
+  }
+
+  void LookAt(const Viewpoint& view, Weather weather = Weather::MostlyClear, float time = 0.44f) {
     const content::Anchor subject = content::At(view.Subject);
     Node& eye = camera->Object()
                     .SetPosition(subject.Local(view.From.x, view.From.y, view.From.z))
@@ -98,7 +103,6 @@ class Photographer {
     Config::MyAirplaneMaps->myWeather->SetSpecificTime(time);
     Config::refreshObjectsForceFullRefresh = true;
     play.Wait(2);
-    play.Shot(name);
   }
 
  private:
@@ -109,6 +113,12 @@ class Photographer {
 const Scenario districts("shots/districts", 120, [](Play& play) {
   Photographer photographer(play);
   for (const Viewpoint& view : Districts) photographer.Take(view, Format("district_{}", view.Name));
+});
+
+const Scenario cityPicture("pictures/city", 120, [](Play& play) {
+  Photographer photographer(play);
+  photographer.LookAt(Skyline);
+  play.Picture("city");
 });
 
 const Scenario weathers("shots/weather", 120, [](Play& play) {

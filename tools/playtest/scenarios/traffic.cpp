@@ -172,7 +172,7 @@ const Scenario cityDrive("traffic/city-drive", 700, [](Play& play) {
   Board(play, spot);
   TrafficWatch watch;
   const auto looking = play.EachFrame([&] { watch.Look(play); });
-  const content::Place rounds[] = {content::Place::BankStreet, content::Place::MallPlaza, content::Place::CityPark,
+  const content::Place rounds[] = {content::Place::CitySquare, content::Place::MallPlaza, content::Place::CityPark,
                                    content::Place::HeadquartersYard};
   const float start = play.Seconds();
   for (int leg = 0; play.Seconds() - start < 600; ++leg)

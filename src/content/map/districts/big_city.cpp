@@ -22,10 +22,10 @@ constexpr float Plot = plan::BigCity.PlotSize();
 constexpr const char* Blocks[] = {
     "hhffffhH",  //
     "hfFFtFfh",  //
-    "ffMttBFf",  // the mall, the bank
+    "ffMttfFf",  // the mall
     "fFpptttf",  // the park
     "GFTttSFf",  // the petrol station, the tower, the square
-    "ffFQLtFf",  // the headquarters and their helipads
+    "fBFQLtFf",  // the bank down the street from the headquarters, their helipads
     "hffFFfch",  // a car park
     "hhffffhh",
 };
@@ -212,12 +212,14 @@ void BuildPetrolStation(Lot& block) {
   for (const float x : {-10.f, 0.f, 10.f}) {
     m.Paint(White).Block({x, 0, 0}, {0.6f, 5.1f, 0.6f});
     MeshBuilder& pumps = station.Mesh(Batch::Detail);
-    for (const float z : {-2.f, 2.f})
+    for (const float z : {-2.f, 2.f}) {
       pumps.Paint(Red, finish::Satin)
           .BevelBox({x, 0.9f, z}, {0.7f, 1.8f, 1.1f}, 0.1f)
           .Paint(White, finish::NightLit)
           .Box({x, 1.3f, z}, {0.74f, 0.45f, 0.7f});
-    station.Solid({x, 0, 0}, {0.8f, 5, 5});
+      station.Solid({x, 0, z}, {0.8f, 1.8f, 1.2f});
+    }
+    station.Solid({x, 0, 0}, {0.7f, 5, 0.7f});
     fixtures::LightPool(station, {x, 0}, 12);
   }
   station.Sign({0, 5.6f, 7.1f}, "加油站 FUEL", 0.85f);

@@ -142,7 +142,10 @@ void BuildWatchtower(Lot&& lot) {
       .Paint(Rust, Pattern::Corrugated)
       .Taper({0, 10, 0}, {4.6f, 4.6f}, {0, 0}, 1.4f)
       .Box({0, 10, 0}, {4.6f, 0.05f, 4.6f});
-  lot.Solid({}, {3.6f, 11, 3.6f});
+  // The legs and the cabin: between the legs there is room.
+  for (const float x : {-1.8f, 1.8f})
+    for (const float z : {-1.8f, 1.8f}) lot.Solid({x, 0, z}, {1, 10, 1});
+  lot.Solid({0, 6.8f, 0}, {3.8f, 1.2f, 3.8f});
 }
 
 void BuildHideout(Lot&& lot, const Color& sheds) {

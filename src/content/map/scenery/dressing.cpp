@@ -126,13 +126,14 @@ void Pallets(Lot&& lot, int count) {
   constexpr Color Goods[] = {Khaki, Sky, Olive, White, Rust};
   for (int i = 0; i < count; ++i) {
     const Vec3 at{(i - (count - 1) / 2.f) * 1.9f, 0, lot.Luck.Range(-0.3f, 0.3f)};
+    const float height = lot.Luck.Range(0.8f, 2);
     lot.Mesh(Batch::Detail)
         .Paint(Wood)
         .Block(at, {1.6f, 0.16f, 1.6f})
         .Paint(lot.Luck.Pick(Goods), Pattern::Bricks)
-        .Block(at, {1.4f, lot.Luck.Range(0.8f, 2), 1.4f});
+        .Block(at, {1.4f, height, 1.4f});
+    lot.Solid(at, {1.5f, Min(height, 1.2f), 1.5f});
   }
-  lot.Solid({}, {count * 1.9f, 1.2f, 1.6f});
 }
 
 void Tyres(Lot&& lot) {
@@ -226,7 +227,9 @@ void Pylon(Lot&& lot) {
     }
     for (const float y : {20.f, 25.f}) m.Sheet({{0, y, 0}, {0, y + 1.2f, 0}, {12 - y * 0.3f, y, 0}});
   });
-  lot.Solid({}, {3, Height, 3});
+  // Its feet: between them there is room to drive.
+  for (const float x : {-2.8f, 2.8f})
+    for (const float z : {-2.8f, 2.8f}) lot.Solid({x, 0, z}, {0.8f, 4, 0.8f});
 }
 
 void PipeRack(Lot&& lot, float length) {

@@ -300,13 +300,13 @@ const Template& RadarDish() {
 
 void LightPool(Lot& lot, Vec2 center, float radius) {
   lot.Mesh(Batch::Glow)
-      .Paint({1, 0.8f, 0.48f, 0.3f}, finish::NightLit)
+      .Paint({1, 0.75f, 0.42f, 0.55f}, finish::NightLit)
       .Floor({center.x, 0.06f, center.y}, Vec2{2, 2} * radius);
 }
 
 void Lamp(Lot& lot, Vec2 at, float turn) {
   lot.Prop(StreetLamp(), {at.x, 0, at.y}, turn);
-  LightPool(lot, at + DirectionOf(turn).XZ() * 4, 16);
+  LightPool(lot, at + DirectionOf(turn).XZ() * 4, 12);
 }
 
 void BusShelter(Lot&& lot) {

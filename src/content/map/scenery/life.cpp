@@ -250,12 +250,10 @@ const Template& Surf() {
 
 Template Exhibit(int vehicle) {
   return {"Exhibit", [vehicle](Node& node) {
-            constexpr float HullShare = 0.25f;  // of a wide vehicle's span: its wings are not solid
             const MeshPtr mesh = VehicleMesh(vehicle);
             Show(node.SetLayer(LargeLayer), mesh);
-            const Vec3 size = mesh->Box.Size();
-            node.Add<BoxCollider>(Vec3{size.x > 10 ? size.x * HullShare : size.x, size.y * 0.6f, size.z},
-                                  mesh->Box.Centre().WithY(size.y * 0.3f));
+            // What it shows is what stops a car: a wing overhead does not, a box round the hull would.
+            node.Add<MeshCollider>(std::make_shared<TriangleList>(TriangleList{mesh->Positions(), mesh->Indices}));
             node.Add<DistanceObject>();
           }};
 }

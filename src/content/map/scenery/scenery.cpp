@@ -16,8 +16,21 @@ struct BatchRules {
 constexpr BatchRules Rules[] = {{ExtraLayer, 330}, {LargeLayer, 330},  {MediumLayer, 110}, {ExtraLayer, 880},
                                 {LargeLayer, 660}, {MediumLayer, 220}, {LargeLayer, 440}};
 
+/// A lamp's pool: even under the lamp, then fading softly to its edge.
 const MaterialPtr& LightPools() {
-  static const auto material = std::make_shared<Material>(*materials::Spark());
+  static const auto material = [] {
+    constexpr int Size = 64;
+    auto pool = std::make_shared<Texture>(Size, Size);
+    for (int y = 0; y < Size; ++y) {
+      for (int x = 0; x < Size; ++x) {
+        const float radius = (Vec2(x + 0.5f, y + 0.5f) * (2.f / Size) - Vec2{1, 1}).Length();
+        pool->At(x, y) = Rgba::From(Color::White.WithAlpha(Square(Ease((1 - radius) * 1.8f))));
+      }
+    }
+    auto made = std::make_shared<Material>(*materials::Spark());
+    made->MainTexture = pool;
+    return made;
+  }();
   return material;
 }
 

@@ -102,7 +102,8 @@ Chapter BankChapter() {
        .Desc = "阻止银行劫匪\nStop the robbers at the bank",
        .Panel = Hud::Timeleft,
        .By = Ride::Car,
-       .Start = At(SpotRow::HeadquartersParking, 1),
+       // Down the street from the door to the bank, so that the arrow points the way.
+       .Start = At(Place::HeadquartersKerb),
        .Build = BuildBankRaid,
        .CanGoOut = true},
       {.Id = 12,

@@ -64,9 +64,9 @@ void Surface::Resize(int width, int height, int samples, bool withDepth) {
   glGenRenderbuffers(2, buffers);
   for (int i = 0; i < (withDepth ? 2 : 1); ++i) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8,
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, i ? GL_DEPTH24_STENCIL8 : GL_RGBA8,
                                      width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               buffers[i]);
   }
 }

@@ -193,6 +193,10 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   Switch(GL_SCISSOR_TEST, width < target.Width || height < target.Height);
   if (const auto& fill = shot.Fill) glClearColor(fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, fill->a);
   glClear(GL_DEPTH_BUFFER_BIT | (shot.Fill ? GL_COLOR_BUFFER_BIT : 0));
+  const auto givesWay = [](const Batch& batch) { return batch.Item->Look->GivesWayToInterface; };
+  labelsGiveWay = (std::ranges::any_of(solid, givesWay) || std::ranges::any_of(seenThrough, givesWay)) &&
+                  MarkCovered(shot.Covered, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                             static_cast<float>(height)});
   glDisable(GL_SCISSOR_TEST);
   device.Bind(NoiseUnit, noise);
 
@@ -202,6 +206,35 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   glEnable(GL_BLEND);
   for (const Batch& batch : seenThrough) Draw(batch, features);
   glDepthMask(true);
+  glDisable(GL_STENCIL_TEST);
+  labelsGiveWay = false;
+}
+
+bool ScenePainter::MarkCovered(const std::vector<Rect>& covered, const Rect& area) {
+  if (covered.empty()) return false;
+  glStencilMask(0xFF);
+  glClearStencil(0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glClearStencil(1);
+  const auto inside = [](const Rect& small, const Rect& large) {
+    return small.x >= large.x && small.y >= large.y && small.High().x <= large.High().x &&
+           small.High().y <= large.High().y;
+  };
+  std::vector<Rect> marked;
+  for (const Rect& rect : covered) {
+    // Most of what shows lies on a panel that is marked already.
+    if (std::ranges::any_of(marked, [&](const Rect& large) { return inside(rect, large); })) continue;
+    marked.push_back(rect);
+    const int left = FloorToInt(rect.x), bottom = FloorToInt(rect.y);
+    glScissor(left, bottom, CeilToInt(rect.x + rect.width) - left, CeilToInt(rect.y + rect.height) - bottom);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  glStencilMask(0);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  return true;
 }
 
 void ScenePainter::PrepareShadowMap(int resolution) {
@@ -331,6 +364,7 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
   if (features & Patterned) device.Bind(PatternUnit, *look.Patterns);
   Switch(GL_CULL_FACE, !twoSided);
   Switch(GL_DEPTH_TEST, !look.OnTop);
+  Switch(GL_STENCIL_TEST, labelsGiveWay && look.GivesWayToInterface);
   Switch(GL_POLYGON_OFFSET_FILL, look.DepthBias != 0);
   // Only the ground gives way by whole pixels: what is laid on it must not rise over wheels and feet.
   const auto bias = static_cast<float>(look.DepthBias);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/device.h"
@@ -16,6 +17,8 @@ struct Shot {
   bool WithSky = false;
   std::optional<Color> Fill;  // what it is cleared to first
   float ShadowRadius = 0;     // metres; 0 for no shadows
+  /// Pixels of the target, under the interface, where labels are not drawn.
+  std::vector<Rect> Covered{};
 };
 
 /// Draws shots: the shadow map, then solid things from near to far, the sky, and what is seen through from far to near.
@@ -50,6 +53,8 @@ class ScenePainter {
   void Draw(const Batch& batch, unsigned passFeatures);
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
   void PaintSky(unsigned features);
+  /// Marks the covered pixels in the stencil, and returns whether there were any.
+  bool MarkCovered(const std::vector<Rect>& covered, const Rect& area);
 
   Device& device;
   RenderStatistics& statistics;
@@ -61,6 +66,7 @@ class ScenePainter {
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, emptyArray = 0;
   GLuint shadowMap = 0, shadowTarget = 0;
   int shadowResolution = 0;
+  bool labelsGiveWay = false;  // in the shot being painted
 };
 
 }  // namespace engine::gl

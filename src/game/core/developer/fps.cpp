@@ -34,6 +34,7 @@ void Fps::CheckRate() {
   if (samplesInRowBelowFpsThreshold < samplesBelowThresholdToTrigger) return;
   Config::checkLowFps = false;
   Preferences::SetInt("checklowfps", Preferences::GetInt("checklowfps") + 1);
+  Preferences::Save();
   ShowCheckFpsDialog();
 }
 
@@ -52,6 +53,9 @@ void Fps::HideCheckFpsDialog() {
 void Fps::onClick_FpsIncreasePerf() {
   Config::Quality = QualityEnum::Low;
   Config::MyQuality->SetQuality(0, false, false);
+  // Kept, as the pause dialog keeps its choice, or the next launch would be as slow and ask again.
+  Preferences::SetInt("quality", static_cast<int>(Config::Quality));
+  Preferences::Save();
   HideCheckFpsDialog();
 }
 

@@ -68,6 +68,7 @@ Routine RankUI::Show() {
     co_await NextFrame();
   }
   Preferences::SetInt("lastrankshow", Config::RANK);
+  Preferences::Save();
 }
 
 void RankUI::SetRank(int palier, int highpalier, float points, bool newrank, bool gift) {

@@ -167,7 +167,7 @@ void FollowCarAttack::MissionFollowOK() {
 }
 
 void FollowCarAttack::OnWin() {
-  RespawnAtMission(15);
+  RespawnAtMission(52);
   Park();
   StartRoutine(MessageInstructionEnd());
 }
@@ -228,7 +228,7 @@ void FollowGangster::Rules() {
 }
 
 void FollowGangster::OnWin() {
-  RespawnAtMission(3);
+  RespawnAtMission(13);
   Park();
   StartRoutine(MessageInstructionEnd());
 }
@@ -275,7 +275,7 @@ void FollowGangsterBoat::Rules() {
 }
 
 void FollowGangsterBoat::OnWin() {
-  RespawnAtMission(19);
+  RespawnAtMission(63);
   Celebrate({.Message = msgOK, .Delay = 4.5f, .Sound = false, .LateMessage = true});
 }
 
@@ -313,7 +313,7 @@ void FollowMe::Rules() {
 
 void FollowMe::OnWin() {
   for (const Passenger& passenger : Passengers) passenger.LeaveAircraft();
-  RespawnAtMission(18);
+  RespawnAtMission(62);
   Celebrate({msgOK, 4});
 }
 

@@ -139,7 +139,7 @@ Routine ArrestCar::MessageInstruction() {
 }
 
 void ArrestCar::OnWin() {
-  RespawnAtMission(11);
+  RespawnAtMission(41);
   Celebrate({.Message = msgOK, .Delay = 4.5f, .WonAtOnce = false, .LateMessage = true});
 }
 
@@ -191,7 +191,7 @@ Routine ArrestGangsterBoat::MessageInstruction() {
 }
 
 void ArrestGangsterBoat::OnWin() {
-  RespawnAtMission(14);
+  RespawnAtMission(51);
   Celebrate({.Message = msgOK, .Delay = 4.5f, .Sound = false, .LateMessage = true});
 }
 

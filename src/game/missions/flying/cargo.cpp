@@ -30,6 +30,8 @@ void DockerMission::OnActionBT(bool on) {
 void DockerMain::StartMission() {
   StartSling(HeliActionEnum::Docker);
   EventSlowIn(20);
+  // The bonus line has nothing to say until two loads hang from the magnet.
+  Hud().CanvasLabel2->SetActive(false);
 }
 
 Routine DockerMain::MessageInstruction() {
@@ -60,13 +62,11 @@ void DockerMain::EventGetOneMoreTrash(bool ok) {
 void DockerMain::EventGetTwoInSameTime() {
   if (std::exchange(TwoInSameTime, true)) return;
   Maps().audioOK->Play();
-  RefreshStarLine();
+  Hud().CanvasLabel2->SetActive(true);
+  Hud().SetScore2("2 containers simultaneous : <color=lime>YES</color>");
 }
 
-void DockerMain::RefreshStarLine() {
-  Hud().SetScore(StarLine(NbStars, 2));
-  Hud().SetScore2(Format("2 containers simultaneous : {}", TwoInSameTime ? "<color=lime>YES</color>" : "-"));
-}
+void DockerMain::RefreshStarLine() { Hud().SetScore(StarLine(NbStars, 2)); }
 void DockerMain::OnWin() { Celebrate({msgOK, 3.5f}); }
 
 void TimedDockerMission::StartMission() {
@@ -152,7 +152,7 @@ void DockerBoat::EventGetOneMoreTrash(bool ok) {
 }
 
 void DockerBoat::OnWin() {
-  RespawnAtMission(13);
+  RespawnAtMission(43);
   Celebrate({msgOK, 3.5f, false});
 }
 

@@ -238,7 +238,7 @@ void DemolitionHeliCars::EventDestroyObject() {
 }
 
 void DemolitionHeliCars::OnWin() {
-  RespawnAtMission(20);
+  RespawnAtMission(64);
   RocketMission::OnWin();
 }
 

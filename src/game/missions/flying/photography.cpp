@@ -264,7 +264,7 @@ void TutorialHeliPhoto::PhotosOK() {
 }
 
 void TutorialHeliPhoto::OnWin() {
-  RespawnAtMission(4);
+  RespawnAtMission(14);
   Celebrate({msgOK, 4});
 }
 

@@ -186,7 +186,7 @@ void ShootBank::MissionDriveOK() {
 void ShootBank::OnSquadShrunk() { Hide(Controls().TutoChangeWeapon); }
 
 void ShootBank::OnWin() {
-  RespawnAtMission(2);
+  RespawnAtMission(12);
   Celebrate({msgOK, 3.5f, false});
 }
 
@@ -208,7 +208,7 @@ void ShootHideout::OnSquadShrunk() {
 }
 
 void ShootHideout::OnWin() {
-  RespawnAtMission(5);
+  RespawnAtMission(21);
   Celebrate({msgOK, 3.5f, false});
 }
 
@@ -237,7 +237,7 @@ void ShootHideoutUranium::EventEndMission(bool) {
 }
 
 void ShootHideoutUranium::MissionUraniumOK() {
-  RespawnAtMission(8);
+  RespawnAtMission(31);
   Celebrate({msgOK, 3.5f, false});
 }
 
@@ -269,7 +269,7 @@ void ShootHideoutPresident::EventEndMission(bool) {
 
 void ShootHideoutPresident::MissionPresidentOK() {
   Hide(BeaconPresident);
-  RespawnAtMission(17);
+  RespawnAtMission(61);
   if (MyPresident) MyPresident->Input_HandsUp(false);
   Celebrate({msgOK, 3.5f, false});
 }

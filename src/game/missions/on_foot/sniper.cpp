@@ -109,7 +109,7 @@ Routine BuildingSniper::EndMissionCo() {
 }
 
 void BuildingSniper::OnWin() {
-  RespawnAtMission(9);
+  RespawnAtMission(32);
   Celebrate({.Message = msgEND, .Delay = 3.5f, .WonAtOnce = false, .Sound = false});
 }
 

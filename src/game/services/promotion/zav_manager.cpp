@@ -116,6 +116,7 @@ bool ZAV_Manager::IsFeedReachable() const {
 }
 
 Routine ZAV_Manager::DownloadZAVData(bool cachedDataLoaded) {
+  while (::platform::Application().ReachabilityPending) co_await NextFrame();
   const bool online = IsFeedReachable();
   if (online) {
     hasStartedZAVDataDownloadThisSession = true;

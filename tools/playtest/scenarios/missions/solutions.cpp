@@ -137,6 +137,7 @@ void CarryLoad(Play& play, DockerMission& job) {
   play.Tap(Config::MyControl->goActionHeliDockerBT->Object());
   play.Until(
       "the load to be delivered", [&] { return job.isMissionOK; }, 8);
+  play.Expect(!play.Shows("containers simultaneous"), "no word of two loads while one was carried at a time");
   LandHelicopter(play, PositionOf(job.DestinationPos3));
 }
 

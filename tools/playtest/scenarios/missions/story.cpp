@@ -233,3 +233,24 @@ std::vector<Solution> StorySolutions() {
 }
 
 }  // namespace playtest
+
+namespace playtest {
+namespace {
+
+/// A new player follows the arrow: from the headquarters' parking he steers straight at the bank, and gets there in
+/// time without ever being stuck on the way.
+const Scenario byTheArrow("missions/bank-by-the-arrow", 200, [](Play& play) {
+  auto& script = dynamic_cast<ShootBank&>(ArriveAt(play, 11));
+  WatchIntro(play);
+  play.Shot("setting-off");
+  const float began = play.Seconds();
+  const Condition over = [&] { return script.Step == 2 || Config::Step == GameStepEnum::Lost; };
+  const int pinned = DriveStraightAt(play, PositionOf(script.Beacon), {.Speed = 20, .StopWhen = over});
+  Log::Info(Format("Straight at the bank: stuck {} times, {} s on the way", pinned, Fixed(play.Seconds() - began)));
+  play.Shot("arrival");
+  play.Expect(script.Step == 2, "him to reach the bank in time");
+  play.Expect(pinned == 0, Format("him never to be stuck, not {} times", pinned));
+});
+
+}  // namespace
+}  // namespace playtest

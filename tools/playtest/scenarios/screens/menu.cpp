@@ -1,5 +1,6 @@
 #include "content/catalogues/economy.h"
 #include "engine/audio/sound.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/game.h"
 #include "engine/storage/device.h"
 #include "engine/ui/overlay.h"
@@ -119,7 +120,9 @@ const Scenario shop("shots/shop", 120, [](Play& play) {
   play.Tap("FacebookTab");
   visitPage(3);
   See(play, "Reward not earned");
-  visitPage(6);
+  // Counted in whole seconds of a clock, this absence of 4.5 s would be 4, for it begins just after a second does.
+  play.Until("the start of a second", [] { return std::fmod(Clock::PreciseRealTime(), 1) < 0.1; });
+  visitPage(4.5f);
   See(play, "ALREADY", "shop_followed");
   visitPage(6);
   play.Expect(Config::COINS == 2000 && *opened == std::vector(3, platform::Settings().Facebook),

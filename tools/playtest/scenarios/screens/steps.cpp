@@ -1,11 +1,23 @@
 #include "playtest/scenarios/screens/steps.h"
 
+#include <nlohmann/json.hpp>
+
+#include "content/kit/screen_kit.h"
 #include "content/map/places.h"
 #include "engine/storage/device.h"
+#include "engine/storage/files.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/overlay.h"
 #include "game/vehicles/spawn_one.h"
 
 namespace playtest {
+
+int SavedInt(std::string_view key, int fallback) {
+  const auto file =
+      nlohmann::json::parse(Files::Read(Files::InDataFolder("preferences.json")).value_or(""), nullptr, false);
+  const auto value = file.is_object() ? file.find(key) : file.end();
+  return file.is_object() && value != file.end() && value->is_number_integer() ? value->get<int>() : fallback;
+}
 
 void See(Play& play, std::string_view text, std::string_view picture) {
   play.Until(
@@ -13,6 +25,19 @@ void See(Play& play, std::string_view text, std::string_view picture) {
   if (picture.empty()) return;
   play.Wait(0.6f);
   play.Shot(picture);
+}
+
+void PressEnterFor(Play& play, std::string_view name) {
+  play.Until(
+      Format("\"{}\" to show", name), [&] { return static_cast<bool>(play.FindWidget(name)); }, 30);
+  play.Wait(0.6f);
+  const Ref<Node> widget = play.FindWidget(name);
+  play.Expect(widget && widget->Get<Picture>()->Tint == content::theme::Good, Format("\"{}\" to be green", name));
+  const auto pressed = std::make_shared<bool>(false);
+  widget->Get<Button>()->Clicked.Listen([pressed] { *pressed = true; });
+  play.Press(Key::Return);
+  play.Until(
+      Format("Enter to press \"{}\"", name), [&] { return *pressed; }, 0.5f);
 }
 
 void WatchVideo(Play& play, std::string_view button, bool toTheEnd) {

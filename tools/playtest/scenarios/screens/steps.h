@@ -11,8 +11,12 @@ namespace playtest {
 using Preferences::GetInt;
 using Preferences::SetInt;
 
+/// What a kill at this moment would leave of a stored number: the value in the saved file, or `fallback`.
+int SavedInt(std::string_view key, int fallback = 0);
 /// Lets the screen settle, checks that it shows `text`, and takes its picture.
 void See(Play& play, std::string_view text, std::string_view picture = {});
+/// Waits for the green button `name` to show, presses Enter as a player would, and checks that the key pressed it.
+void PressEnterFor(Play& play, std::string_view name);
 /// Taps a button that asks for a rewarded video, and closes the video at its end or before.
 void WatchVideo(Play& play, std::string_view button, bool toTheEnd = true);
 /// Closes an interstitial if one comes up.

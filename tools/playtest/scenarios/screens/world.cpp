@@ -53,6 +53,43 @@ const Scenario smoke("smoke", 120, [](Play& play) {
   play.Shot("world");
 });
 
+// Enter presses the green button of every screen and question that has one.
+const Scenario enter("flow/enter_for_the_green_button", 200, [](Play& play) {
+  const auto arrive = [&](const char* where, bool inHeadquarters) {
+    play.Until(
+        where, [&] { return Maps().IsInHeadquarters() == inHeadquarters && !Maps().IsChangingScene(); }, 60);
+  };
+  play.Launch();
+  PressEnterFor(play, "Welcome/Continue");
+  play.TapOverlay("Accept");
+  PressEnterFor(play, "Play");
+  PressEnterFor(play, "Loading/Go");
+  play.Until(
+      "the world", [] { return Config::MyAirplaneMaps && Config::MyAirplaneMaps->hasSpawnedMapObjects(); }, 60);
+  arrive("the headquarters", true);
+  play.Tap("Shortcuts/Exit");
+  PressEnterFor(play, "LeaveHeadquarters/Yes");
+  arrive("the city", false);
+  play.Press(Key::Escape);
+  PressEnterFor(play, "Pause/Resume");
+  play.Tap("Shop");
+  PressEnterFor(play, "Watch");
+  play.TapOverlay("Close", 20);
+  play.Tap("Shop/Close");
+  play.Tap("Station");
+  PressEnterFor(play, "GoToStation/Yes");
+  arrive("the headquarters again", true);
+  play.Press(Key::Escape);
+  play.Tap("Pause/Home");
+  play.Until("the menu", [&] { return static_cast<bool>(play.FindWidget("Play")); });
+  play.Press(Key::Escape);
+  PressEnterFor(play, "Stay");
+  play.Tap("Shop");
+  PressEnterFor(play, "Watch");
+  play.TapOverlay("Close", 20);
+  play.Expect(GetInt("coins") == 2000, "both videos to pay");
+});
+
 const Scenario hud("shots/hud", 120, [](Play& play) {
   SetInt("rank", 4500);
   SetInt("highrank", 8100);
@@ -81,7 +118,7 @@ const Scenario hud("shots/hud", 120, [](Play& play) {
 
   play.Tap("Rank");
   play.Expect(Clock::Scale() == 0, "the rank screen to stop the game");
-  play.Until("the bar to arrive", [] { return GetInt("lastrankshow") == 4500; });
+  play.Until("the bar to arrive, and the rank it shows to be saved", [] { return SavedInt("lastrankshow") == 4500; });
   See(play, "Current", "ranks");
   play.Expect(GetInt("vehicle-111") == 1 && GetInt("gun-Remington") == 1 && GetInt("vehicle-202") == 0,
               "the gifts of the tiers passed");
@@ -192,12 +229,12 @@ const Scenario results("shots/results", 200, [](Play& play) {
 
   play.Tap("Win/Continue");
   See(play, "Are you enjoying", "rating_like");
-  play.Tap("Like/Yes");
+  PressEnterFor(play, "Like/Yes");
   See(play, "Here is a gift", "rating_gift");
-  play.Tap("Take");
+  PressEnterFor(play, "Take");
   play.Tap("Star3");
   See(play, "Rate now", "rating_stars");
-  play.Tap("RateNow");
+  PressEnterFor(play, "RateNow");
   DismissAd(play);
   play.Until("the officer to step out", [] { return Config::PlayerControl == Config::PlayerControlEnum::Character; });
   play.Expect(GetInt("coins") == 2 * first.CashPrice + 5000, "the rating's gift");
@@ -245,7 +282,7 @@ const Scenario unlockOffer("flow/unlock_offer", 200, [](Play& play) {
   play.Expect(GetInt("mission_71") == 3 && Config::STARS == 0, "a side mission to add no stars");
   ContinueAfterWin(play);
   See(play, "解锁新武器", "unlock_offer");
-  play.Tap("UnlockOffer/Yes");
+  PressEnterFor(play, "UnlockOffer/Yes");
   play.Until("the weapons to open", [] { return Config::Step == GameStepEnum::Guns; });
 });
 
@@ -517,9 +554,12 @@ const Scenario slow("shots/low_frame_rate", 120, [](Play& play) {
   playAt(20, 12);
   play.SetFrameRate(usual);
   See(play, "running slowly", "low_frame_rate");
-  play.Tap("LowFps/Yes");
-  play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && GetInt("checklowfps") == 1,
+  PressEnterFor(play, "LowFps/Yes");
+  play.Expect(Config::Quality == QualityEnum::Low && Clock::Scale() == 1 && SavedInt("checklowfps") == 1,
               "low graphics and a running game");
+  play.Expect(SavedInt("quality", 99) == -1, "the choice to be saved at once");
+  play.Restart();
+  play.Expect(Config::Quality == QualityEnum::Low, "the next launch to start with low graphics");
 });
 
 const Scenario smallDevice("flow/low_memory", 120, [](Play& play) {
@@ -539,6 +579,11 @@ const Scenario smallDevice("flow/low_memory", 120, [](Play& play) {
   }
   See(play, "没有任务", "phone_no_mission");
   play.Until("the phone to close", [&] { return static_cast<bool>(play.FindWidget("Compass")); });
+  play.Press(Key::Escape);
+  play.Wait(0.5f);
+  play.TapAt(play.FindWidget("Pause/Quality")->Get<Frame>()->ScreenPoint({0.95f, 0.5f}));
+  PressEnterFor(play, "LowMemory/Yes");
+  play.Expect(Config::Quality == QualityEnum::High, "Enter to raise the graphics all the same");
 });
 
 const Scenario oddValues("flow/stored_nonsense", 120, [](Play& play) {

@@ -91,7 +91,7 @@ void TakeOut(Play& play, int id, SpotRow row, float leastSpeed, const std::funct
 
 void Drive(Play& play, const content::CarRow& row) {
   TakeOut(play, static_cast<int>(row.Id), SpotRow::HeadquartersParking, 20, [&](const Anchor& home) {
-    DriveTo(play, At(Place::BankStreet).Position);
+    DriveTo(play, At(Place::CityStation).Position);
     DriveTo(play, home.Position);
   });
 }

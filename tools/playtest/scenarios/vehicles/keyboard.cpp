@@ -183,8 +183,13 @@ void Fly(Play& play, Config::AircraftEnum model, SpotRow row) {
     return Axes{turn, KeyFor(OwnVehicle().Forward().y - wanted, 0.07f), throttle};
   };
   for (const Vec3 point : {runway.Local(400, 170, 0), runway.Local(350, 140, -900), runway.Local(0, 90, -800)}) {
+    // A point passed close by counts as reached: a fast jet that turns for it from too near would circle it.
     Type(
-        play, "flying the circuit", 120, [&] { return FlatDistance(point, OwnVehicle().Position()) < 150; },
+        play, "flying the circuit", 120,
+        [&] {
+          const float away = FlatDistance(point, OwnVehicle().Position());
+          return away < 150 || (away < 400 && Abs(BearingTo(point)) > 90);
+        },
         [&] { return steer(point, 1); });
   }
   Type(
