@@ -4,6 +4,7 @@
 #include "content/kit/model_picture.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game.h"
@@ -185,6 +186,24 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
   RenderQuality::Current().ShadowResolution = 2048;
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
+}
+
+TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Atmosphere& air = Atmosphere::Current();
+  air.SunColor = air.SkyLight = air.GroundLight = {0.1f, 0.1f, 0.1f, 1};
+  air.Night = 1;
+  Show(Node::Create("Solid"), MeshBuilder().Paint(Color::Grey).Floor({-5, 0, 0}, {10, 20}).Build());
+  Show(Node::Create("SeenThrough"), MeshBuilder().Paint(Color::Grey.WithAlpha(0.8f)).Floor({5, 0, 0}, {10, 20}).Build(),
+       std::make_shared<Material>(Material{.Blend = Blending::Alpha}));
+  const Texture dark = Draw();
+  Node& lamp = Node::Create("Lamp").SetPosition({0, 1, 0});
+  lamp.Add<Light>().Range = 8;
+  const Texture lit = Draw();
+  EXPECT_GT(lit.At(40, 50).g, dark.At(40, 50).g + 40);
+  EXPECT_NEAR(lit.At(60, 50).g, dark.At(60, 50).g, 2);
+  lamp.SetActive(false);
+  EXPECT_NEAR(Draw().At(40, 50).g, dark.At(40, 50).g, 2);
 }
 
 TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
