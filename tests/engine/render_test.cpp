@@ -226,6 +226,10 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
   EXPECT_EQ(paintings, 1) << "drawn again from the renderer's copy";
   EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
   EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
+  image->KeepPixels = true;
+  renderer->Draw(100, 100, list);
+  EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
+  EXPECT_EQ(paintings, 2) << "kept while something reads them";
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {

@@ -248,8 +248,8 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
       std::ranges::transform(soil.Shares, data->LayerWeights.begin() + (z * height.Cells + x) * CoverCount, Rgba::Byte);
     }
   });
-  data->Colors =
-      Texture::Lazy(ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); });
+  data->Colors = Texture::Lazy(
+      ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); }, true);
   data->Colors->Mipmaps = true;
   return data;
 }

@@ -35,7 +35,7 @@ std::span<Rgba> Texture::Pixels() {
 }
 
 void Texture::Forget() const {
-  if (!forgets || unpainted) return;
+  if (!forgets || unpainted || KeepPixels) return;
   std::vector<Rgba>().swap(pixels);
   unpainted = true;
 }

@@ -56,7 +56,7 @@ class Texture {
 
   /// Says that the pixels have changed, so that they are sent to the renderer again.
   void Touch() { ++version; }
-  /// Frees the pixels of an image that forgets, once they are sent to the renderer.
+  /// Frees the pixels of an image that forgets, once they are sent to the renderer, unless they are kept.
   void Forget() const;
   uint32_t Version() const { return version; }
 
@@ -65,11 +65,12 @@ class Texture {
   /// Scaled to `scaledWidth`, the height in proportion; `quality` from 1 to 100.
   bool SaveJpeg(const std::string& path, int scaledWidth, int quality) const;
 
-  bool Repeat = false;   // tiles, instead of stretching its border
-  bool Smooth = true;    // filtered between pixels
-  bool Mipmaps = false;  // for images seen much smaller than they are
-  bool Compact = false;  // the renderer may keep it in half the memory, with fewer shades
-  int Layers = 1;        // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
+  bool Repeat = false;      // tiles, instead of stretching its border
+  bool Smooth = true;       // filtered between pixels
+  bool Mipmaps = false;     // for images seen much smaller than they are
+  bool Compact = false;     // the renderer may keep it in half the memory, with fewer shades
+  bool KeepPixels = false;  // an image that forgets keeps them while something reads them
+  int Layers = 1;           // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
   DeviceCopy Device;
 
  private:

@@ -199,9 +199,10 @@ void Device::Bind(Unit unit, const Texture& texture) {
   if (isNew) glGenTextures(1, &copy.Image);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(target, copy.Image);
-  if (copy.Version == texture.Version()) return;
-  Fill(texture, target);
-  copy.Version = texture.Version();
+  if (copy.Version != texture.Version()) {
+    Fill(texture, target);
+    copy.Version = texture.Version();
+  }
   texture.Forget();
 }
 
