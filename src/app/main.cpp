@@ -64,7 +64,7 @@ int Play(const Window::Options& options, std::string dataFolder) {
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   Game game({.Seed = seed, .Deterministic = false, .DataFolder = dataFolder});
   Device().OpenLink = Window::OpenLink;
-  Device().GraphicsName = renderer->DeviceName();
+  Device().DescribeGraphics(renderer->DeviceName());
   Device().RefreshRate = window->RefreshRate();
   Scenes::Load(content::FirstScene);
   RunLoop(game, *window, *renderer, speakers.get());

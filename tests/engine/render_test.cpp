@@ -3,7 +3,9 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/model_picture.h"
 #include "engine/input/screen.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
@@ -140,6 +142,7 @@ class Drawing : public testing::Test {
 };
 
 TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
+  RenderQuality::Current().Samples = 1;  // nothing smooths the edges afterwards
   const MeshPtr red = Cube(Color::Red);
   Show(Node::Create("Up").SetPosition({2, 2, 6}), red, materials::Emissive());
   Show(Node::Create("Behind").SetPosition({4, 4, 12}), Cube(Color::Green), materials::Emissive());
@@ -150,6 +153,17 @@ TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
   EXPECT_EQ(frame.At(21, 21), Rgba::From(Color::Black));
   EXPECT_EQ(renderer->Statistics().DrawCalls, 2);
   EXPECT_EQ(renderer->Statistics().Triangles, 36);
+}
+
+TEST_F(Drawing, EdgesAreSmoothWhereTheLevelAsksForItAndHardWhereItDoesNot) {
+  Show(Node::Create("Tilted").SetPosition({0, 0, 6}).SetAngles({0, 0, 30}), Cube(Color::Red), materials::Emissive());
+  const auto blended = [&](int samples) {
+    RenderQuality::Current().Samples = samples;
+    const Texture frame = Draw();
+    return std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > 40 && pixel.r < 215; });
+  };
+  EXPECT_EQ(blended(1), 0);
+  EXPECT_GT(blended(4), 10);
 }
 
 // The interface is always on top: a label in the world is not drawn where the interface lies, and nothing else gives
@@ -230,6 +244,32 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
   renderer->Draw(100, 100, list);
   EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
   EXPECT_EQ(paintings, 2) << "kept while something reads them";
+}
+
+TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Atmosphere::Current().ToSun = {1, 1, 0};
+  Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build());
+  // Out of sight, but its shadow falls into it.
+  Show(Node::Create("Beside").SetPosition({8, 4, 0}), Cube(Color::Red));
+  const Texture shaded = Draw();
+  EXPECT_LT(shaded.At(79, 50).g + 25, shaded.At(21, 50).g);
+  const int triangles = renderer->Statistics().Triangles;
+  // Out of sight, and so is its shadow.
+  Show(Node::Create("Away").SetPosition({-15, 3, 0}), Cube(Color::Red));
+  Draw();
+  EXPECT_EQ(renderer->Statistics().Triangles, triangles);
+}
+
+TEST(Sight, HoldsASphereThatPassesThroughIt) {
+  const Sight sight(Pose{}, 90, 0, 1, 0.1f, 100);
+  const std::tuple<Vec3, Vec3, bool> cases[] = {
+      {{0, 0, 10}, {}, true},           {{0, 0, -10}, {}, false},          {{0, 0, -10}, {0, 0, 20}, true},
+      {{-30, 0, 10}, {60, 0, 0}, true}, {{-30, 0, 10}, {10, 0, 0}, false}, {{0, 0, 150}, {0, 0, 40}, false},
+      {{0, 30, 10}, {0, 0, 10}, false}};
+  for (const auto& [center, path, held] : cases) {
+    EXPECT_EQ(sight.HoldsAlong({center, 1}, path), held) << center.x << " " << center.y << " " << center.z;
+  }
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {

@@ -75,13 +75,27 @@ TEST(Quality, AWeakDeviceStartsAtLow) {
     const char* Graphics;
     bool FirstLaunch, Low;
   };
-  const Case cases[] = {{1500, 3000, "", true, true},  {1500, 3000, "", false, false},
-                        {0, 3000, "", true, false},    {2000, 3000, "Adreno (TM) 306", true, true},
-                        {2000, 1024, "", false, true}, {2000, 3000, "Adreno (TM) 530", true, false}};
+  const Case cases[] = {{1500, 3000, "", true, true},
+                        {1500, 3000, "", false, false},
+                        {0, 3000, "", true, false},
+                        {2000, 3000, "Adreno (TM) 306", true, true},
+                        {2000, 1024, "", false, true},
+                        {2000, 3000, "Adreno (TM) 530", true, false},
+                        // Drawn on the processor: the weakest graphics of all.
+                        {0, 16000, "llvmpipe (LLVM 15.0.6, 256 bits)", true, true},
+                        {0, 16000, "softpipe", true, true},
+                        {0, 16000, "Mesa swrast", true, true},
+                        {0, 16000, "llvmpipe (LLVM 15.0.6, 256 bits)", false, false},
+                        {0, 16000, "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", true, false},
+                        {0, 16000, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true, false},
+                        {0, 16000, "NVIDIA GeForce GTX 1060/PCIe/SSE2", true, false}};
   for (const Case& c : cases) {
     Game game;
-    Device().ProcessorMhz = c.Mhz, Device().MemoryMb = c.Memory, Device().GraphicsName = c.Graphics;
+    Device().ProcessorMhz = c.Mhz, Device().MemoryMb = c.Memory;
+    Device().DescribeGraphics(c.Graphics);
     if (!c.FirstLaunch) Preferences::SetInt("FirstLaunchQuality", 1);
+    // The menu comes first, and draws at the level that the world will choose.
+    EXPECT_EQ(ManageQuality::StartingLevel() == QualityEnum::Low, c.Low) << c.Graphics;
     MakeQuality();
     EXPECT_EQ(Config::Quality == QualityEnum::Low, c.Low) << c.Mhz << " " << c.Memory << " " << c.Graphics;
     EXPECT_EQ(Preferences::GetInt("quality"), c.Low ? -1 : 0);

@@ -44,6 +44,21 @@ bool Sight::Holds(const BoundingSphere& sphere) const {
   return Abs(Dot(offset, Right)) <= reach.x && Abs(Dot(offset, Up)) <= reach.y;
 }
 
+bool Sight::HoldsAlong(const BoundingSphere& sphere, const Vec3& path) const {
+  const Vec3 from = sphere.Center - Eye.Position, to = from + path;
+  // Each side of the view is a plane; the path lies wholly beyond one when both of its ends do.
+  const auto beyond = [&](const Vec3& across, float half, float secantOfSide) {
+    const auto reach = [&](const Vec3& offset) {
+      return Dot(offset, across) - (Orthographic ? half : half * Dot(offset, Forward));
+    };
+    return Min(reach(from), reach(to)) > (Orthographic ? sphere.Radius : secantOfSide * sphere.Radius);
+  };
+  const float nearest = Min(Dot(from, Forward), Dot(to, Forward)), farthest = Max(Dot(from, Forward), Dot(to, Forward));
+  if (farthest + sphere.Radius < Near || nearest - sphere.Radius > Far) return false;
+  return !beyond(Right, Half.x, secant.x) && !beyond(-Right, Half.x, secant.x) && !beyond(Up, Half.y, secant.y) &&
+         !beyond(-Up, Half.y, secant.y);
+}
+
 bool Sight::Reaches(const BoundingSphere& sphere, int layer) const {
   if (!camera) return true;
   if (!(camera->CullingMask >> layer & 1)) return false;
@@ -56,6 +71,14 @@ Mat4 Sight::ViewProjection() const {
   const Mat4 projection = Orthographic ? Mat4::Orthographic(-Half.x, Half.x, -Half.y, Half.y, Near, Far)
                                        : Mat4::Perspective(fieldOfView, Half.x / Half.y, Near, Far);
   return projection * Mat4::Compose(Eye.ToLocal({}), Eye.Rotation.Inverse());
+}
+
+bool DrawQueue::MayShow(const BoundingSphere& sphere) const {
+  if (!sight->Holds(sphere)) return false;
+  if (!IsShadowPass()) return true;
+  // The shadow falls away from the sun, at most to the far end of the shadow map.
+  const float left = sight->Far - Dot(sphere.Center - sight->Eye.Position, sight->Forward) + sphere.Radius;
+  return viewer->HoldsAlong(sphere, sight->Forward * Max(left, 0));
 }
 
 void DrawQueue::Begin(const Sight& seen, const Sight& from, float height) {

@@ -29,6 +29,8 @@ class Sight {
   Sight(const Camera& camera, const Pose& pose, float aspect);
 
   bool Holds(const BoundingSphere& sphere) const;
+  /// Whether any of the sphere, moved along `path` from where it is, is in sight.
+  bool HoldsAlong(const BoundingSphere& sphere, const Vec3& path) const;
   /// Whether the camera draws that layer, and so far away.
   bool Reaches(const BoundingSphere& sphere, int layer) const;
   bool Holds(const BoundingSphere& sphere, int layer) const { return Holds(sphere) && Reaches(sphere, layer); }
@@ -78,6 +80,8 @@ class DrawQueue {
   const Sight& Seen() const { return *sight; }
   const Sight& Viewer() const { return *viewer; }
   bool IsShadowPass() const { return sight != viewer; }
+  /// Whether something there may show: in a shadow pass, whether its shadow may fall where the viewer looks.
+  bool MayShow(const BoundingSphere& sphere) const;
   float DistanceTo(const Vec3& point) const { return Distance(point, viewer->Eye.Position); }
   /// How many pixels a metre covers at that distance.
   float PixelsPerMetre(float distance) const;

@@ -49,7 +49,7 @@ void GatherScene(DrawQueue& queue) {
   for (View* view : World<RenderScene>().Views) {
     if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
     const BoundingSphere sphere = view->WorldSphere();
-    if (!queue.Seen().Holds(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
+    if (!queue.MayShow(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
     if (pixels >= (shadows ? SmallestCasterRadius : SmallestRadius)) view->Submit(queue);
   }
@@ -97,16 +97,19 @@ void Unmultiply(Texture& image) {
 struct Renderer::Backend {
   explicit Backend(std::unique_ptr<OffscreenContext> own) : context(std::move(own)), painter(device, statistics) {
     glGenVertexArrays(1, &interfaceArray);
+    glGenVertexArrays(1, &emptyArray);
     glGenBuffers(1, &interfaceBuffer);
   }
   ~Backend() {
     glDeleteVertexArrays(1, &interfaceArray);
+    glDeleteVertexArrays(1, &emptyArray);
     glDeleteBuffers(1, &interfaceBuffer);
   }
 
   void PrepareAhead();
   void DrawCameras(const std::vector<Rect>& covered);
   void DrawInterface(const DrawList& list);
+  void Smooth(const gl::Surface& from);
   void DrawInto(Texture& image, gl::Shot shot);
 
   std::unique_ptr<OffscreenContext> context;  // none with a window
@@ -115,7 +118,7 @@ struct Renderer::Backend {
   gl::ScenePainter painter;
   gl::Surface scene, resolved, output, picture, resolvedPicture;
   Texture white{1, 1, Color::White};
-  GLuint interfaceArray = 0, interfaceBuffer = 0;
+  GLuint interfaceArray = 0, interfaceBuffer = 0, emptyArray = 0;
   int width = 0, height = 0;
   int settling = 0;  // frames since a scene arrived in which programs may still compile
 };
@@ -137,8 +140,10 @@ void Renderer::Backend::PrepareAhead() {
 void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
+  // Smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
+  const bool smooth = quality.Samples > device.MaxSamples;
   scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples),
-               true);
+               true, smooth);
   std::vector<Camera*> cameras = World<RenderScene>().Cameras;
   std::ranges::stable_sort(cameras, {}, &Camera::Depth);
   glBindFramebuffer(GL_FRAMEBUFFER, scene.Id);
@@ -158,6 +163,7 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
       painter.Paint(shot, scene, {low.x, low.y, extent.x, extent.y});
     }
   }
+  if (smooth) return Smooth(scene);
   // Samples can only be merged into a surface of the same size and format.
   const bool mergeFirst = scene.Samples > 1 && (!context || scene.Height != height);
   if (mergeFirst) {
@@ -165,6 +171,20 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
     scene.CopyTo(resolved.Id, scene.Width, scene.Height);
   }
   (mergeFirst ? resolved : scene).CopyTo(output.Id, width, height);
+}
+
+void Renderer::Backend::Smooth(const gl::Surface& from) {
+  glBindFramebuffer(GL_FRAMEBUFFER, output.Id);
+  glViewport(0, 0, width, height);
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL, GL_SCISSOR_TEST})
+    glDisable(capability);
+  glUniform4f(device.Use(gl::Smoothing).UvTransform, 1.f / from.Width, 1.f / from.Height, 0, 0);
+  glActiveTexture(GL_TEXTURE0 + gl::ImageUnit);
+  glBindTexture(GL_TEXTURE_2D, from.Image);
+  glBindVertexArray(emptyArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++statistics.DrawCalls;
+  ++statistics.Triangles;
 }
 
 void Renderer::Backend::DrawInterface(const DrawList& list) {

@@ -162,7 +162,7 @@ struct Terrain::Cache {
     const float fullRange =
         Min(Max(FullTreeRange * scale * Min(scale, 1), settings.TreeBillboardDistance), settings.TreeDistance);
     for (Grove& grove : groves) {
-      if (grove.Trees.empty() || !queue.Seen().Holds(SphereOf(grove.Box))) continue;
+      if (grove.Trees.empty() || !queue.MayShow(SphereOf(grove.Box))) continue;
       const float distance = DistanceToBox(grove.Box, queue.Viewer().Eye.Position);
       if (distance >= settings.TreeDistance) continue;
       if (!queue.IsShadowPass())
@@ -172,7 +172,7 @@ struct Terrain::Cache {
         const float growth = (fullRange - queue.DistanceTo(tree.Position)) / settings.TreeCrossFadeLength;
         const Mesh& mesh = *data.TreeKinds[tree.Kind].Near;
         const float height = mesh.Box.High.y * tree.Scale;
-        if (growth <= 0 || !queue.Seen().Holds({tree.Position + Vec3::Up * (height / 2), height * 0.6f})) continue;
+        if (growth <= 0 || !queue.MayShow({tree.Position + Vec3::Up * (height / 2), height * 0.6f})) continue;
         queue.AddRange(mesh, 0, mesh.Indices.size(), stock::Plain(), PlaceOf(tree, Lerp(0.8f, 1, growth))).Alone =
             !settings.DrawInstanced;
       }

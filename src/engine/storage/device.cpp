@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <regex>
 #include <thread>
 
 #include "engine/scene/clock.h"
@@ -35,6 +36,18 @@ DeviceFacts::DeviceFacts() {
   };
   const std::time_t now = std::time(nullptr);
   if (std::tm local; localtime_r(&now, &local)) UtcOffset = static_cast<int>(local.tm_gmtoff);
+}
+
+void DeviceFacts::DescribeGraphics(std::string name) {
+  GraphicsName = std::move(name);
+  if (!IsSoftwareRenderer(GraphicsName)) return;
+  GraphicsTier = 1;
+  SupportsInstancing = false;
+}
+
+bool IsSoftwareRenderer(std::string_view graphicsName) {
+  static const std::regex software(R"(\b(llvmpipe|softpipe|swrast|software rasterizer)\b)", std::regex::icase);
+  return std::regex_search(graphicsName.begin(), graphicsName.end(), software);
 }
 
 DeviceFacts& Device() { return World<DeviceFacts>(); }

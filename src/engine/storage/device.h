@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -30,7 +31,13 @@ struct DeviceFacts {
   int UtcOffset = 0;
   /// Hands a link to the system's browser, without a shell.
   std::function<void(const std::string&)> OpenLink;
+
+  /// Takes the graphics device's name. One that draws on the processor is of the weakest tier, without instancing.
+  void DescribeGraphics(std::string name);
 };
+
+/// Whether a graphics device of this name draws on the processor.
+bool IsSoftwareRenderer(std::string_view graphicsName);
 
 DeviceFacts& Device();
 

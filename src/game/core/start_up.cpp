@@ -4,6 +4,7 @@
 #include "engine/input/screen.h"
 #include "engine/storage/preferences.h"
 #include "game/core/utils.h"
+#include "game/world/manage_quality.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,7 @@ void StartUp::OnCreate() {
     Config::KIDSMODE = true;
     LoadProgress();
     LoadSettings();
+    ManageQuality::ApplyRenderQuality(ManageQuality::StartingLevel());
     Listener::SetPaused(Config::muteAll);
     CosSinFast::InitTab();
     for (const char* resource : {"ClicButton", "ThirdParty", "AvatarManager"}) Spawn(Resources::Load(resource));

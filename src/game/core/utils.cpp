@@ -26,9 +26,11 @@ int nbRandomSens3() {
   return directions[nbRandom(3)];
 }
 
-float QualityToV3(Vec3 values) {
-  if (Config::Quality == QualityEnum::Low) return values.x;
-  return Config::Quality == QualityEnum::Medium ? values.y : values.z;
+float QualityToV3(Vec3 values) { return QualityToV3(values, Config::Quality); }
+
+float QualityToV3(Vec3 values, QualityEnum level) {
+  if (level == QualityEnum::Low) return values.x;
+  return level == QualityEnum::Medium ? values.y : values.z;
 }
 
 float DividedFollowStep(float current, float target, float InverseSpeed) {

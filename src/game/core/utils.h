@@ -7,6 +7,8 @@
 
 namespace game {
 
+enum class QualityEnum;
+
 /// Small shared helpers: draws, smoothing, fast distances, number texts and fades.
 namespace Utils {
 
@@ -23,8 +25,9 @@ int nbRandomSens3();
 constexpr float Angle180(float degrees) {
   return degrees > 180 ? degrees - 360 : (degrees < -180 ? degrees + 360 : degrees);
 }
-/// x, y or z for the Low, Medium or High graphics level.
+/// x, y or z for the Low, Medium or High graphics level: `Config::Quality` or the one given.
 float QualityToV3(Vec3 values);
+float QualityToV3(Vec3 values, QualityEnum level);
 constexpr Vec3 ProjectXZ(Vec3 v) { return v.Flat(); }
 constexpr Vec3 V3ToV3ZeroY(Vec3 v) { return v.Flat(); }
 constexpr Vec2 V3ToV2(Vec3 v) { return v.XZ(); }

@@ -29,7 +29,7 @@ constexpr float IndoorFarClip = 95;
 
 // What the renderer may spend, by level.
 constexpr Vec3 ShadowResolutions{0, 2048, 4096}, ShadowDistances{0, 90, 160}, Samples{1, 4, 4}, Lights{2, 4, 4};
-constexpr Vec3 DetailScales{0.55f, 1, 1.7f};
+constexpr Vec3 DetailScales{0.55f, 1, 1.7f}, Lines{900, 1080, 1080};
 
 bool SupportsInstancing(const DeviceFacts& device) {
   static const std::regex faulty(R"(adreno\s+\(?(TM)?\)?\s*3\d{2}\b)", std::regex::icase);
@@ -42,16 +42,32 @@ void DebugLog(std::string_view text) {
   if (Config::DEBUG) Log::Info(text);
 }
 
-void ApplyRenderQuality() {
-  RenderQuality& quality = RenderQuality::Current();
-  quality.ShadowResolution = static_cast<int>(QualityToV3(ShadowResolutions));
-  quality.ShadowDistance = QualityToV3(ShadowDistances);
-  quality.Samples = static_cast<int>(QualityToV3(Samples));
-  quality.MaxLights = static_cast<int>(QualityToV3(Lights));
-  quality.DetailScale = QualityToV3(DetailScales);
+/// The first launch's test: a slow processor, little memory or a graphics device that is the weakest of all.
+bool IsWeakDevice() {
+  const int megahertz = Device().ProcessorMhz;
+  return Config::IsLowMemoryDevice() || (megahertz > 0 && megahertz < SlowestGoodProcessor) ||
+         !SupportsInstancing(Device());
 }
 
+bool IsFirstLaunch() { return Preferences::GetInt("FirstLaunchQuality") == 0; }
+
 }  // namespace
+
+QualityEnum ManageQuality::StartingLevel() {
+  if (Config::IsLowMemoryDevice() || (IsFirstLaunch() && IsWeakDevice())) return QualityEnum::Low;
+  return Config::Quality;
+}
+
+void ManageQuality::ApplyRenderQuality(QualityEnum level) {
+  const auto of = [level](Vec3 table) { return QualityToV3(table, level); };
+  RenderQuality& quality = RenderQuality::Current();
+  quality.ShadowResolution = static_cast<int>(of(ShadowResolutions));
+  quality.ShadowDistance = of(ShadowDistances);
+  quality.Samples = static_cast<int>(of(Samples));
+  quality.MaxLights = static_cast<int>(of(Lights));
+  quality.DetailScale = of(DetailScales);
+  quality.MaxHeight = static_cast<int>(of(Lines));
+}
 
 void ManageQuality::OnCreate() {
   Config::MyQuality = this;
@@ -67,10 +83,9 @@ void ManageQuality::OnCreate() {
 
 void ManageQuality::ChooseLevel() {
   bool forceLow = Config::lowMemoryDevice;
-  if (Preferences::GetInt("FirstLaunchQuality") == 0) {
+  if (IsFirstLaunch()) {
     Preferences::SetInt("FirstLaunchQuality", 1);
-    const int megahertz = Device().ProcessorMhz;
-    forceLow = forceLow || (megahertz > 0 && megahertz < SlowestGoodProcessor) || !deviceSupportsInstancing;
+    forceLow = forceLow || IsWeakDevice();
     if (forceLow) DebugLog("FORCE GRAPHIC TIER 1");
   }
   if (!forceLow) return;
@@ -118,13 +133,13 @@ void ManageQuality::SetQuality(float level, bool isInitialSet, bool confirm) {
   GrassDistance = QualityToV3(GrassDistance_C);
   if (WeatherDome) WeatherDome->SetLocalScale(Vec3::One * QualityToV3(WeatherDome_C));
   Screen::SetTargetFrameRate(FloorToInt(QualityToV3(Fps_C)));
-  ApplyRenderQuality();
+  ApplyRenderQuality(Config::Quality);
   ApplyTerrain(isInitialSet);
   SetITSPedestrian(true);
   SetAllActive(HideObjects, level != 0);
   ApplyWater(level != 0);
   SetCamerasSettings(false);
-  ChangeResolution(IsAboveLow() ? 1080 : 900);
+  ChangeResolution(QualityToV3(Lines));
   StartRoutine(DelayedChanges(isInitialSet));
 }
 

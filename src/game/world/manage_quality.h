@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "game/core/config.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -56,6 +57,11 @@ class ManageQuality : public Component {
   void SetCameraCullingExtra(float factor);
   /// No level has post-processing.
   void SetPostProcess(bool) {}
+
+  /// The level that a world would start at: the stored one, unless the device is too weak for it.
+  static QualityEnum StartingLevel();
+  /// What drawing may cost at a level; the menu, which has no manager, draws at the starting level.
+  static void ApplyRenderQuality(QualityEnum level);
 
  private:
   void OnCreate() override;

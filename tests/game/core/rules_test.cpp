@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "engine/physics/physics.h"
+#include "engine/render/atmosphere.h"
 #include "engine/scene/game.h"
 #include "engine/storage/device.h"
 #include "engine/storage/preferences.h"
@@ -33,6 +34,26 @@ TEST(StartUp, LoadsOncePerProcessButRereadsTheFrameRateCheck) {
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(Config::COINS, 0);
   EXPECT_FALSE(Config::checkLowFps);
+}
+
+TEST(StartUp, LetsTheMenuDrawAtTheLevelTheWorldWillStartAt) {
+  struct Case {
+    const char* Graphics;
+    int Stored;
+    std::tuple<int, int, int> Drawing;  // samples, shadow map, lines
+  };
+  const Case cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", 0, {1, 0, 900}},
+                        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, {4, 2048, 1080}},
+                        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 1, {4, 4096, 1080}}};
+  for (const Case& c : cases) {
+    const Game game;
+    content::RegisterAll();
+    Device().DescribeGraphics(c.Graphics);
+    Preferences::SetInt("quality", c.Stored);
+    Node::Create("First").Add<StartUp>();
+    const RenderQuality& drawing = RenderQuality::Current();
+    EXPECT_EQ(std::tuple(drawing.Samples, drawing.ShadowResolution, drawing.MaxHeight), c.Drawing) << c.Graphics;
+  }
 }
 
 TEST(Config, CountsAKnownMemoryBelow1600MegabytesAsLow) {

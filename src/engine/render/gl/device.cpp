@@ -6,6 +6,7 @@
 
 #include "engine/render/atmosphere.h"
 #include "engine/scene/log.h"
+#include "engine/storage/device.h"
 
 namespace engine::gl {
 namespace {
@@ -55,14 +56,25 @@ std::string_view Text(GLenum name) { return reinterpret_cast<const char*>(glGetS
 
 }  // namespace
 
-void Surface::Resize(int width, int height, int samples, bool withDepth) {
-  if (width == Width && height == Height && samples == Samples) return;
+void Surface::Resize(int width, int height, int samples, bool withDepth, bool readable) {
+  readable = readable && samples <= 1;
+  if (width == Width && height == Height && samples == Samples && readable == (Image != 0)) return;
   Release();
   Width = width, Height = height, Samples = samples;
   glGenFramebuffers(1, &Id);
   glBindFramebuffer(GL_FRAMEBUFFER, Id);
   glGenRenderbuffers(2, buffers);
-  for (int i = 0; i < (withDepth ? 2 : 1); ++i) {
+  if (readable) {
+    glGenTextures(1, &Image);
+    glBindTexture(GL_TEXTURE_2D, Image);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Image, 0);
+  }
+  for (int i = readable ? 1 : 0; i < (withDepth ? 2 : 1); ++i) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, i ? GL_DEPTH24_STENCIL8 : GL_RGBA8,
                                      width, height);
@@ -82,6 +94,8 @@ void Surface::Release() {
   if (!Id) return;
   glDeleteFramebuffers(1, &Id);
   glDeleteRenderbuffers(2, buffers);
+  glDeleteTextures(1, &Image);
+  Image = 0;
 }
 
 /// Meshes and textures can die on any thread, and after the device; their names wait here for the context.
@@ -108,7 +122,9 @@ struct Device::Copy {
 
 Device::Device() : Name(Text(GL_RENDERER)), garbage(std::make_shared<Garbage>()) {
   glGetIntegerv(GL_MAX_SAMPLES, &MaxSamples);
-  const bool software = Name.find("llvmpipe") != std::string::npos || Name.find("softpipe") != std::string::npos;
+  // Drawn on the processor, extra samples cost nearly as much as extra pixels.
+  const bool software = IsSoftwareRenderer(Name);
+  if (software) MaxSamples = 1;
   affordsFineFiltering = !software && Text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos;
 }
 

@@ -34,12 +34,12 @@ class Surface {
   Surface(const Surface&) = delete;
   ~Surface() { Release(); }
 
-  /// Keeps what it has when nothing differs.
-  void Resize(int width, int height, int samples, bool withDepth);
+  /// Keeps what it has when nothing differs. A `readable` one of a single sample keeps its colours in `Image`.
+  void Resize(int width, int height, int samples, bool withDepth, bool readable = false);
   /// Copies all of it over another framebuffer.
   void CopyTo(GLuint target, int targetWidth, int targetHeight) const;
 
-  GLuint Id = 0;
+  GLuint Id = 0, Image = 0;
   int Width = 0, Height = 0, Samples = 0;
 
  private:

@@ -3,9 +3,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT", "WATER",
-                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY", "NIGHT",
-                                        "DEPTH_ONLY", "SKY",      "INTERFACE"};
+constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",    "WATER",
+                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",    "NIGHT",
+                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING"};
 
 // Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
 constexpr const char* Common = R"(
@@ -263,6 +263,37 @@ void main() {
 }
 )";
 
+constexpr const char* SmoothingVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it.
+constexpr const char* SmoothingFragment = R"(
+in vec2 vUv;
+uniform sampler2D image;
+uniform vec4 uvTransform;  // xy: one pixel of the image
+out vec4 result;
+float Brightness(ivec2 at) {
+  ivec2 last = textureSize(image, 0) - 1;
+  return dot(texelFetch(image, clamp(at, ivec2(0), last), 0).rgb, vec3(0.299, 0.587, 0.114));
+}
+void main() {
+  vec2 pixel = uvTransform.xy;
+  ivec2 at = ivec2(vUv / pixel);
+  float upLeft = Brightness(at + ivec2(-1, 1)), upRight = Brightness(at + ivec2(1, 1));
+  float downLeft = Brightness(at - ivec2(1, 1)), downRight = Brightness(at + ivec2(1, -1));
+  vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
+  float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * pixel;
+  result = vec4(0.5 * (texture(image, vUv - along / 6.0).rgb + texture(image, vUv + along / 6.0).rgb), 1.0);
+}
+)";
+
 std::string Preamble(unsigned features) {
   std::string text = "#version 300 es\n";
   for (size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
@@ -274,13 +305,17 @@ std::string Preamble(unsigned features) {
 }  // namespace
 
 std::string VertexSource(unsigned features) {
-  return Preamble(features) + (features & Sky ? SkyVertex : features & Interface ? InterfaceVertex : SurfaceVertex);
+  return Preamble(features) + (features & Sky         ? SkyVertex
+                               : features & Interface ? InterfaceVertex
+                               : features & Smoothing ? SmoothingVertex
+                                                      : SurfaceVertex);
 }
 
 std::string FragmentSource(unsigned features) {
   if (features & DepthOnly) return Preamble(features) + "void main() {}";
   return Preamble(features) + (features & Sky         ? SkyFragment
                                : features & Interface ? InterfaceFragment
+                               : features & Smoothing ? SmoothingFragment
                                                       : SurfaceFragment);
 }
 
