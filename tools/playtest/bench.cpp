@@ -49,6 +49,13 @@ void TakeVehicle(Play& play, content::SpotRow row) {
   Board(play, spot);
 }
 
+/// The most memory the process has held so far.
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
 /// A drive through the city's traffic, and the story's first mission from its start to its reward.
 std::string MeasureSimulation(const PlayOptions& options) {
   Stopwatch watch;
@@ -82,11 +89,9 @@ std::string MeasureSimulation(const PlayOptions& options) {
   worstFrame = beforeTheJump;
   WinMission(play, first, BeginMission(play, mission));
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   return Format(R"("realtime_factor": {:.1f}, "worst_frame_ms": {:.1f}, "physics_step_ms": {:.3f}, )"
                 R"("menu_ready_s": {:.2f}, "world_ready_s": {:.2f}, "peak_rss_mb": {})",
-                factor, worstFrame * 1000, step * 1000, menuReady, worldReady, usage.ru_maxrss / 1024);
+                factor, worstFrame * 1000, step * 1000, menuReady, worldReady, PeakMegabytes());
 }
 
 struct DrawingCost {
@@ -139,7 +144,7 @@ std::string MeasureDrawing(const PlayOptions& options) {
     figures += Format(R"(, "{}": {{"fps": {:.1f}, "draw_calls": {}, "triangles": {}}})", name, 1 / cost.Seconds,
                       cost.Counts.DrawCalls, cost.Counts.Triangles);
   }
-  return figures;
+  return figures + Format(R"(, "peak_rss_drawn_mb": {})", PeakMegabytes());
 }
 
 }  // namespace

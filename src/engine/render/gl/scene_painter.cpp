@@ -72,15 +72,20 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
   switch (look.Shade) {
     case Shading::Unlit: return features | Unlit;
     case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
-    case Shading::Ground: return features | Ground | (ofPass & (Shadowed | Lamps));
+    case Shading::Ground: return features | Ground | (ofPass & Shadowed);
     case Shading::Lit: break;
   }
   if (look.Gloss > 0 || (ofMesh & Shiny)) features |= Shiny;
   if (look.Patterns && (ofMesh & Patterned)) features |= Patterned | (ofPass & Night);
-  return look.Blend >= Blending::Alpha ? features : features | (ofPass & (Shadowed | Lamps));
+  return look.Blend >= Blending::Alpha ? features : features | (ofPass & Shadowed);
 }
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+constexpr unsigned ShadowWork = Shadowed | DepthOnly;
+
+/// The features of programs that the current level never draws with.
+unsigned Lacking() { return RenderQuality::Current().ShadowResolution > 0 ? 0u : ShadowWork; }
 
 }  // namespace
 
@@ -115,27 +120,42 @@ ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
   glBindVertexArray(cornerArray);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   Device::DescribeVertices();
-  unprepared = {Sky,
-                Sky | Night,
-                DepthOnly,
-                DepthOnly | Skinned,
-                Unlit,
-                Unlit | Textured,
-                Textured,
-                Textured | Water,
-                Textured | Water | Shiny | Shadowed};
-  for (const unsigned light : {0u, Shadowed, Lamps, Shadowed | Lamps}) {
-    for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny, Patterned | Night,
-                                   Patterned | Shiny | Night, Textured | Ground}) {
-      unprepared.push_back(surface | light);
-    }
-  }
 }
 
-void ScenePainter::PrepareAProgram() {
-  if (unprepared.empty()) return;
-  device.Use(unprepared.back());
-  unprepared.pop_back();
+void ScenePainter::PrepareAProgram(bool levelApplied) {
+  static const std::vector<unsigned> needed = [] {
+    std::vector<unsigned> programs = {Sky,
+                                      Sky | Night,
+                                      Unlit,
+                                      Unlit | Textured,
+                                      Textured,
+                                      Textured | Water,
+                                      DepthOnly,
+                                      DepthOnly | Skinned,
+                                      Textured | Water | Shiny | Shadowed};
+    for (const unsigned light : {0u, Shadowed}) {
+      for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny,
+                                     Patterned | Night, Patterned | Shiny | Night, Textured | Ground}) {
+        programs.push_back(surface | light);
+      }
+    }
+    return programs;
+  }();
+  // Until the level is known, only what every level draws with.
+  const unsigned lacking = levelApplied ? Lacking() : ShadowWork;
+  const auto next = std::ranges::find_if(
+      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(features); });
+  if (next != needed.end()) device.Use(*next);
+}
+
+void ScenePainter::ReleaseWhatTheLevelLacks() {
+  if (!Lacking()) return;
+  device.DropPrograms(ShadowWork);
+  if (!shadowMap) return;
+  glDeleteFramebuffers(1, &shadowTarget);
+  glDeleteTextures(1, &shadowMap);
+  shadowMap = shadowTarget = 0;
+  shadowResolution = 0;
 }
 
 ScenePainter::~ScenePainter() {
@@ -160,7 +180,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   queue.Begin(shot.From, shot.From, area.height);
   shot.Gather(queue);
-  if (ChooseLamps(values)) features |= Lamps;
+  ChooseLamps(values);
   values.ViewProjection = shot.From.ViewProjection();
   Send(values);
   MakeBatches();
@@ -260,7 +280,7 @@ void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pix
   for (const Batch& batch : solid) Draw(batch, DepthOnly);
 }
 
-bool ScenePainter::ChooseLamps(FrameValues& values) {
+void ScenePainter::ChooseLamps(FrameValues& values) {
   std::ranges::stable_sort(queue.Lamps, std::greater{}, &DrawQueue::Lamp::Weight);
   const size_t count =
       std::min({queue.Lamps.size(), values.LampColor.size(), size_t(RenderQuality::Current().MaxLights)});
@@ -271,7 +291,7 @@ bool ScenePainter::ChooseLamps(FrameValues& values) {
     // By day a lamp adds little.
     values.LampColor[i] = lamp.Tint.Shaded(Lerp(0.3f, 1, values.SunColor.w));
   }
-  return count > 0;
+  values.Fog.w = static_cast<float>(count);
 }
 
 void ScenePainter::Send(const FrameValues& values) const {

@@ -30,8 +30,11 @@ class ScenePainter {
   /// `area` is in pixels of `target`.
   void Paint(const Shot& shot, const Surface& target, const Rect& area);
 
-  /// Compiles one of the programs that the world will need, so that the first frames of a run share that work.
-  void PrepareAProgram();
+  /// Compiles one of the programs that the level may draw with, ahead of its first use. Before the level is applied,
+  /// only one that every level needs.
+  void PrepareAProgram(bool levelApplied);
+  /// Frees the programs and the shadow map when the level draws no shadows.
+  void ReleaseWhatTheLevelLacks();
 
  private:
   struct FrameValues;
@@ -44,7 +47,7 @@ class ScenePainter {
 
   void PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight);
   void PrepareShadowMap(int resolution);
-  bool ChooseLamps(FrameValues& values);
+  void ChooseLamps(FrameValues& values);
   void Send(const FrameValues& values) const;
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
@@ -59,7 +62,6 @@ class ScenePainter {
   std::vector<Batch> solid, seenThrough;
   std::vector<DrawQueue::Placement> instances;
   std::vector<Vertex> corners;
-  std::vector<unsigned> unprepared;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, emptyArray = 0;
   GLuint shadowMap = 0, shadowTarget = 0;
