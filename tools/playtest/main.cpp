@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   auto* play = app.add_subcommand("play", "Play one scenario");
   play->add_option("name", name)->required();
   play->add_option("--shots", options.ShotsFolder, "Write its pictures here")->type_name("DIR");
+  play->add_flag("--novice", options.Novice,
+                 "Play as a person new to the game: late inputs, a wandering aim, gentle speeds");
   auto* shots = app.add_subcommand("shots", "Picture every screen, district and model");
   shots->add_option("dir", options.ShotsFolder)->required();
   auto* pictures = app.add_subcommand("pictures", "Make the front page's pictures, as small JPEGs");

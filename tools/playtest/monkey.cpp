@@ -123,9 +123,9 @@ class Monkey {
 
   void HoldKey() {
     const auto key = static_cast<Key>(dice.Int(1, static_cast<int>(Key::Count)));
-    InputFeed::SetKey(key, true);
+    Hand::SetKey(key, true);
     play.Wait(dice.Range(0.05f, 1.5f));
-    InputFeed::SetKey(key, false);
+    Hand::SetKey(key, false);
   }
 
   void LeaveApp() {

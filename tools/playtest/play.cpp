@@ -13,11 +13,13 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/overlay.h"
+#include "playtest/novice.h"
 
 namespace playtest {
 namespace {
 
 constexpr int TappingFinger = 9;
+constexpr int AnsweringFinger = 10;
 constexpr int FramesBetweenNumberChecks = 60;
 
 std::map<std::string, Scenario>& Scenarios() {
@@ -80,16 +82,19 @@ struct Play::Run {
   std::optional<Game> game;
   std::vector<std::weak_ptr<std::function<void()>>> watchers;
   int errorsBefore = Log::ErrorCount();
+  double nextLook = 0;  // seconds at which a novice next looks for a dialog to answer
+  bool answering = false;
 };
 
 Play::Play(PlayOptions playOptions, float timeLimit)
     : options(std::move(playOptions)), timeLimit(timeLimit), run(std::make_unique<Run>()) {
   if (TakesShots()) OffscreenRenderer();
   content::RegisterAll();
+  BeginHands(options.Novice, options.Seed, seconds);
   run->Begin(options);
 }
 
-Play::~Play() = default;
+Play::~Play() { EndHands(); }
 
 void Play::Launch() {
   Scenes::Load(content::FirstScene);
@@ -97,6 +102,7 @@ void Play::Launch() {
 }
 
 void Play::Restart(const std::function<void()>& arrange) {
+  DropInputsOnTheirWay();
   run->Begin(options);
   if (arrange) arrange();
   Launch();
@@ -105,6 +111,7 @@ void Play::Restart(const std::function<void()>& arrange) {
 void Play::Frame() {
   const auto began = std::chrono::steady_clock::now();
   const double awaited = Background::SecondsAwaited();
+  ReleaseDueInputs();
   run->game->Frame(FrameLength());
   const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   lastFrameCost = static_cast<float>(spent - (Background::SecondsAwaited() - awaited));
@@ -112,6 +119,7 @@ void Play::Frame() {
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
+  if (options.Novice) AnswerSlowness();
   std::erase_if(run->watchers, [](const auto& watcher) { return watcher.expired(); });
   for (const auto& watcher : std::vector(run->watchers)) {
     if (const auto watch = watcher.lock()) (*watch)();
@@ -125,6 +133,30 @@ void Play::CheckNumbers() const {
       throw Failure(Format("the pose of \"{}\" is not a number", node.Path()));
     }
   });
+}
+
+void Play::AnswerSlowness() {
+  constexpr double Glance = 0.25, Patience = 1;  // seconds between looks, and after an answer
+  if (std::exchange(run->answering, false)) {
+    Hand::PointerUp(AnsweringFinger);
+    run->nextLook = seconds + Patience;
+    return;
+  }
+  if (seconds < run->nextLook) return;
+  run->nextLook = seconds + Glance;
+  // Of the two, the button that makes the game run smoothly: what a player is asked to do.
+  for (const Ref<Node>& widget : Pointers::ReachableWidgets()) {
+    const std::string path = "/" + widget->Path();
+    if (path.find("/LowFps/") == std::string::npos || !path.ends_with("/Yes") || !IsInteractable(*widget)) continue;
+    Log::Info("The game runs slowly; the novice lowers the graphics");
+    Hand::PointerDown(AnsweringFinger, MiddleOf(*widget));
+    run->answering = true;
+    return;
+  }
+}
+
+void Play::SeeEffect() {
+  if (options.Novice) Wait(NoviceLatency);
 }
 
 void Play::Wait(float duration) {
@@ -189,10 +221,11 @@ void Play::Tap(Ref<Node> widget, float patience) {
 }
 
 void Play::TapAt(Vec2 screenPoint) {
-  InputFeed::PointerDown(TappingFinger, screenPoint);
+  Hand::PointerDown(TappingFinger, screenPoint);
   Frame();
-  InputFeed::PointerUp(TappingFinger);
+  Hand::PointerUp(TappingFinger);
   Frame();
+  SeeEffect();
 }
 
 void Play::TapOverlay(std::string_view text, float patience) {
@@ -204,23 +237,25 @@ void Play::TapOverlay(std::string_view text, float patience) {
 
 void Play::Drag(Vec2 from, Vec2 to, float duration) {
   constexpr float Rest = 0.2f;  // seconds, so that a list is not flung
-  InputFeed::PointerDown(TappingFinger, from);
+  Hand::PointerDown(TappingFinger, from);
   Frame();
   for (float done = 0; done < duration;) {
     done += FrameLength();
-    InputFeed::PointerMove(TappingFinger, Lerp(from, to, done / duration));
+    Hand::PointerMove(TappingFinger, Lerp(from, to, done / duration));
     Frame();
   }
   Wait(Rest);
-  InputFeed::PointerUp(TappingFinger);
+  Hand::PointerUp(TappingFinger);
   Frame();
+  SeeEffect();
 }
 
 void Play::Press(Key key) {
-  InputFeed::SetKey(key, true);
+  Hand::SetKey(key, true);
   Frame();
-  InputFeed::SetKey(key, false);
+  Hand::SetKey(key, false);
   Frame();
+  SeeEffect();
 }
 
 bool Play::Shows(std::string_view text) const {

@@ -6,6 +6,7 @@
 
 #include "content/prelude.h"
 #include "engine/input/input.h"
+#include "playtest/novice.h"
 
 namespace engine {
 class Renderer;
@@ -29,6 +30,8 @@ struct PlayOptions {
   /// Where `Play::Picture` writes the front page's small JPEGs; without one it is a shot like any other.
   std::string PicturesFolder;
   int Width = 1280, Height = 720;
+  /// Plays as a person new to the game: see `IsNovice`.
+  bool Novice = false;
 };
 
 /// One run of the real game on a virtual clock, and the player's hands. A scenario is a plain function that calls these
@@ -91,6 +94,10 @@ class Play {
  private:
   struct Run;
   void CheckNumbers() const;
+  /// A novice meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
+  void AnswerSlowness();
+  /// A novice waits to see what his tap did.
+  void SeeEffect();
 
   PlayOptions options;
   float timeLimit;

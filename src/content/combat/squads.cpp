@@ -89,6 +89,11 @@ SoldierManager& AddSquad(Node& parent, std::string name) {
   return parent.AddChild(std::move(name)).Add<SoldierManager>();
 }
 
+void ForLearners(SoldierManager& squad) {
+  squad.DamageBulletRange = {1, 2.5f};
+  squad.HealthRange = {60, 100};
+}
+
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading) {
   return AddSoldier(squad, position, heading,
                     GangsterLook(static_cast<int>(squad.Object().GetAllInChildren<SoldierMain>().size())));

@@ -8,6 +8,10 @@
 // ground; headings are degrees. Set any other field (`Equipment`, `MyHostage`, `PreferCover`...) on what they return.
 namespace content {
 
+/// Fits a squad to a long fight that an officer who still learns to aim must be able to win: its bullets do about a
+/// third of a soldier's usual damage, and it takes fewer hits to stop.
+void ForLearners(SoldierManager& squad);
+
 SoldierManager& AddSquad(Node& parent, std::string name = "Squad");
 /// A gangster who stands idle. Each of a squad looks different, and they carry different weapons.
 SoldierMain& AddSoldier(SoldierManager& squad, Vec3 position, float heading);

@@ -68,6 +68,8 @@ void AddScripts(PoliceMissionManager& police) {
   // A fleeing car that turns off can take a minute to find again, so the chase gets half a minute more than the usual
   // clock.
   arrest.Timeleft = 120;
+  // The stolen car flees no faster than a driver who keeps some margin can follow it and stay in contact.
+  arrest.MaxSpeed = 20;
   arrest.ArrestProgress = hud.Gauge;
   arrest.JaugeArrestProgress = hud.GaugeIcon;
   arrest.JaugeArrestCollide = Sprite::Icon("flash_on");
@@ -109,6 +111,7 @@ void BuildGang(Node& root, Gang gang) {
   auto& scene = root.Add<StopGangsterPrefab>();
   scene.Beacon = AddTarget(root, {12, 3, -11});
   scene.MySoldiers = AddStronghold(root, gang == Gang::TrafficGangster ? 4 : 3);
+  ForLearners(*scene.MySoldiers);
   AddParkedCar(root, GangCar(CarStyle::Van), {6, 0, 14}, 75);
   if (gang == Gang::HostageGangster) scene.MyHostages = AddCaptives(root, *scene.MySoldiers, 2);
   AddSet(root, gang == Gang::BankGangster      ? sets::Robbery

@@ -113,6 +113,7 @@ void MissionScript::CollectStar() {
 
 bool MissionScript::CountDown(float& secondsLeft, Text reason) {
   secondsLeft = Max(0, secondsLeft - Clock::Delta());
+  lastSecondsLeft = secondsLeft;
   if (secondsLeft <= 0) MissionFAILED(reason);
   return secondsLeft > 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/core/config.h"
@@ -27,6 +28,8 @@ class MissionScript : public Component {
   bool isMissionOK = false;     // the task is done, and only the arrival is left
   bool IsInEndTrigger = false;  // the player is in the end zone
   int NbStars = 0;
+  /// Seconds that were left on the clock of `CountDown` when it last ran, for a mission that has one.
+  std::optional<float> lastSecondsLeft;
 
   // The template binds these to its stars and its end zone.
   void EventGetStar1();

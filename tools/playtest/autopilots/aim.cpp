@@ -1,11 +1,15 @@
 #include "playtest/autopilots/aim.h"
 
+#include <deque>
+
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/combat/health_manager.h"
 #include "game/combat/soldiers/soldier_main.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/combat/weapons/shoot_manager.h"
+#include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
 #include "game/player/input/pads.h"
 #include "playtest/autopilots/hands.h"
@@ -18,6 +22,7 @@ constexpr int AimingFinger = 7;
 constexpr Vec3 Eyes{0, 1.55f, 0};
 constexpr float FightingRange = 45;  // metres
 constexpr int Outgunned = 20;        // health lost to one bullet from each of those who see him
+constexpr float BodyWidth = 0.45f;   // metres
 constexpr float AimRate = 10;        // the share of the error that the finger takes out in a second
 
 GunsManager& Guns() { return *Config::MyGunsManager; }
@@ -26,34 +31,61 @@ Vec2 StickMiddle() { return Stick().Object().Get<Frame>()->ScreenPoint(); }
 Filter Bullets() { return {Guns().MyShootManager->layerBulletMask}; }
 float ElevationOf(Vec3 direction) { return std::atan2(direction.y, direction.Flat().Length()) * RadToDeg; }
 
+/// A novice misses more, and takes longer over the same fight: where the mission has no clock, the scenario waits.
+float NovicePatience() { return IsNovice() ? 3 : 1; }
+
+/// Degrees of the world in one degree of an unscoped view. A novice's error is of what he sees: through a scope it
+/// shrinks with the view.
+float ScreenDegree() {
+  constexpr float PlainView = 60;  // degrees
+  const Ref<GunPhysics> weapon = Guns().CurrentWeaponPhysics;
+  return weapon && weapon->IsScoped() ? Min(1, Config::MyCamera->thisCam->FieldOfView / PlainView) : 1;
+}
+
 /// A finger on the aim stick and one on the fire key, for as long as it lives.
 class Shooter {
  public:
-  explicit Shooter(Play& play) : play(play) { InputFeed::PointerDown(AimingFinger, finger); }
+  explicit Shooter(Play& play) : play(play) { Hand::PointerDown(AimingFinger, finger); }
   ~Shooter() {
-    InputFeed::PointerUp(AimingFinger);
-    InputFeed::SetKey(Key::Shift, false);
+    Hand::PointerUp(AimingFinger);
+    Hand::SetKey(Key::Shift, false);
   }
 
-  /// Moves the crosshair towards a point, and returns by how many metres it misses it now.
+  /// Moves the crosshair towards a point, and returns by how many metres it misses it now. A novice's hand misses
+  /// the point by his wandering error, and he takes the aim that he believes right for the one that is.
   float Track(Vec3 point) {
     const Ray aim = Guns().Crosshair->AimRay();
     const Vec3 wanted = point - aim.Origin;
-    const Vec2 error{DeltaAngle(HeadingOf(aim.Direction), HeadingOf(wanted)),
-                     ElevationOf(wanted) - ElevationOf(aim.Direction)};
+    const Vec2 error = Vec2{DeltaAngle(HeadingOf(aim.Direction), HeadingOf(wanted)),
+                            ElevationOf(wanted) - ElevationOf(aim.Direction)} +
+                       (IsNovice() ? wander.Now() * ScreenDegree() : Vec2{});
     const float pixelsPerDegree = Stick().SliderArea->ScreenRect().width / 2 / Guns().GetSensibility();
+    // What his thumb has done that the crosshair does not show yet, he knows and leaves out.
+    const Vec2 unseen = (finger - FingerAsTheGameHasIt()) / pixelsPerDegree;
     if (Stick().status == PadStatus::Dragging)
-      finger += ClampLength(error, 40) * (AimRate * play.FrameLength() * pixelsPerDegree);
-    InputFeed::PointerMove(AimingFinger, finger);
+      finger += ClampLength(error - unseen, 40) * (AimRate * play.FrameLength() * pixelsPerDegree);
+    Hand::PointerMove(AimingFinger, finger);
+    if (IsNovice()) strokes.emplace_back(play.Seconds(), finger);
+    if (IsNovice()) return error.Length() / RadToDeg * wanted.Length();
     return Distance(aim.At(wanted.Length()), point);
   }
 
   /// Presses anew whenever the weapon has stopped firing.
-  void Fire(bool on) { InputFeed::SetKey(Key::Shift, on && (Guns().isShooting || !Input::IsDown(Key::Shift))); }
+  void Fire(bool on) { Hand::SetKey(Key::Shift, on && (Guns().isShooting || !Input::IsDown(Key::Shift))); }
 
  private:
+  /// Where the game has the finger: for a novice, where it was a moment ago.
+  Vec2 FingerAsTheGameHasIt() {
+    if (!IsNovice()) return finger;
+    for (; !strokes.empty() && strokes.front().first <= play.Seconds() - NoviceLatency + 1e-4f; strokes.pop_front())
+      landed = strokes.front().second;
+    return landed;
+  }
+
   Play& play;
-  Vec2 finger = StickMiddle();
+  Vec2 finger = StickMiddle(), landed = finger;
+  Wander wander{NoviceAimError, 6};
+  std::deque<std::pair<float, Vec2>> strokes;  // the finger's latest positions, for a novice
 };
 
 bool IsEnemy(const std::optional<Hit>& hit) {
@@ -131,8 +163,10 @@ bool Engage(Shooter& shooter, const Ref<SoldierManager>& squad, float range) {
   const Ray aim = Guns().Crosshair->AimRay();
   std::optional<Vec3> target = NearestTarget(squad, aim.Origin, range);
   if (!target) target = NearestTarget(squad, OfficerPosition() + Eyes, range);
-  if (target) shooter.Track(*target);
-  const bool onTarget = IsEnemy(Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets()));
+  const float miss = target ? shooter.Track(*target) : Infinity;
+  // A novice also fires where he believes that he aims at one.
+  const bool onTarget =
+      IsEnemy(Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets())) || (IsNovice() && miss < BodyWidth);
   shooter.Fire(onTarget);
   return onTarget;
 }
@@ -162,7 +196,7 @@ void TakeCover(Play& play, const Ref<SoldierManager>& squad, const Condition& st
 void Exchange(Play& play, const Ref<SoldierManager>& squad, float range, bool mayStep, const Condition& stopWhen) {
   Shooter shooter(play);
   float lastSeen = play.Seconds(), lastShot = lastSeen;
-  Pilot(play, "an exchange of fire", 120, stopWhen, [&] {
+  Pilot(play, "an exchange of fire", 120 * NovicePatience(), stopWhen, [&] {
     if (Engage(shooter, squad, range)) lastShot = play.Seconds();
     const bool inView = NearestTarget(squad, Guns().Crosshair->AimRay().Origin, range).has_value();
     if (inView) lastSeen = play.Seconds();
@@ -182,7 +216,7 @@ void LowerWeapon(Play& play) {
 }
 
 void WinFight(Play& play, Ref<SoldierManager> squad, const FightOptions& options) {
-  const float deadline = play.Seconds() + options.Seconds;
+  const float deadline = play.Seconds() + options.Seconds * NovicePatience();
   const float range = options.HoldPosition ? Guns().MyShootManager->MaxDistance : FightingRange;
   const auto over = [&] {
     return Living(squad).empty() || Config::Step == GameStepEnum::Won || (options.StopWhen && options.StopWhen());

@@ -106,11 +106,15 @@ void Board(Play& play, SpawnOne& spot, bool forMission, int model) {
 }
 
 void GetOut(Play& play) {
-  play.Tap(Dialogs().GetOutCar->GetInChildren<Button>()->Object(), 20);
-  play.Until("the officer to be out", [] {
+  const auto out = [] {
     return Config::PlayerControl == Control::Character && Config::MyCharacter->canControl &&
            Config::MyControl->CanvasCharacterControl->IsActive();
-  });
+  };
+  const Ref<Node> button = Dialogs().GetOutCar->GetInChildren<Button>()->Object();
+  play.Tap(button, 20);
+  // A dialog that comes up at that moment takes the tap; once it is answered, the button is tapped again.
+  for (int tries = 1; tries < 3 && !play.Within(6, out) && play.FindWidget(button->Path()); ++tries) play.Tap(button);
+  play.Until("the officer to be out", out);
 }
 
 MissionScript& BeginMission(Play& play, MissionOne& mission) {

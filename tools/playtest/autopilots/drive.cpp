@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "game/core/config.h"
 #include "game/player/control_manager.h"
+#include "game/vehicles/boat/boat_physics.h"
 #include "game/vehicles/car/car_physics.h"
 #include "packages/driving/route_follower.h"
 
@@ -11,13 +12,23 @@ namespace {
 
 constexpr float Cornering = 7, Braking = 7;  // m/s²
 constexpr float ButtonSteering = 0.7f;       // what the steering keys give at full stroke
+constexpr float KilometresPerHour = 3.6f;    // in a m/s
 
 bool IsSailing() { return Config::PlayerControl == Config::PlayerControlEnum::Boat; }
 float OwnSpeed() { return Dot(OwnVehicle().Get<Body>()->Velocity(), OwnVehicle().Forward()); }
 
+/// m/s, the most that he asks of the vehicle: a novice stays well below what it can do.
+float MostSpeed() {
+  if (!IsNovice()) return Infinity;
+  if (IsSailing()) return NoviceSpeedShare * Config::MyControl->MyBoat->currentMaxVelocity;
+  const CarPhysics& car = *Config::MyControl->MyCar;
+  return NoviceSpeedShare * Min(car.maximumBrideSpeed, car.GetRealMaxspeed()) / KilometresPerHour;
+}
+
 class Driver {
  public:
   void Steer(Vec3 aim, float wantedSpeed) {
+    wantedSpeed = Min(wantedSpeed, MostSpeed());
     const float speed = OwnSpeed(), bearing = BearingTo(aim);
     const bool trying = Config::Step == GameStepEnum::Playing && wantedSpeed > 2 && backingTime <= 0;
     stuckTime = trying && Abs(speed) < 0.7f && hasMoved ? stuckTime + Clock::Delta() : 0;
@@ -25,15 +36,17 @@ class Driver {
     if (stuckTime > 1.5f && ++pinned) Log::Info("stuck at " + Describe(OwnVehicle().Position()));
     backingTime = stuckTime > 1.5f ? 1.8f : backingTime - Clock::Delta();
     if (backingTime > 0) return Hold({-Sign(bearing), -1});
+    // A novice's hand is never quite where he means it to be.
+    const float slip = IsNovice() ? wander.Now().x : 0;
     if (IsSailing()) {
       const float swing = OwnVehicle().Get<Body>()->AngularVelocity().y * RadToDeg;
-      return Hold({Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18,
+      return Hold({(Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18) + slip,
                    Clamp(0.7f + (wantedSpeed - speed) / 3, 0, 1)});
     }
     const float curvature = driving::CurvatureTo(OwnVehicle().Position(), OwnVehicle().Forward(), aim);
     const float steer = Config::MyControl->MyCar->driveController->SteerFor(curvature) / ButtonSteering;
     if (Abs(bearing) > 50) wantedSpeed = Min(wantedSpeed, 6);
-    Hold({Abs(bearing) > 80 ? Sign(bearing) : steer,
+    Hold({(Abs(bearing) > 80 ? Sign(bearing) : steer) + slip,
           speed < wantedSpeed ? 1.f : (speed > wantedSpeed + 1 ? -1.f : 0.f)});
   }
 
@@ -49,6 +62,7 @@ class Driver {
   float stuckTime = 0, backingTime = 0;
   bool hasMoved = false;
   int pinned = 0;  // times that it found itself stuck and backed out
+  Wander wander{NoviceSteerError, 5};
 };
 
 driving::RouteFollower Follow(const Path& line) {

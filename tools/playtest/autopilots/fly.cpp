@@ -27,6 +27,7 @@ AircraftPhysics& Plane() { return *Config::MyControl->MyAircraft; }
 
 /// Makes for `aim` over the ground, and climbs or sinks at `slope` metres per metre.
 void Steer(Vec3 aim, float slope, float throttle, float stick) {
+  if (IsNovice()) stick = Min(stick, NoviceStick);
   const ControlSettings& settings = *Config::MyControlSetting;
   const Vec3 velocity = Plane().GetBody().Velocity();
   const float wanted = std::atan(Clamp(slope, -0.35f, 0.4f)) * RadToDeg;
@@ -41,16 +42,16 @@ void Steer(Vec3 aim, float slope, float throttle, float stick) {
     pitch = -(wanted + DeltaAngle(0, angles.x)) / 35;
   }
   pitch = Clamp(pitch, -stick, stick);
-  Hold({StickFor(settings.AIRPLANE_ROLL_INPUT, roll), StickFor(settings.AIRPLANE_PITCH_INPUT, pitch), throttle});
+  HoldGently({StickFor(settings.AIRPLANE_ROLL_INPUT, roll), StickFor(settings.AIRPLANE_PITCH_INPUT, pitch), throttle});
 }
 
 void HoldDown(Play& play, Ref<Node> widget, std::string_view what, const Condition& done) {
   play.Until(
       "the button to be within reach", [&] { return static_cast<bool>(play.FindWidget(widget->Path())); }, 40);
-  InputFeed::PointerDown(Finger, widget->Get<Frame>()->ScreenPoint());
+  Hand::PointerDown(Finger, widget->Get<Frame>()->ScreenPoint());
   play.Until(
       what, [&] { return done() || !Config::IsPlayingOrReady(); }, 30);
-  InputFeed::PointerUp(Finger);
+  Hand::PointerUp(Finger);
 }
 
 }  // namespace

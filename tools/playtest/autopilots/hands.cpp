@@ -9,11 +9,27 @@
 
 namespace playtest {
 
+namespace {
+
+Axes held;
+
+}  // namespace
+
 void Hold(const Axes& axes) {
-  InputFeed::SetAxis("Horizontal", Clamp(axes.Horizontal, -1, 1));
-  InputFeed::SetAxis("Vertical", Clamp(axes.Vertical, -1, 1));
-  InputFeed::SetAxis("Thrust", Clamp(axes.Thrust, -1, 1));
-  InputFeed::SetAxis("Strafe", Clamp(axes.Strafe, -1, 1));
+  held = {Clamp(axes.Horizontal, -1, 1), Clamp(axes.Vertical, -1, 1), Clamp(axes.Thrust, -1, 1),
+          Clamp(axes.Strafe, -1, 1)};
+  Hand::SetAxis("Horizontal", held.Horizontal);
+  Hand::SetAxis("Vertical", held.Vertical);
+  Hand::SetAxis("Thrust", held.Thrust);
+  Hand::SetAxis("Strafe", held.Strafe);
+}
+
+void HoldGently(const Axes& axes) {
+  if (!IsNovice()) return Hold(axes);
+  const float most = NoviceStickRate * Clock::RealDelta();
+  const auto ease = [most](float from, float to) { return MoveTowards(from, Clamp(to, -1, 1), most); };
+  Hold({ease(held.Horizontal, axes.Horizontal), ease(held.Vertical, axes.Vertical), ease(held.Thrust, axes.Thrust),
+        ease(held.Strafe, axes.Strafe)});
 }
 
 float StickFor(const Curve& response, float wanted) {

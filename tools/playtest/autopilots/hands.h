@@ -16,6 +16,8 @@ struct Axes {
   float Horizontal = 0, Vertical = 0, Thrust = 0, Strafe = 0;
 };
 void Hold(const Axes& axes);
+/// The same for the sticks of what flies: a novice moves them gently, no faster than a full stroke in a while.
+void HoldGently(const Axes& axes);
 /// The position of a stick that one of the controls' response curves turns into `wanted`.
 float StickFor(const Curve& response, float wanted);
 

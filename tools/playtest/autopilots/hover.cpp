@@ -24,6 +24,10 @@ void StartRotor(Play& play) {
 }
 
 void SteerHelicopter(Vec3 velocity, Vec3 face) {
+  if (IsNovice()) {
+    const Vec3 ahead = ClampLength(velocity.Flat(), NoviceSpeedShare * Heli().FORWARD_MAXSPEED);
+    velocity = ahead + Vec3::Up * velocity.y;
+  }
   const ControlSettings& settings = *Config::MyControlSetting;
   const Body& body = *Heli().HelicopterRigid;
   const Vec3 push =
@@ -31,9 +35,12 @@ void SteerHelicopter(Vec3 velocity, Vec3 face) {
   const float forward =
       push.z > 0.2f ? Max(0.11f, std::sqrt(push.z / Heli().FORWARD_ACC)) : Min(0, push.z / Heli().STRAFE_ACC);
   const float collective = Heli().IsOnGround && velocity.y > 0 ? 1 : push.y / Heli().ALTITUDE_ACC;
-  Hold({StickFor(settings.HELICOPTER_TURN, (BearingTo(face) - Heli().SpeedTurn * RadToDeg * 0.3f) / 25),
-        StickFor(settings.HELICOPTER_FORWARD, forward), StickFor(settings.HELICOPTER_THRUST, collective),
-        StickFor(settings.HELICOPTER_STRAFE, push.x / Heli().STRAFE_ACC)});
+  // A novice steers gently; the speed he keeps down by the one he asks for.
+  const float most = IsNovice() ? NoviceStick : 1;
+  const auto gentle = [most](float stick) { return Clamp(stick, -most, most); };
+  HoldGently({gentle(StickFor(settings.HELICOPTER_TURN, (BearingTo(face) - Heli().SpeedTurn * RadToDeg * 0.3f) / 25)),
+              StickFor(settings.HELICOPTER_FORWARD, forward), StickFor(settings.HELICOPTER_THRUST, collective),
+              gentle(StickFor(settings.HELICOPTER_STRAFE, push.x / Heli().STRAFE_ACC))});
 }
 
 void HoverTo(Play& play, Vec3 point, const HoverOptions& options) {

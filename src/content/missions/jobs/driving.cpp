@@ -58,8 +58,8 @@ void BuildSpeeders(MissionKit& kit) {
                                 Where(Place::MotorwaySouth)});
   script.Timeleft = 170;
   script.myRadar = AddSpeedCamera(kit, camera);
-  script.AllIA = {AddFugitive(kit, script, CivilianCar(CarStyle::Supercar, palette::Orange), way, 22, 105),
-                  AddFugitive(kit, script, CivilianCar(CarStyle::Sports, palette::Lime), way, 0, 95)};
+  script.AllIA = {AddFugitive(kit, script, CivilianCar(CarStyle::Supercar, palette::Orange), way, 22, 92),
+                  AddFugitive(kit, script, CivilianCar(CarStyle::Sports, palette::Lime), way, 0, 82)};
   kit.Stars(1.8f, way.PointAt(500, 3.5f) + Vec3::Up * 1.2f);
   kit.IntroShot(camera, {5, 0, 7});
 }
@@ -77,7 +77,7 @@ void BuildCarRace(MissionKit& kit) {
     CarLook look = PatrolCar();
     look.Style = style;
     driving::AiDriver& rival =
-        kit.AiCar(look, lap.Shifted(place % 2 ? -2.2f : 2.2f), Line - 8 * (place + 1), 125.f - 14 * place);
+        kit.AiCar(look, lap.Shifted(place % 2 ? -2.2f : 2.2f), Line - 8 * (place + 1), 118.f - 14 * place);
     rival.Car().maximumBrideSpeedDefaultInit = rival.MaximumSpeed;
     rival.Route.clear();
     for (const Node* waypoint : script.WaypointContainer->ChildList())
@@ -217,7 +217,7 @@ Chapter DrivingJobs() {
        .By = Ride::Car,
        .Start = Roadside(Where(Place::StraightStart), Where(Place::StraightEnd)),
        .Build = BuildSpeedTest,
-       .MaxSpeed = 240,
+       .MaxSpeed = 280,
        .HideTraffic = true},
       {.Id = 75,
        .Name = "风暴过后 After the Storm",

@@ -88,6 +88,7 @@ void BuildHideoutRaid(MissionKit& kit) {
   script.Beacon = kit.Goal("Approach", hideout.Grounded(0, -24), 5);
   Node& yard = kit.Point("Hideout", hideout);
   script.MySoldiers = AddStronghold(yard, 5);
+  ForLearners(*script.MySoldiers);
   AddSet(yard, sets::ChopShop);
   kit.Stars(1.4f, hideout.Local(-14, 1.2f, -9));
   kit.IntroShot(hideout.Moved(0, 4), {13, 1.5f, -12});

@@ -79,6 +79,7 @@ void BuildShowdown(MissionKit& kit) {
   script.StartPos = kit.Point("Start", At(Place::VillaGate).Grounded(0, -8));
   Node& stage = kit.Point("Court", court);
   script.MySoldiers = AddStronghold(stage, 6, Prop::Sandbags);
+  ForLearners(*script.MySoldiers);
   SoldierMain& boss = AddSoldier(*script.MySoldiers, {3, 0, 16}, 180, BossLook());
   boss.PreferCover = AddCoverPoint(stage, {3, 0, 16}, 180);
   boss.immobileCoverShoot = true;

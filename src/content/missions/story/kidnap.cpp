@@ -25,6 +25,7 @@ void BuildAmbush(MissionKit& kit) {
   script.DistanceStopPresident = 35;
   script.DistanceStopPlayer = 75;
   script.MySoldiers = AddSquad(kit.Root);
+  ForLearners(*script.MySoldiers);
   for (const Vec2 post : {Vec2{5, 2}, {-10, 5}, {6.5f, 14}, {-9.5f, 17}}) {
     const Anchor at = ambush.Grounded(post.x, post.y, 180);
     AddProp(kit.Root, Prop::Sandbags, at.Grounded(0, 1.1f).Position, at.Heading);
@@ -43,7 +44,9 @@ void BuildTracker(MissionKit& kit) {
   const Anchor garden = At(Place::CityHouse);
   script.TargetDestinationPos = kit.Point("Tracker", garden);
   AddParkedCar(*script.TargetDestinationPos, Limousine(), {5, 0, -3}, 10);
-  kit.EndZone(*script.TargetDestinationPos, {44, 10, 66}, 0.5f);
+  // Deep enough to take in the street before the house and its front garden, where a driver who follows the signal
+  // comes to a stop.
+  kit.EndZone(*script.TargetDestinationPos, {44, 10, 120}, 0.5f);
   script.LocateHouseEffect = kit.Goal("House", garden, 10, palette::Lime);
   script.audioBeep = kit.Speaker(sounds::HighBeep(), false, 0.4f);
   const Path way = LaneThrough({kit.Start.Position, garden.Position});
@@ -58,6 +61,7 @@ void BuildRescue(MissionKit& kit) {
   script.StartPos = kit.Point("Start", hideout.Grounded(0, -44));
   Node& yard = kit.Point("Hideout", hideout);
   script.MySoldiers = AddStronghold(yard, 6);
+  ForLearners(*script.MySoldiers);
   script.MyHostages = AddCaptives(yard, *script.MySoldiers, 2);
   for (const auto& hostage : yard.GetAllInChildren<HostageController>()) hostage->CanScared = true;
   script.MyPresident = AddHostage(*script.MyHostages, {-17, 0, 12}, 150, {-15, 0, 8.5f});

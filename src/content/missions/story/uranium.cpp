@@ -57,6 +57,10 @@ void BuildUraniumRaid(MissionKit& kit) {
   script.Beacon = kit.Goal("Approach", site.Grounded(0, -24), 5);
   Node& yard = kit.Point("Hideout", site);
   script.MySoldiers = AddStronghold(yard, 6, Prop::Sandbags);
+  ForLearners(*script.MySoldiers);
+  // Crates at the approach, so that an officer who gets out there has somewhere to fall back to.
+  AddProp(yard, Prop::TallCrates, {-4.5f, 0, -19}, 12);
+  AddProp(yard, Prop::TallCrates, {5, 0, -18}, -8);
   AddSet(yard, sets::UraniumDepot);
   AddProp(yard, Prop::Uranium, {1, 0, 17});
   script.BeaconUranium = kit.Goal("Uranium", site.Moved(1, 17), 3, palette::Lime);

@@ -21,8 +21,10 @@ using Gang = Config::PoliceMissionStopGangster;
 
 PoliceMissionManager& Police() { return *Config::MyMissionPolice; }
 
+/// A novice goes on patrol with the rank of a player who has won the whole story: the gangs are at their hardest.
 void GoOnPatrol(Play& play) {
   EnterWorld(play);
+  if (IsNovice()) TakeRankOfStory(play, std::numeric_limits<int>::max());
   SpawnOne& spot = SpotAt(At(content::SpotRow::HeadquartersParking, 0).Position);
   PlaceOfficer(play, *spot.SpawnCharacter);
   Board(play, spot);

@@ -138,7 +138,7 @@ void CutPhotoShort(Play& play, TutorialHeliPhoto& script) {
     play.Until("an enemy to be locked", [&] { return rig.TargetOK; });
     play.Press(Key::Return);
     play.Tap("Close photo");
-    InputFeed::PointerUp(Finger);
+    Hand::PointerUp(Finger);
   }
   play.Wait(1.5f);
   play.Expect(script.NbPhoto == 0 && std::ranges::none_of(rig.AllTargets, &TargetPhotoOne::photoTaken),

@@ -18,11 +18,24 @@
 
 namespace playtest {
 
+void TakeRankOfStory(Play& play, int missionId) {
+  int points = 0;
+  for (const Solution& earlier : StorySolutions()) {
+    if (earlier.Id < missionId) points += Config::myMissionManager->GetMissionById(earlier.Id)->RankPrice;
+  }
+  play.Restart([points] {
+    Preferences::SetInt("rank", points);
+    Preferences::SetInt("highrank", Max(Preferences::GetInt("highrank"), points));
+  });
+  PressPlay(play);
+}
+
 MissionScript& ArriveAt(Play& play, int missionId) {
   for (const Solution& earlier : StorySolutions()) {
     if (earlier.Id < missionId) Preferences::SetInt(Format("mission_{}", earlier.Id), 3);
   }
   EnterWorld(play);
+  if (IsNovice()) TakeRankOfStory(play, missionId);
   MissionOne& mission = *Config::myMissionManager->GetMissionById(missionId);
   PlaceOfficer(play, *mission.mySpawn->SpawnCharacter);
   play.Shot("start");
@@ -82,8 +95,8 @@ void FireRocket() {
   constexpr int Finger = 8;
   const CtrlButton& button = *Config::MyControl->goActionHeliFireBT;
   if (!button.Object().IsActive() || !button.onOff) return;
-  InputFeed::PointerDown(Finger, button.Object().Get<Frame>()->ScreenPoint());
-  InputFeed::PointerUp(Finger);
+  Hand::PointerDown(Finger, button.Object().Get<Frame>()->ScreenPoint());
+  Hand::PointerUp(Finger);
 }
 
 void Strafe(Play& play, const std::function<Vec3()>& target, float heading, const Condition& destroyed) {
@@ -121,6 +134,8 @@ void RamFugitives(Play& play, RamMission& chase) {
 void CarryLoad(Play& play, DockerMission& job) {
   WatchIntro(play);
   const Ref<CanMagnet> load = job.Object().GetInChildren<CanMagnet>();
+  std::size_t mostHeld = 0;
+  const auto heldWatch = play.EachFrame([&] { mostHeld = std::max(mostHeld, job.MyAimant->AttachedObj.size()); });
   const auto lower = [&](const char* what, Vec3 over, const Condition& done) {
     Pilot(play, what, 40, done, [&] {
       SteerHelicopter((over - OwnVehicle().Position()).Flat() * 0.5f + Vec3::Down * 1.8f,
@@ -137,7 +152,10 @@ void CarryLoad(Play& play, DockerMission& job) {
   play.Tap(Config::MyControl->goActionHeliDockerBT->Object());
   play.Until(
       "the load to be delivered", [&] { return job.isMissionOK; }, 8);
-  play.Expect(!play.Shows("containers simultaneous"), "no word of two loads while one was carried at a time");
+  // The bonus line speaks only of two loads that hung from the magnet together, and of nothing before that.
+  play.Expect(
+      play.Shows("containers simultaneous") == (mostHeld > 1),
+      mostHeld > 1 ? "word of the two loads held together" : "no word of two loads while one was carried at a time");
   LandHelicopter(play, PositionOf(job.DestinationPos3));
 }
 

@@ -34,7 +34,10 @@ struct Solution {
 std::vector<Solution> StorySolutions();
 std::vector<Solution> JobSolutions();
 
-/// Launches the game with the story won up to that mission, and starts it.
+/// From the world, comes back into it with the rank of a player who has won the story up to that mission, as a novice
+/// does. The bonus stars of those missions are left out: a novice does not go out of his way for them.
+void TakeRankOfStory(Play& play, int missionId);
+/// Launches the game with the story won up to that mission, and starts it. A novice comes with the rank of that.
 MissionScript& ArriveAt(Play& play, int missionId);
 /// Wins the running mission, and checks that it is paid once and that the world is whole again.
 void WinMission(Play& play, const Solution& solution, MissionScript& script);

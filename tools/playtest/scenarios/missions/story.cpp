@@ -51,12 +51,12 @@ void Tail(Play& play, FollowGangster& script) {
 std::shared_ptr<void> AimPhotoCamera(Play& play, PhotoSystem& rig, int finger) {
   const Frame& pad = *rig.ctrlMove->SliderArea;
   const Node& eye = rig.myCamera->Object();
-  InputFeed::PointerDown(finger, pad.ScreenPoint());
+  Hand::PointerDown(finger, pad.ScreenPoint());
   return play.EachFrame([&rig, &pad, &eye, finger] {
     const auto wanted = std::ranges::find(rig.AllTargets, false, &TargetPhotoOne::photoTaken);
     if (wanted == rig.AllTargets.end()) return;
     const Vec3 seen = eye.PointToLocal(wanted->AimPoint()).Normalized();
-    InputFeed::PointerMove(finger, pad.ScreenPoint(ClampLength(seen.XY() * 6, 0.45f) + Vec2{0.5f, 0.5f}));
+    Hand::PointerMove(finger, pad.ScreenPoint(ClampLength(seen.XY() * 6, 0.45f) + Vec2{0.5f, 0.5f}));
   });
 }
 
@@ -73,7 +73,7 @@ void PhotographSpots(Play& play, TutorialHeliPhoto& script) {
         play.Shot("photo");
         play.Press(Key::Return);
       }
-      InputFeed::PointerUp(Finger);
+      Hand::PointerUp(Finger);
     }
     play.Tap("Close photo");
   }

@@ -63,7 +63,9 @@ void WinMission(Play& play, const Solution& solution, MissionScript& script) {
   solution.Solve(play, script);
   play.Until(
       "the mission to be over", [&] { return script.isFinnished; }, 15);
-  Log::Info(Format("Mission {} took {} s{}", solution.Id, Fixed(play.Seconds() - began), ScoreLines()));
+  const std::string clock =
+      script.lastSecondsLeft ? Format(", {} s left on its clock", Fixed(*script.lastSecondsLeft)) : ", with no clock";
+  Log::Info(Format("Mission {} took {} s{}{}", solution.Id, Fixed(play.Seconds() - began), clock, ScoreLines()));
   if (chase) Log::Info(Format("The widest gap was {} of {} m", Fixed(widestGap), Fixed(chase->MaxDistance)));
   play.Expect(hidden.empty(), "the layout to show what the script writes, not to hide its" + hidden);
   ContinueAfterWin(play);

@@ -251,9 +251,9 @@ const Scenario grenades("combat/grenades", 60, [](Play& play) {
     return std::ranges::count_if(row, [](const auto& one) { return !one || one->Status == Soldier::Dead; });
   };
 
-  InputFeed::SetKey(Key::G, true);
+  Hand::SetKey(Key::G, true);
   play.Wait(0.6f);
-  InputFeed::SetKey(Key::G, false);
+  Hand::SetKey(Key::G, false);
   play.Shot("combat/grenade_menu");
   play.Tap("Choice2");
   play.Press(Key::T);
@@ -268,9 +268,9 @@ const Scenario grenades("combat/grenades", 60, [](Play& play) {
   play.Shot("combat/smoke");
   play.Expect(fallen() == 0 && Weapons().GetGunByID(Weapon::Smoke1)->NbAmmo == 4, "smoke to harm nobody");
 
-  InputFeed::SetKey(Key::G, true);
+  Hand::SetKey(Key::G, true);
   play.Wait(0.6f);
-  InputFeed::SetKey(Key::G, false);
+  Hand::SetKey(Key::G, false);
   play.Press(Key::Num1);
   play.Tap("Grenade");
   play.Until(
@@ -331,12 +331,12 @@ const Scenario assist("combat/aim_assist", 60, [](Play& play) {
     return Abs(AimHelper::Instance->CalculAngles(Weapons().Crosshair->AimRay(), dummy->Object().Position()).x);
   };
   const Vec2 finger = Controls().ctrlAimStickChar->Object().Get<Frame>()->ScreenPoint();
-  InputFeed::PointerDown(0, finger);
+  Hand::PointerDown(0, finger);
   play.Wait(0.4f);
   play.Expect(error() > 1.5f, "him to start off the crosshair");
   play.Until(
       "the lock to bring the crosshair on him", [&] { return error() < 0.2f; }, 3);
-  InputFeed::PointerMove(0, finger + Vec2{12, 0});
+  Hand::PointerMove(0, finger + Vec2{12, 0});
   play.Wait(0.05f);
   play.Expect(!AimHelper::Instance->CurrentSoldier, "a flick to break the lock");
 });

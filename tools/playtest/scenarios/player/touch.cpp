@@ -18,12 +18,12 @@ void WalkAimAndFire(Play& play, bool leftHanded) {
               "the hand's layout on foot");
   play.Shot(Format("controls/on_foot_{}", leftHanded));
   const float heading = Officer().Object().Angles().y;
-  InputFeed::PointerDown(0, On(*control.ctrlJoystickChar, {0.5f, 0.1f}));
+  Hand::PointerDown(0, On(*control.ctrlJoystickChar, {0.5f, 0.1f}));
   play.Wait(0.2f);
-  InputFeed::PointerDown(1, On(*control.ctrlAimStickChar));
-  InputFeed::PointerDown(2, On(*control.ctrlShootChar));
+  Hand::PointerDown(1, On(*control.ctrlAimStickChar));
+  Hand::PointerDown(2, On(*control.ctrlShootChar));
   play.Wait(0.2f);
-  InputFeed::PointerMove(
+  Hand::PointerMove(
       1, On(*control.ctrlAimStickChar) + Vec2{control.ctrlAimStickChar->SliderArea->ScreenRect().width / 2, 0});
   play.Wait(0.5f);
   play.Expect(Officer().SpeedForward < -1.5f && Weapons().MyShootManager->NbShoot == 1,
@@ -38,10 +38,10 @@ void WalkAimAndFire(Play& play, bool leftHanded) {
 
 void SteerRight(Play& play, PadModeEnum mode) {
   if (mode == PadModeEnum::Tilt) return InputFeed::SetAcceleration(Vec3{0.4f, 0, -1}.Normalized());
-  if (mode == PadModeEnum::Buttons) return InputFeed::PointerDown(1, On(*Controls().ctrlTurnBTCar, {0.75f, 0.5f}));
-  InputFeed::PointerDown(1, On(*Controls().ctrlTurnWheelCar, {0.52f, 0.9f}));
+  if (mode == PadModeEnum::Buttons) return Hand::PointerDown(1, On(*Controls().ctrlTurnBTCar, {0.75f, 0.5f}));
+  Hand::PointerDown(1, On(*Controls().ctrlTurnWheelCar, {0.52f, 0.9f}));
   play.Frame();
-  InputFeed::PointerMove(1, On(*Controls().ctrlTurnWheelCar, {0.85f, 0.3f}));
+  Hand::PointerMove(1, On(*Controls().ctrlTurnWheelCar, {0.85f, 0.3f}));
 }
 
 void PlayByTouch(Play& play, PadModeEnum mode, bool otherHand) {
@@ -58,14 +58,14 @@ void PlayByTouch(Play& play, PadModeEnum mode, bool otherHand) {
   play.Wait(2.5f);
   ControlManager& control = Controls();
   play.Expect(IsOnTheLeft(*control.ctrlGazCar) == otherHand, "the hand's layout in a car");
-  InputFeed::PointerDown(0, On(*control.ctrlGazCar, {0.5f, 0.8f}));
+  Hand::PointerDown(0, On(*control.ctrlGazCar, {0.5f, 0.8f}));
   SteerRight(play, mode);
   play.Wait(1);
   play.Shot(Format("controls/car_{}", static_cast<int>(mode)));
   play.Expect(control.MyCar->Speed > 2 && control.MyCar->goalSteer > 0.4f, "the car to drive off to the right");
 
   // The pause hides the boost button under the finger.
-  InputFeed::PointerDown(2, control.goNosButton->Get<Frame>()->ScreenPoint());
+  Hand::PointerDown(2, control.goNosButton->Get<Frame>()->ScreenPoint());
   play.Wait(0.1f);
   const PlayerMove& move = *control.Object().Get<PlayerMove>();
   play.Expect(move.isUsingNos, "the boost");
@@ -82,7 +82,7 @@ const Scenario mouse("controls/mouse", 60, [](Play& play) {
   StartAt(play, At(Place::Runway14L).Moved(0, 30));
   play.Wait(1);
   const float heading = Officer().Object().Angles().y;
-  InputFeed::SetKey(Key::MouseRight, true);
+  Hand::SetKey(Key::MouseRight, true);
   for (int frame = 0; frame < 20; ++frame) {
     InputFeed::PushMouse({50, 0});
     play.Frame();
@@ -99,11 +99,11 @@ const Scenario mouse("controls/mouse", 60, [](Play& play) {
 
   const Vec2 stick = On(*Controls().ctrlAimStickChar);
   play.Drag(stick, stick + Vec2{60, 0});
-  InputFeed::SetKey(Key::W, true);
+  Hand::SetKey(Key::W, true);
   play.Wait(1);
   play.Expect(Officer().SpeedForward > 5, "the forward key to end a dragged aim");
 
-  InputFeed::SetKey(Key::MouseRight, true);
+  Hand::SetKey(Key::MouseRight, true);
   play.Wait(0.2f);
   play.Press(Key::Escape);
   for (const Key key : {Key::Y, Key::Shift}) play.Press(key);

@@ -191,7 +191,7 @@ const Scenario abort("flow/abort_mission", 120, [](Play& play) {
   See(play, "任务 #1.1");
   See(play, "出发 GO", "mission_loading");
   play.Tap("MissionLoading/Go");
-  InputFeed::SetKey(Key::W, true);
+  Hand::SetKey(Key::W, true);
   play.Wait(9);
   play.Shot("mission_hud");
   InputFeed::ReleaseAll();
@@ -603,12 +603,12 @@ const Scenario oddValues("flow/stored_nonsense", 120, [](Play& play) {
   PressPlay(play);
   // Stored as any number at all, the aiming sensitivity still turns the view by a finite angle.
   const Vec2 finger = Config::MyControl->ctrlAimStickChar->Object().Get<Frame>()->ScreenPoint();
-  InputFeed::PointerDown(0, finger);
+  Hand::PointerDown(0, finger);
   for (int step = 1; step <= 10; ++step) {
-    InputFeed::PointerMove(0, finger + Vec2{step * 15.f, step * 5.f});
+    Hand::PointerMove(0, finger + Vec2{step * 15.f, step * 5.f});
     play.Wait(0.1f);
   }
-  InputFeed::PointerUp(0);
+  Hand::PointerUp(0);
   const Vec3 view = Config::MyCamera->Object().Angles();
   play.Expect(std::isfinite(view.x) && std::isfinite(view.y), "the view to turn by a finite angle");
   const Ref<MissionOne> next = Config::myMissionManager->GetNextMission();

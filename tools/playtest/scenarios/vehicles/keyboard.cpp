@@ -26,8 +26,8 @@ float KeyFor(float error, float slack) { return Abs(error) > slack ? Sign(error)
 
 void HoldKeys(const Axes& axes) {
   const auto pair = [](Key negative, Key positive, float value) {
-    InputFeed::SetKey(negative, value < 0);
-    InputFeed::SetKey(positive, value > 0);
+    Hand::SetKey(negative, value < 0);
+    Hand::SetKey(positive, value > 0);
   };
   pair(Key::A, Key::D, axes.Horizontal);
   pair(Key::S, Key::W, axes.Vertical);
@@ -156,9 +156,9 @@ void Fly(Play& play, Config::AircraftEnum model, SpotRow row) {
   const auto& aircraft = *StartAboard(play, row, model).Object().Get<AircraftPhysics>();
   const Anchor runway = At(Place::Runway14L);
   play.Wait(1);
-  InputFeed::SetKey(Key::I, true);
+  Hand::SetKey(Key::I, true);
   play.Wait(2);
-  InputFeed::SetKey(Key::I, false);
+  Hand::SetKey(Key::I, false);
 
   const float abeam = PositionFrom(runway).z;
   driving::RouteFollower taxiway(OwnVehicle().Position(), {runway.Local(0, 0, abeam), runway.Local(0, 0, abeam + 70)});
@@ -200,7 +200,7 @@ void Fly(Play& play, Config::AircraftEnum model, SpotRow row) {
       });
   ExpectBelow(play, "metres off the runway's middle", Abs(PositionFrom(runway).x), 20);
   ExpectBelow(play, "metres past the threshold", Abs(PositionFrom(runway).z), 600);
-  InputFeed::SetKey(Key::Space, true);
+  Hand::SetKey(Key::Space, true);
   play.Until("it to stop", [&] { return Speed() < 1; });
   play.Expect(!aircraft.IsCrashed, "it to be whole");
 }

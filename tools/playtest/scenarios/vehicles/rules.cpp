@@ -50,9 +50,9 @@ void Airborne(Play& play, Aircraft model, float height) {
 }
 
 void HoldWidget(Play& play, std::string_view name, float seconds) {
-  InputFeed::PointerDown(1, play.FindWidget(name)->Get<Frame>()->ScreenPoint());
+  Hand::PointerDown(1, play.FindWidget(name)->Get<Frame>()->ScreenPoint());
   play.Wait(seconds);
-  InputFeed::PointerUp(1);
+  Hand::PointerUp(1);
   play.Wait(0.1f);
 }
 
@@ -116,7 +116,7 @@ const Scenario repair("vehicle/repair", 900, [](Play& play) {
     DriveAlong(play, Path({bank.Local(0, 0, -15), bank.Local(0, 0, 5)}), {.Speed = 6});
     Hold({.Vertical = -1});
     play.Until("a run-up", [&] { return FlatDistance(OwnVehicle().Position(), bank.Position) > 22; });
-    InputFeed::SetKey(Key::Space, true);
+    Hand::SetKey(Key::Space, true);
     Hold({});
     const float before = car.Damage;
     play.Until("the wall to do damage", [&] { return car.Damage < before; });
@@ -206,7 +206,7 @@ const Scenario nitro("vehicle/nitro", 300, [](Play& play) {
   play.Tap("Headlights");
   play.Expect(car.thisLights->bSiren && car.driveController->lowBeam, "siren and lights on");
   DriveTo(play, At(Place::StraightStart).Position, {.Speed = 40, .StopAtEnd = false});
-  InputFeed::SetKey(Key::Space, true);
+  Hand::SetKey(Key::Space, true);
   play.Wait(2);
   play.Shot("nitro");
   play.Expect(car.goalMaxSpeed > car.maximumBrideSpeed * 1.3f, "nitro to lift the cap");

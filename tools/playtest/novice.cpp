@@ -1,0 +1,83 @@
+#include "playtest/novice.h"
+
+#include <deque>
+#include <numbers>
+#include <string>
+
+#include "engine/math/random.h"
+
+namespace playtest {
+namespace {
+
+struct Hands {
+  bool novice = false;
+  const double* clock = nullptr;
+  Dice courses{1};
+  std::deque<std::pair<double, std::function<void()>>> onTheirWay;
+};
+
+Hands& State() {
+  static Hands hands;
+  return hands;
+}
+
+double Now() { return State().clock ? *State().clock : 0; }
+
+/// Feeds the input at once, or puts it on the delay line.
+void Send(std::function<void()> feed) {
+  Hands& hands = State();
+  if (!hands.novice) return feed();
+  hands.onTheirWay.emplace_back(Now() + NoviceLatency, std::move(feed));
+}
+
+}  // namespace
+
+bool IsNovice() { return State().novice; }
+
+void Hand::SetKey(Key key, bool down) {
+  Send([=] { InputFeed::SetKey(key, down); });
+}
+void Hand::SetAxis(std::string_view name, float value) {
+  Send([name = std::string(name), value] { InputFeed::SetAxis(name, value); });
+}
+void Hand::PointerDown(int id, Vec2 position) {
+  Send([=] { InputFeed::PointerDown(id, position); });
+}
+void Hand::PointerMove(int id, Vec2 position) {
+  Send([=] { InputFeed::PointerMove(id, position); });
+}
+void Hand::PointerUp(int id) {
+  Send([=] { InputFeed::PointerUp(id); });
+}
+
+Wander::Wander(float radius, float period) : radius(radius), period(period) {
+  for (float& phase : phases) phase = State().courses.Range(0, 2 * std::numbers::pi_v<float>);
+}
+
+Vec2 Wander::Now() const {
+  // Two swings of unrelated periods on each side, so that the course never repeats within a mission.
+  const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(playtest::Now()) / period;
+  const Vec2 swing{0.6f * std::sin(turn + phases[0]) + 0.4f * std::sin(turn * 0.43f + phases[1]),
+                   0.6f * std::sin(turn * 0.77f + phases[2]) + 0.4f * std::sin(turn * 0.31f + phases[3])};
+  return ClampLength(swing, 1) * radius;
+}
+
+void BeginHands(bool novice, std::uint64_t seed, const double& seconds) {
+  Hands& hands = State();
+  hands.novice = novice;
+  hands.clock = &seconds;
+  hands.courses = Dice(seed * 0x9e3779b97f4a7c15 + 17);
+  hands.onTheirWay.clear();
+}
+
+void ReleaseDueInputs() {
+  constexpr double Slack = 1e-6;  // seconds, for the sums of frame lengths
+  auto& line = State().onTheirWay;
+  for (; !line.empty() && line.front().first <= Now() + Slack; line.pop_front()) line.front().second();
+}
+
+void DropInputsOnTheirWay() { State().onTheirWay.clear(); }
+
+void EndHands() { State() = {}; }
+
+}  // namespace playtest
