@@ -261,6 +261,28 @@ TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
   EXPECT_EQ(renderer->Statistics().Triangles, triangles);
 }
 
+// Below the horizon the sky is the horizon's colour, which costs a clear; above it the sky is drawn, whatever the tilt.
+TEST_F(Drawing, TheSkyFillsWhatNothingCoversAndRisesAboveTheHorizon) {
+  RenderQuality::Current().Samples = 1;  // no pass afterwards
+  camera.Clear = Camera::Backdrop::Sky;
+  Atmosphere::Current().CloudCover = 0;
+  const Rgba horizon = Rgba::From(Atmosphere::Current().Horizon);
+  const auto bluer = [&](Rgba pixel) { return pixel.r + 30 < horizon.r; };
+  camera.Object().SetAngles({0, 0, 30});  // rolled, looking level
+  Texture frame = Draw();
+  EXPECT_TRUE(bluer(frame.At(50, 2)));
+  EXPECT_EQ(frame.At(50, 97), horizon);
+  EXPECT_EQ(frame.At(2, 60), horizon) << "the rolled horizon runs low on the left";
+  EXPECT_TRUE(bluer(frame.At(97, 60)));
+  EXPECT_EQ(renderer->Statistics().DrawCalls, 1);
+  camera.Object().SetAngles({-70, 0, 0});
+  EXPECT_TRUE(std::ranges::all_of(Draw().Pixels(), bluer)) << "looking up, all of it is sky";
+  camera.Object().SetAngles({70, 0, 0});
+  frame = Draw();
+  EXPECT_TRUE(std::ranges::all_of(frame.Pixels(), [&](Rgba pixel) { return pixel == horizon; }));
+  EXPECT_EQ(renderer->Statistics().DrawCalls, 0) << "looking down, none of it is drawn";
+}
+
 TEST(Sight, HoldsASphereThatPassesThroughIt) {
   const Sight sight(Pose{}, 90, 0, 1, 0.1f, 100);
   const std::tuple<Vec3, Vec3, bool> cases[] = {

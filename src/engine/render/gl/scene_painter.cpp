@@ -87,6 +87,21 @@ constexpr unsigned ShadowWork = Shadowed | DepthOnly;
 /// The features of programs that the current level never draws with.
 unsigned Lacking() { return RenderQuality::Current().ShadowResolution > 0 ? 0u : ShadowWork; }
 
+/// The part of the screen, from corner to corner, where rays rise: below the horizon the sky is its colour alone, which
+/// a clear gives for far less. `rise` is a ray's height at the middle of the screen and its growth to the right and up.
+std::vector<Vec2> WhereTheSkyRises(const Vec3& rise) {
+  const auto height = [&](const Vec2& at) { return rise.x + rise.y * at.x + rise.z * at.y; };
+  const Vec2 screen[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  std::vector<Vec2> polygon;
+  for (size_t i = 0; i < std::size(screen); ++i) {
+    const Vec2 &from = screen[i], &to = screen[(i + 1) % std::size(screen)];
+    const float a = height(from), b = height(to);
+    if (a >= 0) polygon.push_back(from);
+    if ((a >= 0) != (b >= 0)) polygon.push_back(Lerp(from, to, a / (a - b)));
+  }
+  return polygon;
+}
+
 }  // namespace
 
 /// The shaders' block `Frame`.
@@ -114,12 +129,16 @@ struct ScenePainter::FrameValues {
 
 ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
     : device(device), statistics(statistics), noise(MakeNoise()) {
-  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer}) glGenBuffers(1, buffer);
-  glGenVertexArrays(1, &emptyArray);
+  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer, &skyBuffer}) glGenBuffers(1, buffer);
   glGenVertexArrays(1, &cornerArray);
   glBindVertexArray(cornerArray);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   Device::DescribeVertices();
+  glGenVertexArrays(1, &skyArray);
+  glBindVertexArray(skyArray);
+  glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+  glEnableVertexAttribArray(PositionIn);
+  glVertexAttribPointer(PositionIn, 2, GL_FLOAT, false, sizeof(Vec2), nullptr);
 }
 
 void ScenePainter::PrepareAProgram(bool levelApplied) {
@@ -159,8 +178,8 @@ void ScenePainter::ReleaseWhatTheLevelLacks() {
 }
 
 ScenePainter::~ScenePainter() {
-  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer}) glDeleteBuffers(1, buffer);
-  for (GLuint* array : {&cornerArray, &emptyArray}) glDeleteVertexArrays(1, array);
+  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer, &skyBuffer}) glDeleteBuffers(1, buffer);
+  for (GLuint* array : {&cornerArray, &skyArray}) glDeleteVertexArrays(1, array);
   glDeleteFramebuffers(1, &shadowTarget);
   glDeleteTextures(1, &shadowMap);
 }
@@ -191,8 +210,10 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   glViewport(x, y, width, height);
   glScissor(x, y, width, height);
   Switch(GL_SCISSOR_TEST, width < target.Width || height < target.Height);
-  if (const auto& fill = shot.Fill) glClearColor(fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, fill->a);
-  glClear(GL_DEPTH_BUFFER_BIT | (shot.Fill ? GL_COLOR_BUFFER_BIT : 0));
+  // Whatever no solid covers gets the sky, which is the horizon's colour wherever rays do not rise.
+  const std::optional<Color> fill = shot.WithSky ? shot.Air.Horizon.WithAlpha(1) : shot.Fill;
+  if (fill) glClearColor(fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, fill->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (fill ? GL_COLOR_BUFFER_BIT : 0));
   const auto givesWay = [](const Batch& batch) { return batch.Item->Look->GivesWayToInterface; };
   labelsGiveWay = (std::ranges::any_of(solid, givesWay) || std::ranges::any_of(seenThrough, givesWay)) &&
                   MarkCovered(shot.Covered, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
@@ -202,7 +223,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   for (const Batch& batch : solid) Draw(batch, features);
   glDepthMask(false);
-  if (shot.WithSky) PaintSky(features & Night);
+  if (shot.WithSky) PaintSky(values, features & Night);
   glEnable(GL_BLEND);
   for (const Batch& batch : seenThrough) Draw(batch, features);
   glDepthMask(true);
@@ -403,15 +424,19 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   statistics.Triangles += static_cast<int>(batch.Count / 3) * batch.Instances;
 }
 
-void ScenePainter::PaintSky(unsigned features) {
+void ScenePainter::PaintSky(const FrameValues& values, unsigned features) {
+  const std::vector<Vec2> polygon = WhereTheSkyRises({values.RayForward.y, values.RayRight.y, values.RayUp.y});
+  if (polygon.size() < 3) return;
   device.Use(Sky | features);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindVertexArray(emptyArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(skyArray);
+  glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(polygon.size() * sizeof(Vec2)), polygon.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(polygon.size()));
   ++statistics.DrawCalls;
-  ++statistics.Triangles;
+  statistics.Triangles += static_cast<int>(polygon.size()) - 2;
 }
 
 }  // namespace engine::gl

@@ -52,7 +52,7 @@ class ScenePainter {
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
-  void PaintSky(unsigned features);
+  void PaintSky(const FrameValues& values, unsigned features);
   /// Marks the covered pixels in the stencil, and returns whether there were any.
   bool MarkCovered(const std::vector<Rect>& covered, const Rect& area);
 
@@ -63,7 +63,7 @@ class ScenePainter {
   std::vector<DrawQueue::Placement> instances;
   std::vector<Vertex> corners;
   Texture noise;
-  GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, emptyArray = 0;
+  GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
   GLuint shadowMap = 0, shadowTarget = 0;
   int shadowResolution = 0;
   bool labelsGiveWay = false;  // in the shot being painted

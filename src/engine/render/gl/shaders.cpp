@@ -204,9 +204,9 @@ void main() {
 )";
 
 constexpr const char* SkyVertex = R"(
+layout(location = 0) in vec2 corner;
 out vec3 vRay;
 void main() {
-  vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
   vRay = rayForward.xyz + rayRight.xyz * corner.x + rayUp.xyz * corner.y;
   gl_Position = vec4(corner, 1.0, 1.0);
 }
