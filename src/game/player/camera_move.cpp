@@ -22,6 +22,7 @@ constexpr float PlainFov = 60;
 constexpr float SlowMotionScale = 0.22f;
 constexpr float ViewRadius = 0.2f;                       // metres kept from walls
 constexpr float LiftRate = 8, SettleRate = 1;            // shares per second of the rise over a bonnet, and back
+constexpr float RollingSpeed = 0.5f;                     // metres per second forward
 constexpr float ReturnTime = 0.3f, FastestReturn = 140;  // seconds; degrees per second
 constexpr float FixedViewGlide = 1.5f;                   // seconds
 constexpr float OrbitSpeed = 20;                         // degrees per real second
@@ -134,7 +135,10 @@ float CameraMove::ClearReach(Vec3 direction, float reach) const {
 void CameraMove::LookOverBonnet() {
   const Ref<CarPhysics> car = Config::MyControl->MyCar;
   float lift = 0;
-  if (Config::PlayerControl == Mode::Car && car && target.Get() == &car->Object()) {
+  // A car that stands idle is not about to hit what is before it: the view rises for one that rolls forward or that
+  // the player drives forward, and settles back over the roof once it is parked.
+  if (Config::PlayerControl == Mode::Car && car && target.Get() == &car->Object() &&
+      (car->Speed > RollingSpeed || car->driveController->gasInput > 0)) {
     const Node& body = car->Object();
     const float ahead = CAR_ObstacleReach + Max(car->Speed, 0) * CAR_ObstacleReachTime;
     const LayerMask obstacles = layerMask | MaskOf(LooseLayer, SmallLayer);

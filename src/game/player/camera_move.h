@@ -17,8 +17,9 @@ class CameraMove : public Component {
   float CAR_rotationDamping = 0.05f;
   float CAR_cameraChangeSpeed = 3;           // seconds
   Vec2 CAR_maxAngleCamFollowPitch{50, -90};  // upper and lower limit of the pitch that the view follows
-  // While something stands close before a car, the view rises by this over its bonnet, so that what it is about to hit
-  // is in sight. Close is within the reach ahead of its middle, and farther by the reach time at speed.
+  // While something stands close before a car that rolls or is driven forward, the view rises by this over its bonnet,
+  // so that what it is about to hit is in sight. Close is within the reach ahead of its middle, and farther by the
+  // reach time at speed.
   float CAR_LiftNearObstacle = 36;  // degrees
   float CAR_ObstacleReach = 9;      // metres
   float CAR_ObstacleReachTime = 1;  // seconds

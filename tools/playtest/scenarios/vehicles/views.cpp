@@ -88,7 +88,8 @@ bool IsHiddenByTheCar(const Node& car, Vec3 from, Vec3 to) {
 }
 
 /// What the chase camera shows a driver who backs into a wall and drives into another: the camera stays out of every
-/// solid, and while something stands close before the car, both its front corners are in the picture, over its bonnet.
+/// solid; while something stands close before the car and it rolls or is driven forward, both its front corners are in
+/// the picture, over its bonnet; and once it stands idle there, the view settles back to its usual height.
 const Scenario chaseCamera("vehicles/chase-camera-at-walls", 120, [](Play& play) {
   StartAboard(play, SpotRow::HeadquartersParking, Config::CarEnum::Default);
   const Node& car = OwnVehicle();
@@ -105,7 +106,7 @@ const Scenario chaseCamera("vehicles/chase-camera-at-walls", 120, [](Play& play)
   const Filter world{.Layers = AllLayers & ~MaskOf(PlayerLayer, PlayerBodyLayer, WaterLayer)};
   int inside = 0, closeAhead = 0, cornersHidden = 0;
   float closeFor = 0;  // seconds
-  bool shownClose = false, shownInside = false;
+  bool shownClose = false, shownInside = false, forward = false;
   const auto watch = play.EachFrame([&] {
     const Pose eye = rig.Object().DrawPose();
     const float up = lens.NearClip * std::tan(lens.FieldOfView / 2 * DegToRad), across = up * lens.Aspect();
@@ -117,7 +118,9 @@ const Scenario chaseCamera("vehicles/chase-camera-at-walls", 120, [](Play& play)
       if (!std::exchange(shownInside, true)) play.Shot("in-a-wall");
     }
     const Vec3 nose = car.PointToWorld({0, shape.Centre().y, shape.High.z});
-    closeFor = Physics::SphereCast(nose, 0.5f, car.Forward(), 4, world) ? closeFor + play.FrameLength() : 0;
+    const bool headingOn = forward || Dot(car.Get<Body>()->Velocity(), car.Forward()) > 0.5f;
+    closeFor =
+        headingOn && Physics::SphereCast(nose, 0.5f, car.Forward(), 4, world) ? closeFor + play.FrameLength() : 0;
     // The view takes a moment to rise for what comes into the way, such as a car that crosses it.
     if (closeFor < 0.3f) return;
     ++closeAhead;
@@ -134,6 +137,7 @@ const Scenario chaseCamera("vehicles/chase-camera-at-walls", 120, [](Play& play)
   });
   const auto until = [&](Axes axes, float seconds, const char* shot) {
     Hold(axes);
+    forward = axes.Vertical > 0;
     float still = 0;
     bool moved = false;
     for (float left = seconds; left > 0 && still < 1; left -= play.FrameLength()) {
@@ -155,7 +159,16 @@ const Scenario chaseCamera("vehicles/chase-camera-at-walls", 120, [](Play& play)
   until({.Vertical = 1}, 12, "driven-into-a-building");
   until({.Horizontal = 1, .Vertical = -1}, 4, "backed-away");
   until({.Horizontal = -1, .Vertical = 1}, 6, "driven-in-again");
+  // Parked with its nose at the building, the car is about to hit nothing: the roof must not fill the picture.
   Hold({});
+  forward = false;
+  play.Wait(4);
+  play.Shot("idle-at-the-building");
+  const Vec3 seenFrom = (rig.Object().DrawPose().Position - rig.targetPosition).Normalized();
+  const float height = std::asin(Clamp(Dot(seenFrom, car.Up()), -1, 1)) * RadToDeg,
+              usual = Config::MyControl->MyVehicle->CAMERA_AngleDefault;
+  play.Expect(height < usual + 6, Format("the view to settle to {} degrees over the car once idle, not {}",
+                                         Fixed(usual), Fixed(height, 1)));
   Log::Info(
       Format("the camera in a wall in {} frames; something close ahead in {} frames, a front corner out of sight in "
              "{} of them",
