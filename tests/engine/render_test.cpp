@@ -6,6 +6,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game.h"
@@ -192,6 +193,57 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_LT(shaded.At(50, 50).g + 25, shaded.At(20, 50).g);
   Atmosphere::Current().Shadows = false;
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
+
+  // A level without shadows lets its map and programs go, and one with them makes them again.
+  Atmosphere::Current().Shadows = true;
+  RenderQuality::Current().ShadowResolution = 0;
+  EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
+  RenderQuality::Current().ShadowResolution = 2048;
+  EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
+}
+
+TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Atmosphere& air = Atmosphere::Current();
+  air.SunColor = air.SkyLight = air.GroundLight = {0.1f, 0.1f, 0.1f, 1};
+  air.Night = 1;
+  Show(Node::Create("Solid"), MeshBuilder().Paint(Color::Grey).Floor({-5, 0, 0}, {10, 20}).Build());
+  Show(Node::Create("SeenThrough"), MeshBuilder().Paint(Color::Grey.WithAlpha(0.8f)).Floor({5, 0, 0}, {10, 20}).Build(),
+       std::make_shared<Material>(Material{.Blend = Blending::Alpha}));
+  const Texture dark = Draw();
+  Node& lamp = Node::Create("Lamp").SetPosition({0, 1, 0});
+  lamp.Add<Light>().Range = 8;
+  const Texture lit = Draw();
+  EXPECT_GT(lit.At(40, 50).g, dark.At(40, 50).g + 40);
+  EXPECT_NEAR(lit.At(60, 50).g, dark.At(60, 50).g, 2);
+  lamp.SetActive(false);
+  EXPECT_NEAR(Draw().At(40, 50).g, dark.At(40, 50).g, 2);
+}
+
+TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
+  int paintings = 0;
+  const TexturePtr image = Texture::Lazy(
+      4, 4,
+      [&](Texture& blank) {
+        ++paintings;
+        std::ranges::fill(blank.Pixels(), Rgba::From(Color::Red));
+      },
+      true);
+  DrawList list;
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
+    list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
+  list.Batches.push_back({image, 6});
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer->Draw(100, 100, list);
+    EXPECT_EQ(renderer->Capture().At(50, 50), Rgba::From(Color::Red));
+  }
+  EXPECT_EQ(paintings, 1) << "drawn again from the renderer's copy";
+  EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
+  EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
+  image->KeepPixels = true;
+  renderer->Draw(100, 100, list);
+  EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
+  EXPECT_EQ(paintings, 2) << "kept while something reads them";
 }
 
 TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
@@ -207,6 +259,28 @@ TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
   Show(Node::Create("Away").SetPosition({-15, 3, 0}), Cube(Color::Red));
   Draw();
   EXPECT_EQ(renderer->Statistics().Triangles, triangles);
+}
+
+// Below the horizon the sky is the horizon's colour, which costs a clear; above it the sky is drawn, whatever the tilt.
+TEST_F(Drawing, TheSkyFillsWhatNothingCoversAndRisesAboveTheHorizon) {
+  RenderQuality::Current().Samples = 1;  // no pass afterwards
+  camera.Clear = Camera::Backdrop::Sky;
+  Atmosphere::Current().CloudCover = 0;
+  const Rgba horizon = Rgba::From(Atmosphere::Current().Horizon);
+  const auto bluer = [&](Rgba pixel) { return pixel.r + 30 < horizon.r; };
+  camera.Object().SetAngles({0, 0, 30});  // rolled, looking level
+  Texture frame = Draw();
+  EXPECT_TRUE(bluer(frame.At(50, 2)));
+  EXPECT_EQ(frame.At(50, 97), horizon);
+  EXPECT_EQ(frame.At(2, 60), horizon) << "the rolled horizon runs low on the left";
+  EXPECT_TRUE(bluer(frame.At(97, 60)));
+  EXPECT_EQ(renderer->Statistics().DrawCalls, 1);
+  camera.Object().SetAngles({-70, 0, 0});
+  EXPECT_TRUE(std::ranges::all_of(Draw().Pixels(), bluer)) << "looking up, all of it is sky";
+  camera.Object().SetAngles({70, 0, 0});
+  frame = Draw();
+  EXPECT_TRUE(std::ranges::all_of(frame.Pixels(), [&](Rgba pixel) { return pixel == horizon; }));
+  EXPECT_EQ(renderer->Statistics().DrawCalls, 0) << "looking down, none of it is drawn";
 }
 
 TEST(Sight, HoldsASphereThatPassesThroughIt) {

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/game.h"
@@ -49,6 +50,13 @@ void TakeVehicle(Play& play, content::SpotRow row) {
   Board(play, spot);
 }
 
+/// The most memory the process has held so far.
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
 /// A drive through the city's traffic, and the story's first mission from its start to its reward.
 std::string MeasureSimulation(const PlayOptions& options) {
   Stopwatch watch;
@@ -82,15 +90,23 @@ std::string MeasureSimulation(const PlayOptions& options) {
   worstFrame = beforeTheJump;
   WinMission(play, first, BeginMission(play, mission));
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   return Format(R"("realtime_factor": {:.1f}, "worst_frame_ms": {:.1f}, "physics_step_ms": {:.3f}, )"
                 R"("menu_ready_s": {:.2f}, "world_ready_s": {:.2f}, "peak_rss_mb": {})",
-                factor, worstFrame * 1000, step * 1000, menuReady, worldReady, usage.ru_maxrss / 1024);
+                factor, worstFrame * 1000, step * 1000, menuReady, worldReady, PeakMegabytes());
+}
+
+/// Processor seconds that `clock` has counted.
+double ProcessorSeconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 struct DrawingCost {
   float Seconds = 0;  // of a frame
+  // Processor time of a frame, which a busy machine sways far less than the clock: on every thread, and on the one
+  // that plays and issues the drawing.
+  double AllThreads = 0, MainThread = 0;
   RenderStatistics Counts;
 };
 
@@ -108,8 +124,11 @@ void MeasureView(Play& play, DrawingCost& worst) {
   play.Wait(3);
   draw();  // uploads what is new
   Stopwatch watch;
+  const double all = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID), main = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
   for (int i = 0; i < Frames; ++i) draw();
   worst.Seconds = Max(worst.Seconds, watch.Lap() / Frames);
+  worst.AllThreads = std::max(worst.AllThreads, (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - all) / Frames);
+  worst.MainThread = std::max(worst.MainThread, (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - main) / Frames);
 }
 
 std::string MeasureDrawing(const PlayOptions& options) {
@@ -136,10 +155,12 @@ std::string MeasureDrawing(const PlayOptions& options) {
   std::string figures;
   for (const auto& [name, quality] : Levels) {
     const DrawingCost& cost = costs[quality];
-    figures += Format(R"(, "{}": {{"fps": {:.1f}, "draw_calls": {}, "triangles": {}}})", name, 1 / cost.Seconds,
-                      cost.Counts.DrawCalls, cost.Counts.Triangles);
+    figures += Format(R"(, "{}": {{"fps": {:.1f}, "cpu_ms": {:.1f}, "main_cpu_ms": {:.1f}, "draw_calls": {}, )"
+                      R"("triangles": {}}})",
+                      name, 1 / cost.Seconds, cost.AllThreads * 1000, cost.MainThread * 1000, cost.Counts.DrawCalls,
+                      cost.Counts.Triangles);
   }
-  return figures;
+  return figures + Format(R"(, "peak_rss_drawn_mb": {})", PeakMegabytes());
 }
 
 }  // namespace

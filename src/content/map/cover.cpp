@@ -248,23 +248,26 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
       std::ranges::transform(soil.Shares, data->LayerWeights.begin() + (z * height.Cells + x) * CoverCount, Rgba::Byte);
     }
   });
-  data->Colors =
-      Texture::Lazy(ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); });
+  data->Colors = Texture::Lazy(
+      ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); }, true);
   data->Colors->Mipmaps = true;
   return data;
 }
 
 const TexturePtr& WaterColors() {
   constexpr int Pixels = 1024;
-  static const TexturePtr colors = Texture::Lazy(Pixels, Pixels, [](Texture& image) {
-    PaintLand(image, [](float x, float z) {
-      const float depth = -TheLand().Height.At(x, z),
-                  fresh = Ease(1 - TheLand().ToFreshWater.At(x, z) / 40) * Ease(TheLand().ToSea.At(x, z) / 100);
-      const Color clear = Lerp(Lerp(Color::Hex(0x8FD8C6), Shallows, depth / 2), Sea, Ease((depth - 1.5f) / 15));
-      return Lerp(clear, Color::Hex(0x2C86A4), fresh * Ease(depth / 3))
-          .WithAlpha(Clamp01(1 - depth / 1.1f) * (1 - fresh * 0.7f));
-    });
-  });
+  static const TexturePtr colors = Texture::Lazy(
+      Pixels, Pixels,
+      [](Texture& image) {
+        PaintLand(image, [](float x, float z) {
+          const float depth = -TheLand().Height.At(x, z),
+                      fresh = Ease(1 - TheLand().ToFreshWater.At(x, z) / 40) * Ease(TheLand().ToSea.At(x, z) / 100);
+          const Color clear = Lerp(Lerp(Color::Hex(0x8FD8C6), Shallows, depth / 2), Sea, Ease((depth - 1.5f) / 15));
+          return Lerp(clear, Color::Hex(0x2C86A4), fresh * Ease(depth / 3))
+              .WithAlpha(Clamp01(1 - depth / 1.1f) * (1 - fresh * 0.7f));
+        });
+      },
+      true);
   return colors;
 }
 

@@ -85,16 +85,19 @@ void PaintRoads(std::span<Rgba> pixels) {
 
 const TexturePtr& MapPicture() {
   static const TexturePtr map = [] {
-    TexturePtr image = Texture::Lazy(Pixels, Pixels, [](Texture& blank) {
-      PaintRelief(blank.Pixels(), *TheIsland().Ground);
-      std::vector<float> heights(Pixels * Pixels);
-      for (const auto& district : TheIsland().Districts) {
-        for (const Scenery::Piece& piece : district.Contents.Pieces) {
-          if (piece.Kind != Batch::Glow) PaintFromAbove(blank.Pixels(), heights, *piece.Shape);
-        }
-      }
-      PaintRoads(blank.Pixels());
-    });
+    TexturePtr image = Texture::Lazy(
+        Pixels, Pixels,
+        [](Texture& blank) {
+          PaintRelief(blank.Pixels(), *TheIsland().Ground);
+          std::vector<float> heights(Pixels * Pixels);
+          for (const auto& district : TheIsland().Districts) {
+            for (const Scenery::Piece& piece : district.Contents.Pieces) {
+              if (piece.Kind != Batch::Glow) PaintFromAbove(blank.Pixels(), heights, *piece.Shape);
+            }
+          }
+          PaintRoads(blank.Pixels());
+        },
+        true);
     image->Mipmaps = true;
     return image;
   }();

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/terrain.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/system.h"
 #include "engine/ui/draw_list.h"
 
@@ -105,6 +106,7 @@ struct Renderer::Backend {
     glDeleteBuffers(1, &interfaceBuffer);
   }
 
+  void PrepareAhead();
   void DrawCameras(const std::vector<Rect>& covered);
   void DrawInterface(const DrawList& list);
   void Smooth(const gl::Surface& from);
@@ -118,7 +120,22 @@ struct Renderer::Backend {
   Texture white{1, 1, Color::White};
   GLuint interfaceArray = 0, interfaceBuffer = 0, emptyArray = 0;
   int width = 0, height = 0;
+  int settling = 0;  // frames since a scene arrived in which programs may still compile
 };
+
+/// A scene's programs compile while it loads and in its first frames, and not when play first needs them.
+void Renderer::Backend::PrepareAhead() {
+  constexpr int SettlingFrames = 60;
+  const bool loading = Scenes::IsLoading();
+  if (loading) {
+    settling = SettlingFrames;
+  } else if (settling > 0) {
+    --settling;
+  } else {
+    return;
+  }
+  painter.PrepareAProgram(!loading);
+}
 
 void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
   const RenderQuality& quality = RenderQuality::Current();
@@ -235,14 +252,15 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   if (width <= 0 || height <= 0) return;
   // A lazy picture may itself be drawn, which cannot happen in the middle of the frame.
   for (const DrawList::Batch& batch : overlay.Batches) {
-    if (batch.Image) batch.Image->Pixels();
+    if (batch.Image && !backend->device.Holds(*batch.Image)) batch.Image->Pixels();
   }
   backend->device.CollectGarbage();
   backend->statistics = {};
   backend->width = width;
   backend->height = height;
   if (backend->context) backend->output.Resize(width, height, 1, false);
-  if (!backend->context) backend->painter.PrepareAProgram();
+  backend->painter.ReleaseWhatTheLevelLacks();
+  if (!backend->context) backend->PrepareAhead();
   backend->DrawCameras(overlay.Covered);
   backend->DrawInterface(overlay);
 }

@@ -15,20 +15,29 @@ constexpr png_uint_32 LargestSide = 8192;
 Texture::Texture(int width, int height, const Color& fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, Rgba::From(fill)) {}
 
-TexturePtr Texture::Lazy(int width, int height, std::function<void(Texture&)> paint) {
+TexturePtr Texture::Lazy(int width, int height, std::function<void(Texture&)> paint, bool forgets) {
   auto texture = std::make_shared<Texture>(0, 0);
   texture->width = width;
   texture->height = height;
   texture->painter = std::move(paint);
+  texture->unpainted = true;
+  texture->forgets = forgets;
   return texture;
 }
 
 std::span<Rgba> Texture::Pixels() {
-  if (painter) [[unlikely]] {
+  if (unpainted) [[unlikely]] {
+    unpainted = false;
     pixels.assign(static_cast<size_t>(width) * height, Rgba{0, 0, 0, 0});
-    std::exchange(painter, {})(*this);
+    forgets ? painter(*this) : std::exchange(painter, {})(*this);
   }
   return pixels;
+}
+
+void Texture::Forget() const {
+  if (!forgets || unpainted || KeepPixels) return;
+  std::vector<Rgba>().swap(pixels);
+  unpainted = true;
 }
 
 std::span<const Rgba> Texture::Pixels() const { return const_cast<Texture*>(this)->Pixels(); }

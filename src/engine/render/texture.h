@@ -40,8 +40,10 @@ class Texture {
  public:
   Texture(int width, int height, const Color& fill = {0, 0, 0, 0});
 
-  /// An image whose pixels are painted only when somebody first reads or draws them.
-  static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint);
+  /// An image whose pixels are painted only when somebody first reads or draws them. One that `forgets` lets them go
+  /// once the renderer has its own copy, and paints them again if they are read after that; its painter must only
+  /// compute, and never draw.
+  static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint, bool forgets = false);
   /// Empty when the bytes are no readable PNG.
   static TexturePtr DecodePng(std::span<const uint8_t> bytes);
 
@@ -54,6 +56,8 @@ class Texture {
 
   /// Says that the pixels have changed, so that they are sent to the renderer again.
   void Touch() { ++version; }
+  /// Frees the pixels of an image that forgets, once they are sent to the renderer, unless they are kept.
+  void Forget() const;
   uint32_t Version() const { return version; }
 
   std::vector<uint8_t> EncodePng() const;
@@ -61,11 +65,12 @@ class Texture {
   /// Scaled to `scaledWidth`, the height in proportion; `quality` from 1 to 100.
   bool SaveJpeg(const std::string& path, int scaledWidth, int quality) const;
 
-  bool Repeat = false;   // tiles, instead of stretching its border
-  bool Smooth = true;    // filtered between pixels
-  bool Mipmaps = false;  // for images seen much smaller than they are
-  bool Compact = false;  // the renderer may keep it in half the memory, with fewer shades
-  int Layers = 1;        // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
+  bool Repeat = false;      // tiles, instead of stretching its border
+  bool Smooth = true;       // filtered between pixels
+  bool Mipmaps = false;     // for images seen much smaller than they are
+  bool Compact = false;     // the renderer may keep it in half the memory, with fewer shades
+  bool KeepPixels = false;  // an image that forgets keeps them while something reads them
+  int Layers = 1;           // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
   DeviceCopy Device;
 
  private:
@@ -73,6 +78,8 @@ class Texture {
   uint32_t version = 1;
   mutable std::vector<Rgba> pixels;
   mutable std::function<void(Texture&)> painter;
+  mutable bool unpainted = false;
+  bool forgets = false;
 };
 
 }  // namespace engine

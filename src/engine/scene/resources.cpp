@@ -120,6 +120,11 @@ void Assets::ReleaseUnused() {
 
 const std::string& Scenes::ActiveName() { return World<SceneState>().active; }
 
+bool Scenes::IsLoading() {
+  const auto& load = World<SceneState>().load;
+  return load && !load->Abandoned;
+}
+
 void SceneLoader::Update() {
   auto& state = World<SceneState>();
   if (!state.load || state.load->Abandoned) return;

@@ -52,6 +52,8 @@ void Register(const std::string& name, std::function<void(Node&)> build, Prepara
 void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 const std::string& ActiveName();
+/// Whether a scene is on its way.
+bool IsLoading();
 }  // namespace Scenes
 
 }  // namespace engine

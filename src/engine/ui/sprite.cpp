@@ -131,8 +131,11 @@ const TexturePatch& Sprite::Patch() const {
   if (!data) return plain.Patch();
   if (data->patch.Image) return data->patch;
   constexpr int LargestInAtlas = 320;
-  const bool fitsAtlas = std::max(data->width, data->height) <= LargestInAtlas;
-  return data->patch = fitsAtlas ? AddToAtlas(*data->Pixels()) : TexturePatch{data->Pixels()};
+  if (std::max(data->width, data->height) > LargestInAtlas) return data->patch = {data->Pixels()};
+  data->patch = AddToAtlas(*data->Pixels());
+  // The atlas has a copy now; a painted image can be painted again if it is sampled.
+  if (data->paint) data->own.reset();
+  return data->patch;
 }
 
 }  // namespace engine

@@ -118,7 +118,7 @@ Routine HealthManager::ShowLowHealthTip() {
   if (Clock::Scale() > 0) SetSlowMotion(true);
   Config::MyAirplaneMaps->audioCameraSlow->Play();
   Config::MyControl->TutoHealth->SetActive(true);
-  SetInstruction("您的<color=orange>健康值低</color>。获取<color=lime>道具/color>以恢复健康点", 0, 0.3f);
+  SetInstruction("您的<color=orange>健康值低</color>。获取<color=lime>道具</color>以恢复健康点", 0, 0.3f);
   co_await WaitReal(TipTime);
   Config::MyControl->TutoHealth->SetActive(false);
   StopInstruction();

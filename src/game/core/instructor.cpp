@@ -2,11 +2,20 @@
 
 #include "engine/audio/sound.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 
 namespace game {
 namespace {
 
 constexpr float DefaultStay = 20;  // seconds
+
+/// Whether the player would read a piece of a mistyped tag, such as "/color>", in the text as it is laid out.
+bool ShowsBrokenTag(const std::string& text) {
+  for (const PlacedGlyph& glyph : LayOutText(text, {}).Glyphs) {
+    if (glyph.CodePoint == '<' || glyph.CodePoint == '>') return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -30,6 +39,7 @@ bool Typewriter::Advance(float seconds) {
 }
 
 void Instructor::SetInstruction(const std::string& msg, float time, float delay) {
+  if (ShowsBrokenTag(msg)) Log::Error("An instruction shows a broken tag: " + msg);
   InstructionCo.Stop();
   InstructionCo = StartRoutine(Instruct(msg, time, delay));
 }

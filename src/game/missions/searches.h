@@ -21,7 +21,7 @@ class LocatePresident : public MissionScript {
   static constexpr Text msgIntro =
       "The President is <color=orange>kidnapped</color>. He has a <color=lime>GPS tracker</color>";
   static constexpr Text msgIntro2 =
-      "<color=lime>驾驶</color>游览城市，<color=orange>使用<color=orange>GPS</color]查找</color>。";
+      "<color=lime>驾驶</color>游览城市，<color=orange>使用<color=orange>GPS</color>查找</color>。";
   static constexpr Text msgClosed = "The signal is <color=lime>stronger</color>, you are close.";
   static constexpr Text msgOK = "<color=lime>太好了</color>，你找到了<color=orange>组长</color>";
 

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "game/combat/health_manager.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/manage_dialog.h"
@@ -62,6 +63,18 @@ TEST_F(OfficersHealth, DeathByWoundsShowsNoEarlierReason) {
   Run(5);
   ASSERT_TRUE(Config::MyCharacter->IsDead());
   EXPECT_EQ(Config::MyManageDialog->myLostGui->txtExplication->Text, "你输了。..");
+}
+
+// What the player reads once the tip has been typed: the letters as laid out, with its tags taken in.
+TEST_F(OfficersHealth, TheLowHealthTipShowsNoneOfItsTags) {
+  EnterWorld();
+  Config::MyHealth->SetNewInjury(Vec3::Zero, 60);
+  Run(1.5f);
+  const std::string typed = Config::MyHealth->InstructionText->Text;
+  ASSERT_NE(typed.find("健康值低"), std::string::npos) << "the tip was not shown: " << typed;
+  std::u32string read;
+  for (const PlacedGlyph& glyph : LayOutText(typed, {}).Glyphs) read += glyph.CodePoint;
+  EXPECT_EQ(read.find_first_of(U"</>"), std::u32string::npos) << typed;
 }
 
 }  // namespace

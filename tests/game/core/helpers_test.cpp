@@ -81,13 +81,19 @@ TEST(Utils, SoundFadesOutBehindAPausedGameAndGetsItsVolumeBack) {
   EXPECT_EQ(music.Volume, 0.8f);
 }
 
-TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
-  Game game;
+/// An instructor with its panel, its line and its typing sound.
+Instructor& MakeSpeaker() {
   Node& node = Node::Create("Speaker");
   auto& speaker = node.Add<Instructor>();
   speaker.CanvasInstruction = node.AddChild("Panel");
   speaker.InstructionText = speaker.CanvasInstruction->Add<Label>();
   speaker.audioType = node.Add<SoundSource>();
+  return speaker;
+}
+
+TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
+  Game game;
+  Instructor& speaker = MakeSpeaker();
 
   speaker.SetInstruction("replaced", 0.1f, 0);
   speaker.SetInstruction("去<color=red>猎屋</color>", 2, 0.3f);
@@ -100,6 +106,19 @@ TEST(Instructor, TypesWholeLettersThenShowsTheColoursAndHides) {
   EXPECT_TRUE(speaker.CanvasInstruction->IsActive());
   game.Run(0.7f);
   EXPECT_FALSE(speaker.CanvasInstruction->IsActive());
+}
+
+TEST(Instructor, ComplainsOfATagThatThePlayerWouldRead) {
+  Game game;
+  Instructor& speaker = MakeSpeaker();
+  for (const auto& [text, broken] : {std::pair{"去<color=red>猎屋</color>", false},
+                                     {"<color=lime>太棒了</color>，你还活着</color>！", false},
+                                     {"获取<color=lime>道具/color>以恢复", true},
+                                     {"<color=orange>使用GPS</color]查找</color>。", true}}) {
+    const Log::Capture log;
+    speaker.SetInstruction(text, 1, 0);
+    EXPECT_EQ(log.Contains("broken tag"), broken) << text;
+  }
 }
 
 }  // namespace

@@ -149,6 +149,15 @@ const Program& Device::Use(unsigned features) {
   return *current;
 }
 
+void Device::DropPrograms(unsigned features) {
+  std::erase_if(programs, [&](const auto& entry) {
+    if (!(entry.first & features)) return false;
+    if (current == &entry.second) current = nullptr;
+    glDeleteProgram(entry.second.Id);
+    return true;
+  });
+}
+
 Device::Copy& Device::CopyOf(const DeviceCopy& slot, bool& isNew) {
   auto* copy = static_cast<Copy*>(slot.Handle.get());
   isNew = !copy || copy->Bin.expired();
@@ -206,9 +215,16 @@ void Device::Bind(Unit unit, const Texture& texture) {
   if (isNew) glGenTextures(1, &copy.Image);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(target, copy.Image);
-  if (copy.Version == texture.Version()) return;
-  Fill(texture, target);
-  copy.Version = texture.Version();
+  if (copy.Version != texture.Version()) {
+    Fill(texture, target);
+    copy.Version = texture.Version();
+  }
+  texture.Forget();
+}
+
+bool Device::Holds(const Texture& texture) const {
+  const auto* copy = static_cast<const Copy*>(texture.Device.Handle.get());
+  return copy && !copy->Bin.expired() && copy->Version == texture.Version();
 }
 
 void Device::Fill(const Texture& texture, GLenum target) const {

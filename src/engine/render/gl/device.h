@@ -55,8 +55,13 @@ class Device {
   ~Device();
 
   const Program& Use(unsigned features);
+  bool HasProgram(unsigned features) const { return programs.contains(features); }
+  /// Frees the programs that have any of these features.
+  void DropPrograms(unsigned features);
   const DeviceMesh& Upload(const Mesh& mesh);
   void Bind(Unit unit, const Texture& texture);
+  /// Whether it has the texture as it is now.
+  bool Holds(const Texture& texture) const;
   /// Frees the copies of meshes and textures that have gone.
   void CollectGarbage();
   /// Points the vertex inputs at the bound buffer of `Vertex`.

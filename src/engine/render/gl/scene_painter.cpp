@@ -72,15 +72,35 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
   switch (look.Shade) {
     case Shading::Unlit: return features | Unlit;
     case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
-    case Shading::Ground: return features | Ground | (ofPass & (Shadowed | Lamps));
+    case Shading::Ground: return features | Ground | (ofPass & Shadowed);
     case Shading::Lit: break;
   }
   if (look.Gloss > 0 || (ofMesh & Shiny)) features |= Shiny;
   if (look.Patterns && (ofMesh & Patterned)) features |= Patterned | (ofPass & Night);
-  return look.Blend >= Blending::Alpha ? features : features | (ofPass & (Shadowed | Lamps));
+  return look.Blend >= Blending::Alpha ? features : features | (ofPass & Shadowed);
 }
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+constexpr unsigned ShadowWork = Shadowed | DepthOnly;
+
+/// The features of programs that the current level never draws with.
+unsigned Lacking() { return RenderQuality::Current().ShadowResolution > 0 ? 0u : ShadowWork; }
+
+/// The part of the screen, from corner to corner, where rays rise: below the horizon the sky is its colour alone, which
+/// a clear gives for far less. `rise` is a ray's height at the middle of the screen and its growth to the right and up.
+std::vector<Vec2> WhereTheSkyRises(const Vec3& rise) {
+  const auto height = [&](const Vec2& at) { return rise.x + rise.y * at.x + rise.z * at.y; };
+  const Vec2 screen[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  std::vector<Vec2> polygon;
+  for (size_t i = 0; i < std::size(screen); ++i) {
+    const Vec2 &from = screen[i], &to = screen[(i + 1) % std::size(screen)];
+    const float a = height(from), b = height(to);
+    if (a >= 0) polygon.push_back(from);
+    if ((a >= 0) != (b >= 0)) polygon.push_back(Lerp(from, to, a / (a - b)));
+  }
+  return polygon;
+}
 
 }  // namespace
 
@@ -109,38 +129,57 @@ struct ScenePainter::FrameValues {
 
 ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
     : device(device), statistics(statistics), noise(MakeNoise()) {
-  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer}) glGenBuffers(1, buffer);
-  glGenVertexArrays(1, &emptyArray);
+  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer, &skyBuffer}) glGenBuffers(1, buffer);
   glGenVertexArrays(1, &cornerArray);
   glBindVertexArray(cornerArray);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   Device::DescribeVertices();
-  unprepared = {Sky,
-                Sky | Night,
-                DepthOnly,
-                DepthOnly | Skinned,
-                Unlit,
-                Unlit | Textured,
-                Textured,
-                Textured | Water,
-                Textured | Water | Shiny | Shadowed};
-  for (const unsigned light : {0u, Shadowed, Lamps, Shadowed | Lamps}) {
-    for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny, Patterned | Night,
-                                   Patterned | Shiny | Night, Textured | Ground}) {
-      unprepared.push_back(surface | light);
-    }
-  }
+  glGenVertexArrays(1, &skyArray);
+  glBindVertexArray(skyArray);
+  glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+  glEnableVertexAttribArray(PositionIn);
+  glVertexAttribPointer(PositionIn, 2, GL_FLOAT, false, sizeof(Vec2), nullptr);
 }
 
-void ScenePainter::PrepareAProgram() {
-  if (unprepared.empty()) return;
-  device.Use(unprepared.back());
-  unprepared.pop_back();
+void ScenePainter::PrepareAProgram(bool levelApplied) {
+  static const std::vector<unsigned> needed = [] {
+    std::vector<unsigned> programs = {Sky,
+                                      Sky | Night,
+                                      Unlit,
+                                      Unlit | Textured,
+                                      Textured,
+                                      Textured | Water,
+                                      DepthOnly,
+                                      DepthOnly | Skinned,
+                                      Textured | Water | Shiny | Shadowed};
+    for (const unsigned light : {0u, Shadowed}) {
+      for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny,
+                                     Patterned | Night, Patterned | Shiny | Night, Textured | Ground}) {
+        programs.push_back(surface | light);
+      }
+    }
+    return programs;
+  }();
+  // Until the level is known, only what every level draws with.
+  const unsigned lacking = levelApplied ? Lacking() : ShadowWork;
+  const auto next = std::ranges::find_if(
+      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(features); });
+  if (next != needed.end()) device.Use(*next);
+}
+
+void ScenePainter::ReleaseWhatTheLevelLacks() {
+  if (!Lacking()) return;
+  device.DropPrograms(ShadowWork);
+  if (!shadowMap) return;
+  glDeleteFramebuffers(1, &shadowTarget);
+  glDeleteTextures(1, &shadowMap);
+  shadowMap = shadowTarget = 0;
+  shadowResolution = 0;
 }
 
 ScenePainter::~ScenePainter() {
-  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer}) glDeleteBuffers(1, buffer);
-  for (GLuint* array : {&cornerArray, &emptyArray}) glDeleteVertexArrays(1, array);
+  for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer, &skyBuffer}) glDeleteBuffers(1, buffer);
+  for (GLuint* array : {&cornerArray, &skyArray}) glDeleteVertexArrays(1, array);
   glDeleteFramebuffers(1, &shadowTarget);
   glDeleteTextures(1, &shadowMap);
 }
@@ -160,7 +199,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   queue.Begin(shot.From, shot.From, area.height);
   shot.Gather(queue);
-  if (ChooseLamps(values)) features |= Lamps;
+  ChooseLamps(values);
   values.ViewProjection = shot.From.ViewProjection();
   Send(values);
   MakeBatches();
@@ -171,8 +210,10 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   glViewport(x, y, width, height);
   glScissor(x, y, width, height);
   Switch(GL_SCISSOR_TEST, width < target.Width || height < target.Height);
-  if (const auto& fill = shot.Fill) glClearColor(fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, fill->a);
-  glClear(GL_DEPTH_BUFFER_BIT | (shot.Fill ? GL_COLOR_BUFFER_BIT : 0));
+  // Whatever no solid covers gets the sky, which is the horizon's colour wherever rays do not rise.
+  const std::optional<Color> fill = shot.WithSky ? shot.Air.Horizon.WithAlpha(1) : shot.Fill;
+  if (fill) glClearColor(fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, fill->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (fill ? GL_COLOR_BUFFER_BIT : 0));
   const auto givesWay = [](const Batch& batch) { return batch.Item->Look->GivesWayToInterface; };
   labelsGiveWay = (std::ranges::any_of(solid, givesWay) || std::ranges::any_of(seenThrough, givesWay)) &&
                   MarkCovered(shot.Covered, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
@@ -182,7 +223,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   for (const Batch& batch : solid) Draw(batch, features);
   glDepthMask(false);
-  if (shot.WithSky) PaintSky(features & Night);
+  if (shot.WithSky) PaintSky(values, features & Night);
   glEnable(GL_BLEND);
   for (const Batch& batch : seenThrough) Draw(batch, features);
   glDepthMask(true);
@@ -260,7 +301,7 @@ void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pix
   for (const Batch& batch : solid) Draw(batch, DepthOnly);
 }
 
-bool ScenePainter::ChooseLamps(FrameValues& values) {
+void ScenePainter::ChooseLamps(FrameValues& values) {
   std::ranges::stable_sort(queue.Lamps, std::greater{}, &DrawQueue::Lamp::Weight);
   const size_t count =
       std::min({queue.Lamps.size(), values.LampColor.size(), size_t(RenderQuality::Current().MaxLights)});
@@ -271,7 +312,7 @@ bool ScenePainter::ChooseLamps(FrameValues& values) {
     // By day a lamp adds little.
     values.LampColor[i] = lamp.Tint.Shaded(Lerp(0.3f, 1, values.SunColor.w));
   }
-  return count > 0;
+  values.Fog.w = static_cast<float>(count);
 }
 
 void ScenePainter::Send(const FrameValues& values) const {
@@ -383,15 +424,19 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   statistics.Triangles += static_cast<int>(batch.Count / 3) * batch.Instances;
 }
 
-void ScenePainter::PaintSky(unsigned features) {
+void ScenePainter::PaintSky(const FrameValues& values, unsigned features) {
+  const std::vector<Vec2> polygon = WhereTheSkyRises({values.RayForward.y, values.RayRight.y, values.RayUp.y});
+  if (polygon.size() < 3) return;
   device.Use(Sky | features);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindVertexArray(emptyArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(skyArray);
+  glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(polygon.size() * sizeof(Vec2)), polygon.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(polygon.size()));
   ++statistics.DrawCalls;
-  ++statistics.Triangles;
+  statistics.Triangles += static_cast<int>(polygon.size()) - 2;
 }
 
 }  // namespace engine::gl

@@ -30,8 +30,11 @@ class ScenePainter {
   /// `area` is in pixels of `target`.
   void Paint(const Shot& shot, const Surface& target, const Rect& area);
 
-  /// Compiles one of the programs that the world will need, so that the first frames of a run share that work.
-  void PrepareAProgram();
+  /// Compiles one of the programs that the level may draw with, ahead of its first use. Before the level is applied,
+  /// only one that every level needs.
+  void PrepareAProgram(bool levelApplied);
+  /// Frees the programs and the shadow map when the level draws no shadows.
+  void ReleaseWhatTheLevelLacks();
 
  private:
   struct FrameValues;
@@ -44,12 +47,12 @@ class ScenePainter {
 
   void PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight);
   void PrepareShadowMap(int resolution);
-  bool ChooseLamps(FrameValues& values);
+  void ChooseLamps(FrameValues& values);
   void Send(const FrameValues& values) const;
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
-  void PaintSky(unsigned features);
+  void PaintSky(const FrameValues& values, unsigned features);
   /// Marks the covered pixels in the stencil, and returns whether there were any.
   bool MarkCovered(const std::vector<Rect>& covered, const Rect& area);
 
@@ -59,9 +62,8 @@ class ScenePainter {
   std::vector<Batch> solid, seenThrough;
   std::vector<DrawQueue::Placement> instances;
   std::vector<Vertex> corners;
-  std::vector<unsigned> unprepared;
   Texture noise;
-  GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, emptyArray = 0;
+  GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
   GLuint shadowMap = 0, shadowTarget = 0;
   int shadowResolution = 0;
   bool labelsGiveWay = false;  // in the shot being painted

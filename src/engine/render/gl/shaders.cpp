@@ -3,9 +3,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* FeatureNames[] = {"SKINNED", "TEXTURED",   "PATTERNED", "UNLIT",     "WATER",
-                                        "GROUND",  "CUTOUT",     "SHADOWED",  "LAMPS",     "SHINY",
-                                        "NIGHT",   "DEPTH_ONLY", "SKY",       "INTERFACE", "SMOOTHING"};
+constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",    "WATER",
+                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",    "NIGHT",
+                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING"};
 
 // Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
 constexpr const char* Common = R"(
@@ -20,7 +20,7 @@ layout(std140) uniform Frame {
   vec4 skyLight;     // w: snow
   vec4 groundLight;  // w: cloud cover
   vec4 zenith, horizon, cloudColor;
-  vec4 fog;          // density, mist, 1 / far clip
+  vec4 fog;          // density, mist, 1 / far clip, lamps in use
   vec4 rayRight, rayUp, rayForward;
   vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
 };
@@ -98,17 +98,17 @@ float Sunlit(vec3 n) {
 #endif
 }
 
+// Only the lamps in use are visited, and none light what is seen through.
 vec3 Lamplight(vec3 n) {
   vec3 sum = vec3(0.0);
-#ifdef LAMPS
-  for (int i = 0; i < 4; ++i) {
+  int lamps = surface.w > 0.5 ? 0 : int(fog.w);
+  for (int i = 0; i < lamps; ++i) {
     vec3 to = lampPosition[i].xyz - vWorld;
     float d = length(to) + 0.001;
     float reach = max(1.0 - d * lampPosition[i].w, 0.0);
     float cone = clamp((dot(-to, lampDirection[i].xyz) / d - lampDirection[i].w) * 9.0, 0.0, 1.0);
     sum += lampColor[i].rgb * (reach * cone * clamp(dot(n, to) / d * 0.7 + 0.35, 0.0, 1.0));
   }
-#endif
   return sum;
 }
 
@@ -204,9 +204,9 @@ void main() {
 )";
 
 constexpr const char* SkyVertex = R"(
+layout(location = 0) in vec2 corner;
 out vec3 vRay;
 void main() {
-  vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
   vRay = rayForward.xyz + rayRight.xyz * corner.x + rayUp.xyz * corner.y;
   gl_Position = vec4(corner, 1.0, 1.0);
 }

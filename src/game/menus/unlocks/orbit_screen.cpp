@@ -1,5 +1,6 @@
 #include "game/menus/unlocks/orbit_screen.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/pointer.h"
 #include "game/player/camera_move.h"
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float GlideEnd = 0.95f * Pi;
+constexpr float ViewRadius = 0.3f;  // metres that the view keeps clear of what stands round the officer
 
 }  // namespace
 
@@ -37,7 +39,24 @@ void OrbitScreen::AimAtOfficer() {
   backwardUp = Vec3(0, SinDeg(5), -1).Normalized();
   rotateView = {9, officer.Angles().y + 200, 0};
   targetCam = officer.Position() + Vec3::Up * 1.1f;
+  FaceTheRoom();
   StartGlide(Config::MyCamera->Object().WorldPose());
+}
+
+void OrbitScreen::FaceTheRoom() {
+  // Where lockers or a wall stand in front of the officer, the view comes round to the side with room for it: through
+  // them it showed their inside, and too close it showed his.
+  float bestYaw = rotateView.y, bestReach = -1;
+  for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f, 120.f, -120.f, 150.f, -150.f, 180.f}) {
+    const float yaw = rotateView.y + turn;
+    const Vec3 direction = Quat::Euler(rotateView.x, yaw, 0) * backwardUp;
+    const auto hit =
+        Physics::SphereCast(targetCam, ViewRadius, direction, distanceCam, {.Layers = Config::MyCamera->layerMask});
+    const float reach = hit && !hit->Other->HasTag(Tag::IgnoreCam) ? hit->Distance : distanceCam;
+    if (reach > bestReach) std::tie(bestYaw, bestReach) = std::pair{yaw, reach};
+    if (reach >= distanceCam) break;
+  }
+  rotateView.y = bestYaw;
 }
 
 void OrbitScreen::StartGlide(const Pose& from) {

@@ -22,6 +22,8 @@ class OrbitScreen : public UnlockScreen {
   void TakeOver(bool yes);
   /// Swings half a turn round to face the officer.
   void AimAtOfficer();
+  /// Turns the orbit to where nothing stands between the officer and the view.
+  void FaceTheRoom();
   void StartGlide(const Pose& from);
   void OnFrame() override;
   void OnLateFrame() override;
