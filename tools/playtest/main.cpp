@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
   play->add_option("--shots", options.ShotsFolder, "Write its pictures here")->type_name("DIR");
   play->add_flag("--novice", options.Novice,
                  "Play as a person new to the game: late inputs, a wandering aim, gentle speeds");
+  play->add_option("--quality", options.Quality, "Start at the graphics level stored from an earlier launch")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"low", -1}, {"medium", 0}, {"high", 1}}))
+      ->type_name("low|medium|high");
   auto* shots = app.add_subcommand("shots", "Picture every screen, district and model");
   shots->add_option("dir", options.ShotsFolder)->required();
   auto* pictures = app.add_subcommand("pictures", "Make the front page's pictures, as small JPEGs");

@@ -10,9 +10,11 @@
 #include "engine/scene/background.h"
 #include "engine/scene/game.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/overlay.h"
+#include "game/world/manage_quality.h"
 #include "playtest/novice.h"
 
 namespace playtest {
@@ -84,6 +86,7 @@ struct Play::Run {
   int errorsBefore = Log::ErrorCount();
   double nextLook = 0;  // seconds at which a novice next looks for a dialog to answer
   bool answering = false;
+  bool levelSeen = false;  // whether a world has started since the level was arranged
 };
 
 Play::Play(PlayOptions playOptions, float timeLimit)
@@ -92,6 +95,11 @@ Play::Play(PlayOptions playOptions, float timeLimit)
   content::RegisterAll();
   BeginHands(options.Novice, options.Seed, seconds);
   run->Begin(options);
+  // As a player has it who launched the game before, and chose the level or had it chosen for his device.
+  if (options.Quality) {
+    Preferences::SetInt("FirstLaunchQuality", 1);
+    Preferences::SetInt("quality", *options.Quality);
+  }
 }
 
 Play::~Play() { EndHands(); }
@@ -120,6 +128,10 @@ void Play::Frame() {
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
   if (options.Novice) AnswerSlowness();
+  if (options.Quality && !run->levelSeen && Config::MyQuality) {
+    run->levelSeen = true;
+    Expect(static_cast<int>(Config::Quality) == *options.Quality, "the world to start at the stored graphics level");
+  }
   std::erase_if(run->watchers, [](const auto& watcher) { return watcher.expired(); });
   for (const auto& watcher : std::vector(run->watchers)) {
     if (const auto watch = watcher.lock()) (*watch)();

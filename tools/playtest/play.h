@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "content/prelude.h"
@@ -32,6 +33,9 @@ struct PlayOptions {
   int Width = 1280, Height = 720;
   /// Plays as a person new to the game: see `IsNovice`.
   bool Novice = false;
+  /// The graphics level stored from an earlier launch, as the quality setting holds it (-1 Low, 0 Medium, 1 High);
+  /// without one the game chooses as on a first launch.
+  std::optional<int> Quality;
 };
 
 /// One run of the real game on a virtual clock, and the player's hands. A scenario is a plain function that calls these

@@ -68,6 +68,9 @@ void BuildCarRace(MissionKit& kit) {
   auto& script = kit.Script<RaceMain>();
   const Path lap = LaneThrough({{1975, 0, 900}, {2560, 0, 800}, {1900, 0, 260}, {1755, 0, 760}}).Shifted(-2.6f);
   constexpr float Line = 40;
+  // The rivals keep to either side of the middle of the road, a car's width clear of it, so that he can pass them
+  // there without touching: at a car's width apart, every overtaking ended in a spin.
+  constexpr float RivalSide = 3.6f;
   script.WaypointContainer = kit.Waypoints(lap.Slice(Line, lap.Length()), 14);
   script.StartPos = kit.Point("Grid", Along(lap, Line - 32, -2.2f));
   script.CountdownUI = CountDownTemplate();
@@ -77,11 +80,11 @@ void BuildCarRace(MissionKit& kit) {
     CarLook look = PatrolCar();
     look.Style = style;
     driving::AiDriver& rival =
-        kit.AiCar(look, lap.Shifted(place % 2 ? -2.2f : 2.2f), Line - 8 * (place + 1), 118.f - 14 * place);
+        kit.AiCar(look, lap.Shifted(place % 2 ? -RivalSide : RivalSide), Line - 8 * (place + 1), 118.f - 14 * place);
     rival.Car().maximumBrideSpeedDefaultInit = rival.MaximumSpeed;
     rival.Route.clear();
     for (const Node* waypoint : script.WaypointContainer->ChildList())
-      rival.Route.push_back(waypoint->PointToWorld({place % 2 ? -1.8f : 1.8f, 0, 0}));
+      rival.Route.push_back(waypoint->PointToWorld({place % 2 ? -RivalSide : RivalSide, 0, 0}));
     script.AllIA.push_back(rival);
   }
   for (float along = 120; along < lap.Length() - 40; along += 70) {
