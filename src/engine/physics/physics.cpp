@@ -41,7 +41,7 @@ std::optional<Span> Clip(const Ray& ray, float length, const btDbvtVolume& box, 
 
 bool Passes(const Fixture& fixture, const Filter& filter) {
   return (filter.Layers >> fixture.Owner.Layer() & 1) && (filter.Triggers || !fixture.IsTrigger()) &&
-         !(fixture.Carrier && &fixture.Carrier->Owner == filter.Except);
+         !(fixture.Carrier && &fixture.Carrier->Owner == filter.Except) && !(filter.Skip && filter.Skip(fixture.Owner));
 }
 
 /// Visits the colliders near a ray. `length` may shrink meanwhile.

@@ -13,7 +13,8 @@ namespace engine {
 struct Filter {
   LayerMask Layers = AllLayers;
   bool Triggers = false;
-  const Body* Except = nullptr;  // a body whose colliders are passed through
+  const Body* Except = nullptr;             // a body whose colliders are passed through
+  bool (*Skip)(const Collider&) = nullptr;  // true for a collider that is passed through
 };
 
 /// The physical world of the running game. Casts never find a collider that they start inside.

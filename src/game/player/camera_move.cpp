@@ -29,7 +29,21 @@ constexpr float OrbitSpeed = 20;                         // degrees per real sec
 constexpr float LongestDrift = 10;                       // seconds
 constexpr float MapLimit = 10000;
 
+constexpr float PostWidth = 0.6f;  // metres across, at most, of a post that the view looks past
+
 Vec3 BackwardUp(float angle) { return Vec3{0, SinDeg(angle), -1}.Normalized(); }
+
+/// A street lamp, a sign or a traffic light behind the car would pull the view down onto its roof: a thin post only
+/// crosses the picture as a bar, so the view looks past it for the walls behind, as it does past what is tagged to be.
+bool IsLookedPast(const Collider& collider) {
+  if (collider.HasTag(Tag::IgnoreCam)) return true;
+  const Vec3 size = collider.WorldBounds().Size();
+  const float across = Max(size.x, size.z);
+  return across <= PostWidth && size.y > 3 * across;
+}
+
+bool IsPost(const Collider& collider) { return !collider.HasTag(Tag::IgnoreCam) && IsLookedPast(collider); }
+bool IsNoPost(const Collider& collider) { return !IsPost(collider); }
 
 }  // namespace
 
@@ -111,10 +125,19 @@ void CameraMove::Follow() {
   float reach = distance + currentDist;
   // Walls keep the camera out during a glide to a new target too: getting into a car parked against one, it went in.
   if (Config::PlayerControl != Mode::Airplane) {
-    const auto hit = Physics::SphereCast(targetPosition, ViewRadius, direction, goalDistance, {.Layers = layerMask});
-    if (hit && !hit->Other->HasTag(Tag::IgnoreCam)) reach = distance = hit->Distance;
+    const Filter walls{.Layers = layerMask, .Skip = IsLookedPast};
+    if (const auto hit = Physics::SphereCast(targetPosition, ViewRadius, direction, goalDistance, walls))
+      reach = distance = hit->Distance;
     // The sphere keeps the camera itself out of a wall; the corners of what it shows must stay out too.
     if (const float clear = ClearReach(direction, reach); clear < reach) reach = distance = clear;
+    // Nor may a post that it looks past come within its near plane: before such a one, the view is pulled in.
+    const float up = thisCam->NearClip * std::tan(thisCam->FieldOfView / 2 * DegToRad);
+    const float near = Vec3{thisCam->NearClip, up, up * thisCam->Aspect()}.Length();
+    const Filter posts{.Layers = layerMask, .Skip = IsNoPost};
+    if (!Physics::OverlapSphere(targetPosition + direction * reach, near, posts).empty()) {
+      if (const auto hit = Physics::SphereCast(targetPosition, near, direction, reach, posts))
+        reach = distance = hit->Distance;
+    }
   }
   Object().SetPose({targetPosition + direction * reach, Quat::Look(-direction)});
 }
@@ -126,8 +149,8 @@ float CameraMove::ClearReach(Vec3 direction, float reach) const {
   for (const Vec2 corner : {Vec2{-across, -up}, {across, -up}, {-across, up}, {across, up}}) {
     const Vec3 offset = facing * Vec3{corner.x, corner.y, 0};
     const Vec3 way = direction * reach + offset;
-    const auto hit = Physics::Raycast(targetPosition, way, way.Length(), {.Layers = layerMask});
-    if (hit && !hit->Other->HasTag(Tag::IgnoreCam)) reach = Min(reach, reach * hit->Distance / way.Length());
+    const auto hit = Physics::Raycast(targetPosition, way, way.Length(), {.Layers = layerMask, .Skip = IsLookedPast});
+    if (hit) reach = Min(reach, reach * hit->Distance / way.Length());
   }
   return reach;
 }

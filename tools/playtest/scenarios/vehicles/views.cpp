@@ -10,6 +10,7 @@
 #include "playtest/autopilots/fly.h"
 #include "playtest/autopilots/hover.h"
 #include "playtest/autopilots/walk.h"
+#include "playtest/scenarios/missions/solutions.h"
 #include "playtest/scenarios/vehicles/start.h"
 
 namespace playtest {
@@ -87,6 +88,52 @@ bool IsHiddenByTheCar(const Node& car, Vec3 from, Vec3 to) {
   return false;
 }
 
+/// Whether the camera, or the corners of its near plane, are in a wall, a building, the ground or a post.
+bool IsInASolid(const CameraMove& rig) {
+  const Camera& lens = *rig.thisCam;
+  const Filter solids{.Layers = rig.layerMask};
+  const Pose eye = rig.Object().DrawPose();
+  const float up = lens.NearClip * std::tan(lens.FieldOfView / 2 * DegToRad), across = up * lens.Aspect();
+  bool inside = !Physics::OverlapSphere(eye.Position, 0.05f, solids).empty();
+  for (const Vec2 corner : {Vec2{-across, -up}, {across, -up}, {-across, up}, {across, up}})
+    inside |= Physics::Linecast(eye.Position, eye.ToWorld({corner.x, corner.y, lens.NearClip}), solids).has_value();
+  return inside;
+}
+
+/// At the start of the getaway the patrol car stands with its back to a street lamp: the view looks past the post,
+/// which crosses the picture as a bar, instead of coming down onto the roof; and it stays out of the post and the
+/// walls.
+const Scenario pastAPost("vehicles/chase-camera-past-a-post", 200, [](Play& play) {
+  ArriveAt(play, 12);
+  WatchIntro(play);
+  Hold({});
+  play.Wait(3);
+  const CameraMove& rig = *Config::MyCamera;
+  // Seen from above, the line from the look point to where the camera belongs passes within a view's width of a lamp.
+  const Vec2 look = rig.targetPosition.XZ();
+  const Vec2 away = (rig.Object().DrawPose().Position.XZ() - look).Normalized();
+  bool lampBehind = false;
+  for (const Ref<Collider>& near :
+       Physics::OverlapSphere(rig.targetPosition, rig.goalDistance, {.Layers = rig.layerMask})) {
+    const Vec2 lamp = near->WorldBounds().Centre().XZ() - look;
+    const float along = Dot(lamp, away);
+    lampBehind |= near->Object().Name == "StreetLamp" && along > 0 && along < rig.goalDistance &&
+                  (lamp - away * along).Length() < 0.5f;
+  }
+  play.Expect(lampBehind, "a street lamp on the line from the car to the camera");
+  float nearest = Infinity;
+  int inside = 0;
+  for (float left = 2; left > 0; left -= play.FrameLength()) {
+    play.Frame();
+    nearest = Min(nearest, Distance(rig.Object().DrawPose().Position, rig.targetPosition));
+    inside += IsInASolid(rig);
+  }
+  play.Shot("parked-before-a-lamp");
+  play.Expect(nearest > 0.9f * rig.goalDistance,
+              Format("the camera near its distance of {} m, not {} m", Fixed(rig.goalDistance, 2), Fixed(nearest, 2)));
+  play.Expect(inside == 0, Format("the camera to stay out of the post and the walls, not inside in {} frames", inside));
+});
+
 /// What the chase camera shows a driver who backs into a wall and drives into another: the camera stays out of every
 /// solid; while something stands close before the car and it rolls or is driven forward, both its front corners are in
 /// the picture, over its bonnet; and once it stands idle there, the view settles back to its usual height.
@@ -101,19 +148,14 @@ const Scenario chaseCamera("vehicles/chase-camera-at-walls", 120, [](Play& play)
     for (const Vec3 corner : {view->Shape->Box.Low, view->Shape->Box.High})
       shape.Include(car.PointToLocal(view->Object().PointToWorld(corner)));
   }
-  // Walls, buildings and the ground; what stands before the car may be anything solid.
-  const Filter walls{.Layers = rig.layerMask};
+  // What stands before the car may be anything solid.
   const Filter world{.Layers = AllLayers & ~MaskOf(PlayerLayer, PlayerBodyLayer, WaterLayer)};
   int inside = 0, closeAhead = 0, cornersHidden = 0;
   float closeFor = 0;  // seconds
   bool shownClose = false, shownInside = false, forward = false;
   const auto watch = play.EachFrame([&] {
     const Pose eye = rig.Object().DrawPose();
-    const float up = lens.NearClip * std::tan(lens.FieldOfView / 2 * DegToRad), across = up * lens.Aspect();
-    bool walledIn = !Physics::OverlapSphere(eye.Position, 0.05f, walls).empty();
-    for (const Vec2 corner : {Vec2{-across, -up}, {across, -up}, {-across, up}, {across, up}})
-      walledIn |= Physics::Linecast(eye.Position, eye.ToWorld({corner.x, corner.y, lens.NearClip}), walls).has_value();
-    if (walledIn) {
+    if (IsInASolid(rig)) {
       ++inside;
       if (!std::exchange(shownInside, true)) play.Shot("in-a-wall");
     }
