@@ -34,7 +34,9 @@ void BuildTurrets(MissionKit& kit) {
   auto& script = kit.Script<TurretHeli>();
   const Anchor site = At(Place::UraniumHideout);
   const Path track = Roads().Route(site.Position, Where(Place::NuclearPlant));
-  for (const Anchor& place : {site, Along(track, 150), Along(track, 330)}) {
+  // The emplacements stand 380 m apart along the road: more than the 300 m within which one fires, so that a pilot
+  // attacking one is mostly still out of the next one's reach, and meets their fire one at a time.
+  for (const Anchor& place : {site, Along(track, 380), Along(track, 760)}) {
     Node& emplacement = kit.Point("Turret", place);
     AddSet(emplacement, sets::TurretFoot);
     AddTurret(emplacement).SetEventRocketImpact.Subscribe(script, &TurretHeli::EventRocketImpact);
@@ -42,7 +44,7 @@ void BuildTurrets(MissionKit& kit) {
   AddSet(kit.Point("Depot", site), sets::UraniumDepot);
   script.myRockets = AddRocketPod(kit.Root);
   script.myRockets->myTurretHeli = script;
-  script.BeginPos = kit.Goal("Zone", Along(track, 220), 20, palette::Red);
+  script.BeginPos = kit.Goal("Zone", Along(track, 570), 20, palette::Red);
   script.audioAlert = kit.Speaker(sounds::Alarm(), false, 0.6f);
   const Anchor pad = At(Place::NuclearPlant);
   script.DestinationPos = kit.Helipad(pad);
