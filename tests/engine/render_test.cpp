@@ -2,6 +2,7 @@
 
 #include "content/kit/mesh_builder.h"
 #include "content/kit/model_picture.h"
+#include "content/map/trees.h"
 #include "engine/input/screen.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/terrain.h"
 #include "engine/scene/game.h"
 #include "engine/ui/draw_list.h"
 
@@ -259,6 +261,34 @@ TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
   Show(Node::Create("Away").SetPosition({-15, 3, 0}), Cube(Color::Red));
   Draw();
   EXPECT_EQ(renderer->Statistics().Triangles, triangles);
+}
+
+// A chase camera that comes to a kerb looks through the tree whose leaves it is in, or all but in, which would
+// otherwise fill the picture; a step farther off the tree is drawn again.
+TEST_F(Drawing, TheCameraLooksThroughATreeItStandsInOrAlmostIn) {
+  auto data = std::make_shared<TerrainData>(
+      TerrainData{.Cells = 10, .Heights = std::vector<float>(121), .TreeKinds = TreeModels(), .HiddenBelow = 1});
+  constexpr int Autumn = 4;  // orange, which nothing else here is
+  data->Trees = {{.Position = {55, 0, 55}, .Kind = Autumn}};
+  Node::Create("Land").Add<Terrain>().Data = data;
+  const auto leafy = [&] {
+    const Texture frame = Draw();
+    return std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > pixel.b + 60; });
+  };
+  const std::pair<Vec3, bool> cases[] = {
+      {{55, 7, 55}, false},     // in the middle of the crown
+      {{55, 7, 50.2f}, false},  // a hand's breadth in front of it
+      {{52, 3, 51}, false},     // under its edge, looking up into it
+      {{55, 7, 45}, true},      // a few steps away
+  };
+  for (const auto& [eye, seen] : cases) {
+    camera.Object().SetPosition(eye).SetAngles({eye.y < 5 ? -30.f : 0.f, 0, 0});
+    const auto pixels = leafy();
+    if (seen)
+      EXPECT_GT(pixels, 1000) << eye.z;
+    else
+      EXPECT_LT(pixels, 100) << eye.x << " " << eye.y << " " << eye.z;
+  }
 }
 
 // Below the horizon the sky is the horizon's colour, which costs a clear; above it the sky is drawn, whatever the tilt.

@@ -1,5 +1,7 @@
 #include "engine/render/terrain.h"
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 #include "engine/render/draw_queue.h"
 #include "engine/scene/system.h"
@@ -76,6 +78,7 @@ struct Terrain::Cache {
     std::vector<TerrainData::Tree> Trees;
     Bounds Box;
     Mesh Far;
+    std::vector<uint32_t> FarFirst;  // where each tree, in the order of `Trees`, begins in `Far`'s indices
   };
 
   explicit Cache(const TerrainData& data) : data(data), root(MakePatch(0, 0, data.Cells / PatchCells)) {
@@ -157,18 +160,39 @@ struct Terrain::Cache {
     queue.AddRange(mesh, 0, mesh.Indices.size(), ground, {});
   }
 
+  /// A tree whose leaves come within a hand's breadth of the camera's near plane would fill the picture, so the camera
+  /// looks through it; its shadow stays.
+  static bool Engulfs(const Sight& eye, const Bounds& tree) {
+    constexpr float Margin = 1.5f;  // metres
+    return DistanceToBox(tree, eye.Eye.Position) < eye.Near + Margin;
+  }
+
   void SubmitTrees(DrawQueue& queue, const Terrain& settings) {
     const float scale = RenderQuality::Current().DetailScale;
     const float fullRange =
         Min(Max(FullTreeRange * scale * Min(scale, 1), settings.TreeBillboardDistance), settings.TreeDistance);
+    std::vector<size_t> engulfing;
     for (Grove& grove : groves) {
       if (grove.Trees.empty() || !queue.MayShow(SphereOf(grove.Box))) continue;
       const float distance = DistanceToBox(grove.Box, queue.Viewer().Eye.Position);
       if (distance >= settings.TreeDistance) continue;
+      engulfing.clear();
+      if (!queue.IsShadowPass() && Engulfs(queue.Viewer(), grove.Box)) {
+        for (size_t i = 0; i < grove.Trees.size(); ++i) {
+          const TerrainData::Tree& tree = grove.Trees[i];
+          if (Engulfs(queue.Viewer(), PlaceOf(tree).Around(data.TreeKinds[tree.Kind].Near->Box)))
+            engulfing.push_back(i);
+        }
+      }
       if (!queue.IsShadowPass())
-        SubmitFarTrees(queue, grove, Square(Min(1, DenseTreeRange * scale / Max(distance, 1))));
+        SubmitFarTrees(queue, grove, Square(Min(1, DenseTreeRange * scale / Max(distance, 1))), engulfing);
       if (distance > fullRange) continue;
-      for (const TerrainData::Tree& tree : grove.Trees) {
+      for (size_t i = 0, skip = 0; i < grove.Trees.size(); ++i) {
+        if (skip < engulfing.size() && engulfing[skip] == i) {
+          ++skip;
+          continue;
+        }
+        const TerrainData::Tree& tree = grove.Trees[i];
         const float growth = (fullRange - queue.DistanceTo(tree.Position)) / settings.TreeCrossFadeLength;
         const Mesh& mesh = *data.TreeKinds[tree.Kind].Near;
         const float height = mesh.Box.High.y * tree.Scale;
@@ -179,21 +203,32 @@ struct Terrain::Cache {
     }
   }
 
-  /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly.
-  void SubmitFarTrees(DrawQueue& queue, Grove& grove, float share) {
+  /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly. Those in
+  /// `leftOut`, indices into `Trees` from the least, are not drawn.
+  void SubmitFarTrees(DrawQueue& queue, Grove& grove, float share, const std::vector<size_t>& leftOut) {
     if (grove.Far.Vertices.empty()) {
       Dice dice(grove.Trees.size());
+      grove.FarFirst.assign(grove.Trees.size(), 0);
       for (size_t i = grove.Trees.size(); i > 0; --i) {
         std::swap(grove.Trees[i - 1], grove.Trees[dice.Int(0, static_cast<int>(i))]);
         const TerrainData::Tree& tree = grove.Trees[i - 1];
+        grove.FarFirst[i - 1] = static_cast<uint32_t>(grove.Far.Indices.size());
         AppendPlaced(grove.Far, *data.TreeKinds[tree.Kind].Far, PlaceOf(tree), Color::White);
       }
       grove.Far.RecalculateBounds();
     }
     constexpr float FewestTriangles = 240;
     const auto triangles = static_cast<float>(grove.Far.TriangleCount());
-    queue.AddRange(grove.Far, 0, 3 * static_cast<uint32_t>(Min(triangles, Max(triangles * share, FewestTriangles))),
-                   stock::Plain(), {});
+    const auto end = 3 * static_cast<uint32_t>(Min(triangles, Max(triangles * share, FewestTriangles)));
+    // The first trees merged are the last in `Trees`, so runs between those left out go backwards through them.
+    uint32_t from = 0;
+    for (auto tree = leftOut.rbegin(); tree != leftOut.rend() && from < end; ++tree) {
+      const uint32_t first = grove.FarFirst[*tree];
+      const uint32_t last = *tree == 0 ? static_cast<uint32_t>(grove.Far.Indices.size()) : grove.FarFirst[*tree - 1];
+      if (first > from) queue.AddRange(grove.Far, from, std::min(first, end) - from, stock::Plain(), {});
+      from = std::max(from, last);
+    }
+    if (from < end) queue.AddRange(grove.Far, from, end - from, stock::Plain(), {});
   }
 
   Mesh MakeMeadow(int x, int z) const {
