@@ -137,6 +137,13 @@ class Drawing : public testing::Test {
     renderer->Draw(100, 100, {});
     return renderer->Capture();
   }
+  /// The sun low in the east over a grey floor seen from above, and a red cube at `cube` casting onto it.
+  void SunOverAFloorWithACube(Vec3 cube) {
+    camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+    Atmosphere::Current().ToSun = {1, 1, 0};
+    Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build());
+    Show(Node::Create("Cube").SetPosition(cube), Cube(Color::Red));
+  }
 
   Game game;
   Camera& camera = Node::Create("Camera").Add<Camera>();
@@ -187,10 +194,7 @@ TEST_F(Drawing, ALabelGivesWayToTheInterface) {
 }
 
 TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
-  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
-  Atmosphere::Current().ToSun = {1, 1, 0};
-  Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build());
-  Show(Node::Create("Cube").SetPosition({3, 3, 0}), Cube(Color::Red));
+  SunOverAFloorWithACube({3, 3, 0});
   const Texture shaded = Draw();
   EXPECT_LT(shaded.At(50, 50).g + 25, shaded.At(20, 50).g);
   Atmosphere::Current().Shadows = false;
@@ -249,11 +253,7 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
 }
 
 TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
-  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
-  Atmosphere::Current().ToSun = {1, 1, 0};
-  Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build());
-  // Out of sight, but its shadow falls into it.
-  Show(Node::Create("Beside").SetPosition({8, 4, 0}), Cube(Color::Red));
+  SunOverAFloorWithACube({8, 4, 0});  // out of sight, but its shadow falls into it
   const Texture shaded = Draw();
   EXPECT_LT(shaded.At(79, 50).g + 25, shaded.At(21, 50).g);
   const int triangles = renderer->Statistics().Triangles;
