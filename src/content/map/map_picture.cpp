@@ -98,7 +98,7 @@ const TexturePtr& MapPicture() {
           PaintRoads(blank.Pixels());
         },
         true);
-    image->Mipmaps = true;
+    image->Mipmaps = image->Compact = true;
     return image;
   }();
   return map;

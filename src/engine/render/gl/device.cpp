@@ -54,6 +54,16 @@ void Store(GLenum target, GLuint buffer, const std::vector<T>& data) {
 
 std::string_view Text(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+/// Five bits of red, six of green and five of blue, each rounded to the nearest.
+std::vector<uint16_t> PackedWithoutAlpha(std::span<const Rgba> pixels) {
+  const auto bits = [](uint8_t channel, int most) { return static_cast<uint16_t>((channel * most + 127) / 255); };
+  std::vector<uint16_t> packed(pixels.size());
+  std::ranges::transform(pixels, packed.begin(), [&](Rgba pixel) {
+    return static_cast<uint16_t>(bits(pixel.r, 31) << 11 | bits(pixel.g, 63) << 5 | bits(pixel.b, 31));
+  });
+  return packed;
+}
+
 }  // namespace
 
 void Surface::Resize(int width, int height, int samples, bool withDepth, bool readable) {
@@ -233,13 +243,19 @@ void Device::Fill(const Texture& texture, GLenum target) const {
     glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
   } else {
-    GLint format = GL_RGBA8;
-    if (texture.Compact) {
-      const bool masked =
-          std::ranges::all_of(texture.Pixels(), [](Rgba pixel) { return pixel.a == 0 || pixel.a == 255; });
-      format = masked ? GL_RGB5_A1 : GL_RGBA4;
+    const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
+    if (texture.Compact && (texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }))) {
+      // Opaque, it keeps more shades in the same memory.
+      const std::vector<uint16_t> packed = PackedWithoutAlpha(texture.Pixels());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+      glTexImage2D(target, 0, GL_RGB565, texture.Width(), texture.Height(), 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                   packed.data());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+      GLint format = GL_RGBA8;
+      if (texture.Compact) format = alphaIs([](uint8_t a) { return a == 0 || a == 255; }) ? GL_RGB5_A1 : GL_RGBA4;
+      glTexImage2D(target, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-    glTexImage2D(target, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   }
   const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
