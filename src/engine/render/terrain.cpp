@@ -156,7 +156,10 @@ struct Terrain::Cache {
       return;
     }
     Mesh& mesh = quartered ? patch.Quartered : patch.Shape;
-    if (mesh.Vertices.empty()) mesh = MakeMesh(patch, quartered ? 2 * PatchCells : PatchCells);
+    if (mesh.Indices.empty()) {
+      mesh = MakeMesh(patch, quartered ? 2 * PatchCells : PatchCells);
+      mesh.ForgetVertices();
+    }
     queue.AddRange(mesh, 0, mesh.Indices.size(), ground, {});
   }
 
@@ -206,7 +209,7 @@ struct Terrain::Cache {
   /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly. Those in
   /// `leftOut`, indices into `Trees` from the least, are not drawn.
   void SubmitFarTrees(DrawQueue& queue, Grove& grove, float share, const std::vector<size_t>& leftOut) {
-    if (grove.Far.Vertices.empty()) {
+    if (grove.Far.Indices.empty()) {
       Dice dice(grove.Trees.size());
       grove.FarFirst.assign(grove.Trees.size(), 0);
       for (size_t i = grove.Trees.size(); i > 0; --i) {
@@ -216,6 +219,7 @@ struct Terrain::Cache {
         AppendPlaced(grove.Far, *data.TreeKinds[tree.Kind].Far, PlaceOf(tree), Color::White);
       }
       grove.Far.RecalculateBounds();
+      grove.Far.ForgetVertices();
     }
     constexpr float FewestTriangles = 240;
     const auto triangles = static_cast<float>(grove.Far.TriangleCount());
@@ -259,7 +263,10 @@ struct Terrain::Cache {
         const float share = density * Clamp01(2 * (1 - Distance(center, eye) / range));
         if (share <= 0 || !queue.Seen().Holds({center, MeadowSize * 0.75f})) continue;
         const auto [entry, isNew] = meadows.try_emplace(z * 65536 + x);
-        if (isNew) entry->second = MakeMeadow(x, z);
+        if (isNew) {
+          entry->second = MakeMeadow(x, z);
+          entry->second.ForgetVertices();
+        }
         const uint32_t count = 3 * static_cast<uint32_t>(entry->second.TriangleCount() * share);
         if (count > 0) queue.AddRange(entry->second, 0, count, grass, {});
       }

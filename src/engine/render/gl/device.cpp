@@ -215,6 +215,8 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
     if (vertex.Surface.Gloss) copy.Features |= Shiny;
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
   }
+  copy.Hollow = mesh.HasForgotten();
+  mesh.Uploaded();
   return copy;
 }
 
