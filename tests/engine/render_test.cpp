@@ -284,6 +284,33 @@ TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   EXPECT_EQ(cube->Indices.size(), indices) << "they count its triangles";
 }
 
+// Grass grows where the ground's picture says, from a copy of its own, so that the picture goes once the renderer has
+// it even where the level kept it for grass.
+TEST_F(Drawing, GrassGrowsWhereTheGroundSaysAndLetsThePictureGo) {
+  int paintings = 0;
+  auto data = std::make_shared<TerrainData>(TerrainData{.Cells = 10, .Heights = std::vector<float>(121)});
+  data->Colors = Texture::Lazy(
+      2, 1,
+      [&](Texture& image) {
+        ++paintings;
+        image.At(0, 0) = Rgba::From(Color::Green);                 // the west half is grassland
+        image.At(1, 0) = Rgba::From(Color::Grey.WithAlpha(0.5f));  // the east half is not
+      },
+      true);
+  data->Colors->KeepPixels = true;
+  data->Grass = MeshBuilder().Paint(Color::White).Box({0, 0.2f, 0}, Vec3::One * 0.3f).Build();
+  Node::Create("Land").Add<Terrain>().Data = data;
+  const auto trianglesBelow = [&](float x) {
+    camera.Object().SetPosition({x, 10, 50}).SetAngles({90, 0, 0});
+    Draw();
+    return renderer->Statistics().Triangles;
+  };
+  EXPECT_GT(trianglesBelow(20), trianglesBelow(80) + 1000);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(data->Colors->At(0, 0), Rgba::From(Color::Green));
+  EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
+}
+
 TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
   SunOverAFloorWithACube({8, 4, 0});  // out of sight, but its shadow falls into it
   const Texture shaded = Draw();

@@ -155,9 +155,10 @@ void ManageQuality::ApplyTerrain(bool isInitialSet) {
   }
   terrain.TreeBillboardDistance = 20;
   terrain.TreeCrossFadeLength = 15;
-  // Grass takes its colours from the ground's picture; without grass the renderer's copy of it is enough.
+  // Grass takes its colours from the ground's picture, until it has its own copy; without grass the renderer's copy of
+  // it is enough.
   if (const TexturePtr& colors = terrain.Data->Colors)
-    colors->KeepPixels = GrassDistance > 0 && !Config::lowMemoryDevice;
+    colors->KeepPixels = GrassDistance > 0 && !Config::lowMemoryDevice && terrain.Data->GrassColors.empty();
 }
 
 void ManageQuality::ApplyWater(bool detailed) {
