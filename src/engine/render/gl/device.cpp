@@ -54,6 +54,46 @@ void Store(GLenum target, GLuint buffer, const std::vector<T>& data) {
 
 std::string_view Text(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+/// A vertex as the device keeps a mesh's: the normal takes ten bits an axis, which the light on it cannot tell from
+/// three floats.
+struct StoredVertex {
+  Vec3 Position;
+  uint32_t Normal;
+  Vec2 Uv;
+  Rgba Tint;
+  Finish Surface;
+  uint8_t Mask;
+};
+
+std::vector<StoredVertex> Stored(const std::vector<Vertex>& vertices) {
+  const auto axis = [](float v) { return static_cast<uint32_t>(RoundToInt(Clamp(v, -1, 1) * 511)) & 0x3FF; };
+  std::vector<StoredVertex> stored(vertices.size());
+  std::ranges::transform(vertices, stored.begin(), [&](const Vertex& v) {
+    return StoredVertex{v.Position, axis(v.Normal.x) | axis(v.Normal.y) << 10 | axis(v.Normal.z) << 20,
+                        v.Uv,       v.Tint,
+                        v.Surface,  v.Mask};
+  });
+  return stored;
+}
+
+template <class Corner>
+void Describe(GLenum normalType, int normalSize) {
+  const auto describe = [](Attribute input, int size, GLenum type, bool unit, size_t offset) {
+    glEnableVertexAttribArray(input);
+    glVertexAttribPointer(input, size, type, unit, sizeof(Corner), reinterpret_cast<void*>(offset));
+  };
+  describe(PositionIn, 3, GL_FLOAT, false, offsetof(Corner, Position));
+  describe(NormalIn, normalSize, normalType, normalType != GL_FLOAT, offsetof(Corner, Normal));
+  describe(UvIn, 2, GL_FLOAT, false, offsetof(Corner, Uv));
+  describe(ColorIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Corner, Tint));
+  describe(FinishIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Corner, Surface));
+  describe(MaskIn, 1, GL_UNSIGNED_BYTE, false, offsetof(Corner, Mask));
+  for (GLuint row = PlacementIn; row < PlacementIn + 3; ++row) {
+    glEnableVertexAttribArray(row);
+    glVertexAttribDivisor(row, 1);
+  }
+}
+
 /// Five bits of red, six of green and five of blue, each rounded to the nearest.
 std::vector<uint16_t> PackedWithoutAlpha(std::span<const Rgba> pixels) {
   const auto bits = [](uint8_t channel, int most) { return static_cast<uint16_t>((channel * most + 127) / 255); };
@@ -179,22 +219,7 @@ Device::Copy& Device::CopyOf(const DeviceCopy& slot, bool& isNew) {
   return *copy;
 }
 
-void Device::DescribeVertices() {
-  const auto describe = [](Attribute input, int size, GLenum type, bool unit, size_t offset) {
-    glEnableVertexAttribArray(input);
-    glVertexAttribPointer(input, size, type, unit, sizeof(Vertex), reinterpret_cast<void*>(offset));
-  };
-  describe(PositionIn, 3, GL_FLOAT, false, offsetof(Vertex, Position));
-  describe(NormalIn, 3, GL_FLOAT, false, offsetof(Vertex, Normal));
-  describe(UvIn, 2, GL_FLOAT, false, offsetof(Vertex, Uv));
-  describe(ColorIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
-  describe(FinishIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Surface));
-  describe(MaskIn, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, Mask));
-  for (GLuint row = PlacementIn; row < PlacementIn + 3; ++row) {
-    glEnableVertexAttribArray(row);
-    glVertexAttribDivisor(row, 1);
-  }
-}
+void Device::DescribeVertices() { Describe<Vertex>(GL_FLOAT, 3); }
 
 const DeviceMesh& Device::Upload(const Mesh& mesh) {
   bool isNew = false;
@@ -204,8 +229,8 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
   glBindVertexArray(copy.Array);
   glGenBuffers(3, copy.Buffers);
   Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], mesh.Indices);
-  Store(GL_ARRAY_BUFFER, copy.Buffers[1], mesh.Vertices);
-  DescribeVertices();
+  Store(GL_ARRAY_BUFFER, copy.Buffers[1], Stored(mesh.Vertices));
+  Describe<StoredVertex>(GL_INT_2_10_10_10_REV, 4);
   if (!mesh.Weights.empty()) {
     Store(GL_ARRAY_BUFFER, copy.Buffers[2], mesh.Weights);
     glEnableVertexAttribArray(WeightsIn);
