@@ -395,6 +395,7 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
 void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   const Item& item = *batch.Item;
   const DeviceMesh* mesh = item.Shape ? &device.Upload(*item.Shape) : nullptr;
+  if (mesh && mesh->Hollow) return;
   const bool depthOnly = passFeatures & DepthOnly;
   unsigned features = depthOnly ? passFeatures : FeaturesOf(*item.Look, mesh ? mesh->Features : 0, passFeatures);
   if (item.BoneCount > 0) features |= Skinned;
