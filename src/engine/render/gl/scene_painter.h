@@ -51,6 +51,8 @@ class ScenePainter {
   void Send(const FrameValues& values) const;
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
+  /// How many of the frame's lamps a lit draw visits: up to the last whose light can fall on it.
+  int LampsReaching(const Batch& batch, const DeviceMesh* mesh) const;
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
   void PaintSky(const FrameValues& values, unsigned features);
   /// Marks the covered pixels in the stencil, and returns whether there were any.
@@ -66,6 +68,7 @@ class ScenePainter {
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
   GLuint shadowMap = 0, shadowTarget = 0;
   int shadowResolution = 0;
+  int lampsInUse = 0;          // the first of the queue's lamps, in the frame being painted
   bool labelsGiveWay = false;  // in the shot being painted
 };
 

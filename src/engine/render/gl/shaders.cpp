@@ -3,9 +3,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",    "WATER",
-                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",    "NIGHT",
-                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING"};
+constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",     "WATER",
+                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",     "NIGHT",
+                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING", "LAMPLIT"};
 
 // Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
 constexpr const char* Common = R"(
@@ -20,7 +20,7 @@ layout(std140) uniform Frame {
   vec4 skyLight;     // w: snow
   vec4 groundLight;  // w: cloud cover
   vec4 zenith, horizon, cloudColor;
-  vec4 fog;          // density, mist, 1 / far clip, lamps in use
+  vec4 fog;          // density, mist, 1 / far clip
   vec4 rayRight, rayUp, rayForward;
   vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
 };
@@ -86,6 +86,7 @@ uniform sampler2DArray patterns;
 uniform sampler2DShadow shadowMap;
 uniform vec4 emission;  // w: 0 to add light, 1 to cover
 uniform vec4 surface;   // gloss, ripples or 1 / grain distance, fogged, seen through
+uniform int lamps;      // the first lamps of the frame, up to the last that can reach this draw
 out vec4 result;
 
 float Sunlit(vec3 n) {
@@ -98,10 +99,11 @@ float Sunlit(vec3 n) {
 #endif
 }
 
-// Only the lamps in use are visited, and none light what is seen through.
+// Only lamps that can reach what is drawn are visited, and where none can the program has no loop for them: a
+// software renderer pays for the loop even when it goes round no times.
 vec3 Lamplight(vec3 n) {
   vec3 sum = vec3(0.0);
-  int lamps = surface.w > 0.5 ? 0 : int(fog.w);
+#ifdef LAMPLIT
   for (int i = 0; i < lamps; ++i) {
     vec3 to = lampPosition[i].xyz - vWorld;
     float d = length(to) + 0.001;
@@ -109,6 +111,7 @@ vec3 Lamplight(vec3 n) {
     float cone = clamp((dot(-to, lampDirection[i].xyz) / d - lampDirection[i].w) * 9.0, 0.0, 1.0);
     sum += lampColor[i].rgb * (reach * cone * clamp(dot(n, to) / d * 0.7 + 0.35, 0.0, 1.0));
   }
+#endif
   return sum;
 }
 
