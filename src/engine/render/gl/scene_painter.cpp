@@ -135,8 +135,10 @@ struct ScenePainter::FrameValues {
     SkyLight = {air.SkyLight, air.Snow};
     GroundLight = {air.GroundLight, air.CloudCover};
     Zenith = air.Zenith, Horizon = air.Horizon, CloudColor = air.CloudColor;
+    constexpr float MistHeight = 150;  // metres up in which the mist thins by e
     if (air.Fog && !from.Orthographic)
-      Fog = Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0};
+      Fog = {Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0},
+             std::exp(-Max(from.Eye.Position.y, 0) / MistHeight)};
     RayRight = from.Right * from.Half.x, RayUp = from.Up * from.Half.y, RayForward = from.Forward;
   }
 };

@@ -20,10 +20,19 @@ layout(std140) uniform Frame {
   vec4 skyLight;     // w: snow
   vec4 groundLight;  // w: cloud cover
   vec4 zenith, horizon, cloudColor;
-  vec4 fog;          // density, mist, 1 / far clip
+  vec4 fog;          // density, mist, 1 / far clip, the mist's thinning at the eye
   vec4 rayRight, rayUp, rayForward;
   vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
 };
+)";
+
+// The mist lies low: it thins by e every 150 m up, so from high above the ground shows through it. How much of it a
+// sight to `at` goes through, for each metre of its length; its thinning at the eye is the frame's.
+constexpr const char* Veil = R"(
+float Veil(vec3 at) {
+  float rise = at.y - eye.y;
+  return abs(rise) > 1.0 ? 150.0 * (fog.w - exp(-max(at.y, 0.0) / 150.0)) / rise : fog.w;
+}
 )";
 
 constexpr const char* SurfaceVertex = R"(
@@ -196,10 +205,7 @@ void main() {
 #endif
 
   float depth = distance * fog.x;
-  // The mist lies low: it thins by e every 150 m up, so from high above the ground shows through it.
-  float low = exp(-max(eye.y, 0.0) / 150.0), rise = at.y - eye.y;
-  float veil = abs(rise) > 1.0 ? 150.0 * (low - exp(-max(at.y, 0.0) / 150.0)) / rise : low;
-  float clear = exp(-depth * depth - distance * fog.y * veil) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
+  float clear = exp(-depth * depth - distance * fog.y * Veil(at)) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
   color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
   float alpha = mix(1.0, base.a, surface.w);
   result = vec4(color * alpha, alpha * emission.w);
@@ -319,7 +325,7 @@ std::string FragmentSource(unsigned features) {
   return Preamble(features) + (features & Sky         ? SkyFragment
                                : features & Interface ? InterfaceFragment
                                : features & Smoothing ? SmoothingFragment
-                                                      : SurfaceFragment);
+                                                      : Veil + std::string(SurfaceFragment));
 }
 
 }  // namespace engine::gl
