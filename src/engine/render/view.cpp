@@ -45,6 +45,7 @@ void View::KeepShadow() { keptShadowMap = World<RenderScene>().KeptShadowMap; }
 void View::SetMaterial(MaterialPtr material, size_t section) {
   if (Materials.size() <= section) Materials.resize(section + 1, Materials.empty() ? nullptr : Materials.back());
   Materials[section] = std::move(material);
+  Unsettle();  // it may cast no shadow now, or one that it did not
 }
 
 Material& View::OwnMaterial(size_t section) {
