@@ -223,6 +223,9 @@ TEST_F(Drawing, AKeptShadowFollowsWhatMovesAndGoesWithWhatGoes) {
   EXPECT_FALSE(isShaded()) << "no shadow is left where it stood";
   cube->SetPosition({3, 3, 0});
   EXPECT_TRUE(isShaded()) << "its shadow comes with it";
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "nor is one left where it passed";
+  cube->SetPosition({3, 3, 0});
   game.Run(6);
   EXPECT_TRUE(isShaded());
   EXPECT_TRUE(isShaded());

@@ -99,6 +99,7 @@ void DrawQueue::Begin(const Sight& seen, const Sight& from, float height, Caster
   Corners.clear();
   Bones.clear();
   Lamps.clear();
+  Moving.clear();
 }
 
 float DrawQueue::PixelsPerMetre(float distance) const {

@@ -110,6 +110,7 @@ class DrawQueue {
   std::vector<Vertex> Corners;  // six to a quad
   std::vector<Placement> Bones;
   std::vector<Lamp> Lamps;
+  std::vector<BoundingSphere> Moving;  // in a pass of the shadows of what moves, about each view that it holds
 
  private:
   const Sight* sight = nullptr;

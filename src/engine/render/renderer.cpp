@@ -68,7 +68,9 @@ void GatherScene(DrawQueue& queue) {
     if (pixels < (shadows ? SmallestCasterRadius : SmallestRadius)) continue;
     view->Submit(queue);
     if (queue.CastersDrawn() == DrawQueue::Casters::Still) view->KeepShadow();
-    if (queue.CastersDrawn() == DrawQueue::Casters::Moving && view->StandsStill()) scene.StillShadowsLeftOut = true;
+    if (queue.CastersDrawn() != DrawQueue::Casters::Moving) continue;
+    queue.Moving.push_back(sphere);
+    if (view->StandsStill()) scene.StillShadowsLeftOut = true;
   }
 }
 

@@ -178,6 +178,7 @@ void ScenePainter::ReleaseWhatTheLevelLacks() {
   shadowMap.Release();
   stillShadows.Release();
   kept.reset();
+  moversDrawn.reset();
 }
 
 ScenePainter::~ScenePainter() {
@@ -343,8 +344,8 @@ void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pix
   window.Center = {Round(center.x / texel) * texel, Round(center.y / texel) * texel, center.z - window.Radius * 4};
   values.ToSun.w = texel;
 
-  const bool keeps = shot.KeepsShadows;
-  if (keeps && !KeptShadowsServe(window)) {
+  const bool keeps = shot.KeepsShadows, drewStill = keeps && !KeptShadowsServe(window);
+  if (drewStill) {
     values.ViewProjection = values.ToShadow = window.Sun().ViewProjection();
     PaintStillShadows(shot, window, values, pixelHeight);
   }
@@ -357,11 +358,29 @@ void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pix
   Send(values);
   MakeBatches();
   shadowMap.Prepare(window.Resolution);
-  if (!keeps) return PaintCasters(DepthOnly);
+  if (!keeps) {
+    moversDrawn.reset();
+    return PaintCasters(DepthOnly);
+  }
+  // Only where what moves was drawn last is the copy put back, unless the kept shadows are new.
+  const int size = window.Resolution;
+  std::vector<TexelBox> movers;
+  for (const BoundingSphere& sphere : queue.Moving) {
+    constexpr int Margin = 2;  // texels, for filtering
+    const Vec3 at = (values.ToShadow.Point(sphere.Center) * 0.5f + Vec3{0.5f, 0.5f, 0}) * static_cast<float>(size);
+    const float reach = sphere.Radius / window.Radius * static_cast<float>(size) / 2 + Margin;
+    movers.push_back({ClampInt(FloorToInt(at.x - reach), 0, size), ClampInt(FloorToInt(at.y - reach), 0, size),
+                      ClampInt(CeilToInt(at.x + reach), 0, size), ClampInt(CeilToInt(at.y + reach), 0, size)});
+  }
+  const std::vector<TexelBox> whole{{0, 0, size, size}};
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadows.Target);
-  glBlitFramebuffer(0, 0, window.Resolution, window.Resolution, 0, 0, window.Resolution, window.Resolution,
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  for (const TexelBox& box : drewStill || !moversDrawn ? whole : *moversDrawn) {
+    if (box.X1 > box.X0 && box.Y1 > box.Y0)
+      glBlitFramebuffer(box.X0, box.Y0, box.X1, box.Y1, box.X0, box.Y0, box.X1, box.Y1, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+  }
+  moversDrawn = std::move(movers);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 3);
   for (const Batch& batch : solid) Draw(batch, DepthOnly);

@@ -92,6 +92,13 @@ class ScenePainter {
   ShadowMap shadowMap;
   ShadowMap stillShadows;  // what stands still casts, kept from frame to frame
   std::optional<ShadowWindow> kept;
+  /// Texels of the shadow map, from the least corner to beyond the greatest.
+  struct TexelBox {
+    int X0, Y0, X1, Y1;
+  };
+  // Where what moves was drawn over the copy of the kept shadows, which the next frame puts back; none if the map is
+  // not such a copy.
+  std::optional<std::vector<TexelBox>> moversDrawn;
   bool labelsGiveWay = false;  // in the shot being painted
 };
 
