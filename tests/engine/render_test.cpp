@@ -208,6 +208,31 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
 }
 
+// What has stood still for a while keeps its shadow from frame to frame, and loses it the moment it moves or goes.
+TEST_F(Drawing, AKeptShadowFollowsWhatMovesAndGoesWithWhatGoes) {
+  SunOverAFloorWithACube({3, 3, 0});
+  game.Run(6);
+  const Texture shaded = Draw();
+  const int drawingBoth = renderer->Statistics().Triangles;
+  const auto isShaded = [&] { return Draw().At(50, 50).g + 25 < shaded.At(20, 50).g; };
+  EXPECT_TRUE(isShaded());
+  EXPECT_LT(renderer->Statistics().Triangles, drawingBoth) << "the shadows of what stands still are drawn once";
+
+  const Ref<Node> cube = Node::FindInScene("Cube");
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "no shadow is left where it stood";
+  cube->SetPosition({3, 3, 0});
+  EXPECT_TRUE(isShaded()) << "its shadow comes with it";
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "nor is one left where it passed";
+  cube->SetPosition({3, 3, 0});
+  game.Run(6);
+  EXPECT_TRUE(isShaded());
+  EXPECT_TRUE(isShaded());
+  cube->SetActive(false);
+  EXPECT_FALSE(isShaded());
+}
+
 TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
   camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
   Atmosphere& air = Atmosphere::Current();
