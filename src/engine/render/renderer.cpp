@@ -176,7 +176,8 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
       DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
     } else if (extent.x >= 1 && extent.y >= 1) {
       gl::Shot shot = ShotOf(*camera, extent.x / extent.y);
-      shot.KeepsShadows = shot.ShadowRadius > 0 && !std::exchange(shadowsKept, true);
+      shot.KeepsShadows =
+          shot.ShadowRadius > 0 && RenderQuality::Current().KeepsStillShadows && !std::exchange(shadowsKept, true);
       // The interface's pixels, in those of the picture, which may be smaller.
       const Vec2 scale(size.x / static_cast<float>(width), size.y / static_cast<float>(height));
       for (const Rect& rect : covered)

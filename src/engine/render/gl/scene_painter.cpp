@@ -173,9 +173,12 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
 }
 
 void ScenePainter::ReleaseWhatTheLevelLacks() {
-  if (!Lacking()) return;
-  device.DropPrograms(ShadowWork);
-  shadowMap.Release();
+  const bool lacksShadows = Lacking() != 0;
+  if (lacksShadows) {
+    device.DropPrograms(ShadowWork);
+    shadowMap.Release();
+  }
+  if (!lacksShadows && RenderQuality::Current().KeepsStillShadows) return;
   stillShadows.Release();
   kept.reset();
   moversDrawn.reset();
