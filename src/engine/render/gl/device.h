@@ -26,6 +26,7 @@ struct DeviceMesh {
   GLuint Buffers[3] = {};
   unsigned Features = 0;  // what its finishes call for
   Bounds Box;             // of its corners, unbent
+  bool Hollow = false;    // its vertices had gone before the renderer had them, so it draws nothing
 };
 
 /// Something to draw into.
