@@ -251,6 +251,22 @@ TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
   EXPECT_NEAR(Draw().At(40, 50).g, dark.At(40, 50).g, 2);
 }
 
+// Lamps are left out of the program for what lies beyond their reach, which must be judged where a thing is placed.
+TEST_F(Drawing, ALampLightsWhatItReachesOnlyWhereThatIsTurnedAndMoved) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Atmosphere& air = Atmosphere::Current();
+  air.SunColor = air.SkyLight = air.GroundLight = {0.1f, 0.1f, 0.1f, 1};
+  air.Night = 1;
+  // Narrow and long, turned to lie along x from -6.5 to -0.5: unturned it would lie out of the lamp's reach.
+  Show(Node::Create("Turned").SetPosition({-3.5f, 0, 0}).SetAngles({0, 90, 0}),
+       MeshBuilder().Paint(Color::Grey).Floor({}, {1, 6}).Build());
+  const Texture dark = Draw();
+  Node::Create("Lamp").SetPosition({0.3f, 1, 0}).Add<Light>().Range = 1.8f;
+  const Texture lit = Draw();
+  EXPECT_GT(lit.At(44, 50).g, dark.At(44, 50).g + 10);
+  EXPECT_NEAR(lit.At(20, 50).g, dark.At(20, 50).g, 2);
+}
+
 TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
   int paintings = 0;
   const TexturePtr image = Texture::Lazy(

@@ -43,7 +43,13 @@ Program Link(unsigned features) {
   glUniform1i(uniform("patterns"), PatternUnit);
   glUniform1i(uniform("noise"), NoiseUnit);
   glUniform1i(uniform("shadowMap"), ShadowUnit);
-  return {id, uniform("tints"), uniform("uvTransform"), uniform("bones"), uniform("emission"), uniform("surface")};
+  return {id,
+          uniform("tints"),
+          uniform("uvTransform"),
+          uniform("bones"),
+          uniform("emission"),
+          uniform("surface"),
+          uniform("lamps")};
 }
 
 template <class T>
@@ -237,6 +243,7 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
     glVertexAttribPointer(WeightsIn, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeight), nullptr);
   }
   for (const Vertex& vertex : mesh.Vertices) {
+    copy.Box.Include(vertex.Position);
     if (vertex.Surface.Gloss) copy.Features |= Shiny;
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
   }

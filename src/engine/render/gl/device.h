@@ -18,13 +18,14 @@ enum Attribute { PositionIn, NormalIn, UvIn, ColorIn, FinishIn, MaskIn, WeightsI
 
 struct Program {
   GLuint Id = 0;
-  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1;
+  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1, Lamps = -1;
 };
 
 struct DeviceMesh {
   GLuint Array = 0;
   GLuint Buffers[3] = {};
   unsigned Features = 0;  // what its finishes call for
+  Bounds Box;             // of its corners, unbent
   bool Hollow = false;    // its vertices had gone before the renderer had them, so it draws nothing
 };
 

@@ -56,6 +56,20 @@ Texture MakeNoise() {
 
 bool IsSeenThrough(const Item& item) { return item.Look->Blend >= Blending::Alpha || item.Look->OnTop; }
 
+/// The box about what `local` becomes when placed.
+Bounds Placed(const DrawQueue::Placement& p, const Bounds& local) {
+  const Vec3 centre = local.Centre(), half = local.Size() / 2;
+  Bounds placed;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float* row = &p[axis * 4];
+    const float middle = row[0] * centre.x + row[1] * centre.y + row[2] * centre.z + row[3];
+    const float reach = std::abs(row[0]) * half.x + std::abs(row[1]) * half.y + std::abs(row[2]) * half.z;
+    placed.Low[axis] = middle - reach;
+    placed.High[axis] = middle + reach;
+  }
+  return placed;
+}
+
 bool IsMirrored(const DrawQueue::Placement& p) {
   return Dot(Cross({p[0], p[1], p[2]}, {p[4], p[5], p[6]}), Vec3{p[8], p[9], p[10]}) < 0;
 }
@@ -126,8 +140,10 @@ struct ScenePainter::FrameValues {
     SkyLight = {air.SkyLight, air.Snow};
     GroundLight = {air.GroundLight, air.CloudCover};
     Zenith = air.Zenith, Horizon = air.Horizon, CloudColor = air.CloudColor;
+    constexpr float MistHeight = 150;  // metres up in which the mist thins by e
     if (air.Fog && !from.Orthographic)
-      Fog = Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0};
+      Fog = {Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0},
+             std::exp(-Max(from.Eye.Position.y, 0) / MistHeight)};
     RayRight = from.Right * from.Half.x, RayUp = from.Up * from.Half.y, RayForward = from.Forward;
   }
 };
@@ -157,7 +173,7 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
                                       DepthOnly,
                                       DepthOnly | Skinned,
                                       Textured | Water | Shiny | Shadowed};
-    for (const unsigned light : {0u, Shadowed}) {
+    for (const unsigned light : {0u, Shadowed, Lamplit, Shadowed | Lamplit}) {
       for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny,
                                      Patterned | Night, Patterned | Shiny | Night, Textured | Ground}) {
         programs.push_back(surface | light);
@@ -400,7 +416,22 @@ void ScenePainter::ChooseLamps(FrameValues& values) {
     // By day a lamp adds little.
     values.LampColor[i] = lamp.Tint.Shaded(Lerp(0.3f, 1, values.SunColor.w));
   }
-  values.Fog.w = static_cast<float>(count);
+  lampsInUse = static_cast<int>(count);
+}
+
+int ScenePainter::LampsReaching(const Batch& batch, const DeviceMesh* mesh) const {
+  const Item& item = *batch.Item;
+  if (item.Look->Blend >= Blending::Alpha) return 0;  // what is seen through takes no lamplight
+  // Bent or loose corners may lie anywhere.
+  if (!mesh || item.BoneCount > 0 || mesh->Box.IsEmpty()) return lampsInUse;
+  Bounds box;
+  for (int i = 0; i < batch.Instances; ++i) box.Include(Placed(instances[batch.FirstInstance + i], mesh->Box));
+  int reaching = lampsInUse;
+  const auto reaches = [&](const DrawQueue::Lamp& lamp) {
+    return Distance(Max(box.Low, Min(box.High, lamp.Position)), lamp.Position) <= lamp.Range;
+  };
+  while (reaching > 0 && !reaches(queue.Lamps[reaching - 1])) --reaching;
+  return reaching;
 }
 
 void ScenePainter::Send(const FrameValues& values) const {
@@ -487,12 +518,15 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   const bool depthOnly = passFeatures & DepthOnly;
   unsigned features = depthOnly ? passFeatures : FeaturesOf(*item.Look, mesh ? mesh->Features : 0, passFeatures);
   if (item.BoneCount > 0) features |= Skinned;
+  const int lamps = depthOnly || (features & (Unlit | Water)) ? 0 : LampsReaching(batch, mesh);
+  if (lamps > 0) features |= Lamplit;
   const Program& program = device.Use(features);
   if (item.BoneCount > 0) glUniform4fv(program.Bones, item.BoneCount * 3, queue.Bones[item.FirstBone].data());
   if (depthOnly) {
     Switch(GL_CULL_FACE, !item.Look->TwoSided);
   } else {
     ApplyMaterial(*item.Look, program, features, item.Look->TwoSided || !mesh);
+    if (lamps > 0) glUniform1i(program.Lamps, lamps);
   }
   glFrontFace(IsMirrored(item.Where) ? GL_CCW : GL_CW);
 

@@ -68,6 +68,8 @@ class ScenePainter {
   void Send(const FrameValues& values) const;
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
+  /// How many of the frame's lamps a lit draw visits: up to the last whose light can fall on it.
+  int LampsReaching(const Batch& batch, const DeviceMesh* mesh) const;
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
   void PaintSky(const FrameValues& values, unsigned features);
   /// Marks the covered pixels in the stencil, and returns whether there were any.
@@ -99,6 +101,7 @@ class ScenePainter {
   // Where what moves was drawn over the copy of the kept shadows, which the next frame puts back; none if the map is
   // not such a copy.
   std::optional<std::vector<TexelBox>> moversDrawn;
+  int lampsInUse = 0;          // the first of the queue's lamps, in the frame being painted
   bool labelsGiveWay = false;  // in the shot being painted
 };
 
