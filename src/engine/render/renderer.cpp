@@ -138,14 +138,23 @@ void Renderer::Backend::PrepareAhead() {
 }
 
 void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
+  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
+  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  // Screens with no world behind them, as the first ones and the loading, need no picture of it copied over the window.
+  if (std::ranges::all_of(cameras, [](const Camera* camera) { return camera->Target != nullptr; })) {
+    for (const Camera* camera : cameras) DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
+    glBindFramebuffer(GL_FRAMEBUFFER, output.Id);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
   // Smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
   const bool smooth = quality.Samples > device.MaxSamples;
   scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples),
                true, smooth);
-  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
-  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
   glBindFramebuffer(GL_FRAMEBUFFER, scene.Id);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
