@@ -148,8 +148,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  // The world is drawn into a surface of its own, and only the finished picture and the interface reach the window.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A picture of the window's size with one sample is drawn straight into it, and needs its depth and stencil.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   // A desktop without a window manager ignores the fullscreen request, so the window starts at the desktop's size.
