@@ -208,6 +208,31 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
 }
 
+// What has stood still for a while keeps its shadow from frame to frame, and loses it the moment it moves or goes.
+TEST_F(Drawing, AKeptShadowFollowsWhatMovesAndGoesWithWhatGoes) {
+  SunOverAFloorWithACube({3, 3, 0});
+  game.Run(6);
+  const Texture shaded = Draw();
+  const int drawingBoth = renderer->Statistics().Triangles;
+  const auto isShaded = [&] { return Draw().At(50, 50).g + 25 < shaded.At(20, 50).g; };
+  EXPECT_TRUE(isShaded());
+  EXPECT_LT(renderer->Statistics().Triangles, drawingBoth) << "the shadows of what stands still are drawn once";
+
+  const Ref<Node> cube = Node::FindInScene("Cube");
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "no shadow is left where it stood";
+  cube->SetPosition({3, 3, 0});
+  EXPECT_TRUE(isShaded()) << "its shadow comes with it";
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "nor is one left where it passed";
+  cube->SetPosition({3, 3, 0});
+  game.Run(6);
+  EXPECT_TRUE(isShaded());
+  EXPECT_TRUE(isShaded());
+  cube->SetActive(false);
+  EXPECT_FALSE(isShaded());
+}
+
 TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
   camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
   Atmosphere& air = Atmosphere::Current();
@@ -250,6 +275,65 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
   renderer->Draw(100, 100, list);
   EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
   EXPECT_EQ(paintings, 2) << "kept while something reads them";
+}
+
+// Opaque, a compact image keeps five, six and five bits of its colours, and one whose alpha is the game's own shows
+// none of it.
+TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
+  const Color shade{0.4f, 0.62f, 0.18f};
+  for (const bool alphaForTheGame : {false, true}) {
+    const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alphaForTheGame ? 0.3f : 1));
+    image->Compact = true;
+    image->Opaque = alphaForTheGame;
+    DrawList list;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
+      list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
+    list.Batches.push_back({image, 6});
+    renderer->Draw(100, 100, list);
+    const Rgba drawn = renderer->Capture().At(50, 50), wanted = Rgba::From(shade);
+    EXPECT_NEAR(drawn.r, wanted.r, 4) << alphaForTheGame;
+    EXPECT_NEAR(drawn.g, wanted.g, 2) << alphaForTheGame;
+    EXPECT_NEAR(drawn.b, wanted.b, 4) << alphaForTheGame;
+  }
+}
+
+TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
+  RenderQuality::Current().Samples = 1;
+  const MeshPtr cube = Cube(Color::Red);
+  const size_t indices = cube->Indices.size();
+  cube->ForgetVertices();
+  EXPECT_FALSE(cube->Vertices.empty()) << "kept until the renderer has them";
+  Show(Node::Create("Cube").SetPosition({0, 0, 6}), cube, materials::Emissive());
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw().At(50, 50), Rgba::From(Color::Red));
+  EXPECT_TRUE(cube->Vertices.empty());
+  EXPECT_EQ(cube->Indices.size(), indices) << "they count its triangles";
+}
+
+// Grass grows where the ground's picture says, from a copy of its own, so that the picture goes once the renderer has
+// it even where the level kept it for grass.
+TEST_F(Drawing, GrassGrowsWhereTheGroundSaysAndLetsThePictureGo) {
+  int paintings = 0;
+  auto data = std::make_shared<TerrainData>(TerrainData{.Cells = 10, .Heights = std::vector<float>(121)});
+  data->Colors = Texture::Lazy(
+      2, 1,
+      [&](Texture& image) {
+        ++paintings;
+        image.At(0, 0) = Rgba::From(Color::Green);                 // the west half is grassland
+        image.At(1, 0) = Rgba::From(Color::Grey.WithAlpha(0.5f));  // the east half is not
+      },
+      true);
+  data->Colors->KeepPixels = true;
+  data->Grass = MeshBuilder().Paint(Color::White).Box({0, 0.2f, 0}, Vec3::One * 0.3f).Build();
+  Node::Create("Land").Add<Terrain>().Data = data;
+  const auto trianglesBelow = [&](float x) {
+    camera.Object().SetPosition({x, 10, 50}).SetAngles({90, 0, 0});
+    Draw();
+    return renderer->Statistics().Triangles;
+  };
+  EXPECT_GT(trianglesBelow(20), trianglesBelow(80) + 1000);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(data->Colors->At(0, 0), Rgba::From(Color::Green));
+  EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
 }
 
 TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {

@@ -250,7 +250,8 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
   });
   data->Colors = Texture::Lazy(
       ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); }, true);
-  data->Colors->Mipmaps = true;
+  // Grass reads the alpha; the ground is drawn without it.
+  data->Colors->Mipmaps = data->Colors->Compact = data->Colors->Opaque = true;
   return data;
 }
 

@@ -39,6 +39,7 @@ void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
 
 /// Draws the faces that look up, the highest on top.
 void PaintFromAbove(std::span<Rgba> pixels, std::vector<float>& heights, const Mesh& mesh) {
+  if (mesh.HasForgotten()) return;
   for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
     const Vertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
                  &c = mesh.Vertices[mesh.Indices[i + 2]];
@@ -93,12 +94,14 @@ const TexturePtr& MapPicture() {
           for (const auto& district : TheIsland().Districts) {
             for (const Scenery::Piece& piece : district.Contents.Pieces) {
               if (piece.Kind != Batch::Glow) PaintFromAbove(blank.Pixels(), heights, *piece.Shape);
+              // Nothing else reads the pieces once the renderer has them.
+              piece.Shape->ForgetVertices();
             }
           }
           PaintRoads(blank.Pixels());
         },
         true);
-    image->Mipmaps = true;
+    image->Mipmaps = image->Compact = true;
     return image;
   }();
   return map;

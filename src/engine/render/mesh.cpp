@@ -4,6 +4,19 @@
 
 namespace engine {
 
+void Mesh::ForgetVertices() const {
+  ForgetsVertices = true;
+  if (Device.Handle) Uploaded();
+}
+
+void Mesh::Uploaded() const {
+  if (!ForgetsVertices) return;
+  // Only a mesh that its owner made can forget, so it is not const itself.
+  auto& self = const_cast<Mesh&>(*this);
+  std::vector<Vertex>().swap(self.Vertices);
+  std::vector<BoneWeight>().swap(self.Weights);
+}
+
 void Mesh::RecalculateBounds() {
   Box = {};
   for (const Vertex& vertex : Vertices) Box.Include(vertex.Position);

@@ -46,6 +46,14 @@ struct Mesh {
   std::vector<BoneWeight> Weights;  // one per vertex on a skinned mesh
   Bounds Box;
   DeviceCopy Device;
+  mutable bool ForgetsVertices = false;
+
+  /// Lets the vertices go once the renderer has its own copy, at once if it has one already; the indices stay, for
+  /// their count. Only for a mesh that nothing reads again once it is drawn.
+  void ForgetVertices() const;
+  /// The renderer has its copy.
+  void Uploaded() const;
+  bool HasForgotten() const { return Vertices.empty() && !Indices.empty(); }
 
   void RecalculateBounds();
   size_t TriangleCount() const { return Indices.size() / 3; }

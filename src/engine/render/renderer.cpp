@@ -42,16 +42,35 @@ class OffscreenContext {
   EGLContext context = EGL_NO_CONTEXT;
 };
 
+/// Whether a shadow pass leaves the view to another: a pass of kept shadows leaves what moves, and the pass over them
+/// what they hold.
+bool IsLeftToAnother(const DrawQueue& queue, const View& view) {
+  switch (queue.CastersDrawn()) {
+    case DrawQueue::Casters::All: return false;
+    case DrawQueue::Casters::Still: return !view.StandsStill();
+    case DrawQueue::Casters::Moving: return view.IsInKeptShadows();
+  }
+  return false;
+}
+
 void GatherScene(DrawQueue& queue) {
   constexpr float SmallestRadius = 0.6f, SmallestCasterRadius = 3;  // pixels
   const bool shadows = queue.IsShadowPass(), isDay = Atmosphere::Current().Night <= 0;
   const bool coarse = shadows && queue.Seen().Half.x > RenderQuality::Current().ShadowDistance * 1.5f;
-  for (View* view : World<RenderScene>().Views) {
+  RenderScene& scene = World<RenderScene>();
+  if (queue.CastersDrawn() == DrawQueue::Casters::Moving) scene.StillShadowsLeftOut = false;
+  for (View* view : scene.Views) {
     if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
+    if (shadows && IsLeftToAnother(queue, *view)) continue;
     const BoundingSphere sphere = view->WorldSphere();
     if (!queue.MayShow(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
-    if (pixels >= (shadows ? SmallestCasterRadius : SmallestRadius)) view->Submit(queue);
+    if (pixels < (shadows ? SmallestCasterRadius : SmallestRadius)) continue;
+    view->Submit(queue);
+    if (queue.CastersDrawn() == DrawQueue::Casters::Still) view->KeepShadow();
+    if (queue.CastersDrawn() != DrawQueue::Casters::Moving) continue;
+    queue.Moving.push_back(sphere);
+    if (view->StandsStill()) scene.StillShadowsLeftOut = true;
   }
 }
 
@@ -164,6 +183,7 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
   } else {
     scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, samples, true, smooth);
   }
+  bool shadowsKept = false;  // by one camera, as another's would stand elsewhere
   glBindFramebuffer(GL_FRAMEBUFFER, target.Id);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -174,6 +194,8 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
       DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
     } else if (extent.x >= 1 && extent.y >= 1) {
       gl::Shot shot = ShotOf(*camera, extent.x / extent.y);
+      shot.KeepsShadows =
+          shot.ShadowRadius > 0 && RenderQuality::Current().KeepsStillShadows && !std::exchange(shadowsKept, true);
       // The interface's pixels, in those of the picture, which may be smaller.
       const Vec2 scale(size.x / static_cast<float>(width), size.y / static_cast<float>(height));
       for (const Rect& rect : covered)

@@ -156,7 +156,10 @@ struct Terrain::Cache {
       return;
     }
     Mesh& mesh = quartered ? patch.Quartered : patch.Shape;
-    if (mesh.Vertices.empty()) mesh = MakeMesh(patch, quartered ? 2 * PatchCells : PatchCells);
+    if (mesh.Indices.empty()) {
+      mesh = MakeMesh(patch, quartered ? 2 * PatchCells : PatchCells);
+      mesh.ForgetVertices();
+    }
     queue.AddRange(mesh, 0, mesh.Indices.size(), ground, {});
   }
 
@@ -206,7 +209,7 @@ struct Terrain::Cache {
   /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly. Those in
   /// `leftOut`, indices into `Trees` from the least, are not drawn.
   void SubmitFarTrees(DrawQueue& queue, Grove& grove, float share, const std::vector<size_t>& leftOut) {
-    if (grove.Far.Vertices.empty()) {
+    if (grove.Far.Indices.empty()) {
       Dice dice(grove.Trees.size());
       grove.FarFirst.assign(grove.Trees.size(), 0);
       for (size_t i = grove.Trees.size(); i > 0; --i) {
@@ -216,6 +219,7 @@ struct Terrain::Cache {
         AppendPlaced(grove.Far, *data.TreeKinds[tree.Kind].Far, PlaceOf(tree), Color::White);
       }
       grove.Far.RecalculateBounds();
+      grove.Far.ForgetVertices();
     }
     constexpr float FewestTriangles = 240;
     const auto triangles = static_cast<float>(grove.Far.TriangleCount());
@@ -231,19 +235,36 @@ struct Terrain::Cache {
     if (from < end) queue.AddRange(grove.Far, from, end - from, stock::Plain(), {});
   }
 
+  const std::vector<uint16_t>& GrassColors() const {
+    if (data.GrassColors.empty()) {
+      constexpr uint16_t Grows = 1 << 15;
+      const auto bits = [](uint8_t channel) { return (channel * 31 + 127) / 255; };
+      const std::span<const Rgba> pixels = std::as_const(*data.Colors).Pixels();
+      data.GrassColors.resize(pixels.size());
+      std::ranges::transform(pixels, data.GrassColors.begin(), [&](Rgba soil) {
+        return static_cast<uint16_t>(soil.a < 250 ? 0 : Grows | bits(soil.r) << 10 | bits(soil.g) << 5 | bits(soil.b));
+      });
+      data.Colors->KeepPixels = false;
+    }
+    return data.GrassColors;
+  }
+
   Mesh MakeMeadow(int x, int z) const {
     Mesh mesh;
     Dice dice(x * 7919 + z);
-    const Texture& colors = *data.Colors;
+    const std::vector<uint16_t>& colors = GrassColors();
+    const int width = data.Colors->Width(), height = data.Colors->Height();
     for (int i = 0; i < static_cast<int>(MeadowSize * MeadowSize * TuftsPerSquareMetre); ++i) {
       const Vec3 p = (Vec3(x, 0, z) + Vec3{dice.Value(), 0, dice.Value()}) * MeadowSize;
       const Vec2 uv = (p - data.Origin).XZ() / data.Size();
-      const Rgba soil = colors.At(ClampInt(FloorToInt(uv.x * colors.Width()), 0, colors.Width() - 1),
-                                  ClampInt(FloorToInt((1 - uv.y) * colors.Height()), 0, colors.Height() - 1));
-      if (soil.a < 250) continue;
+      const uint16_t soil =
+          colors[static_cast<size_t>(ClampInt(FloorToInt((1 - uv.y) * height), 0, height - 1)) * width +
+                 ClampInt(FloorToInt(uv.x * width), 0, width - 1)];
+      if (!soil) continue;
+      const auto channel = [soil](int shift) { return static_cast<float>(soil >> shift & 31) / 31; };
       const Mat4 place = Mat4::Compose(p.WithY(data.HeightAt(p.x, p.z)), Quat::Yaw(dice.Range(0, 360)),
                                        Vec3::One * dice.Range(0.6f, 1.4f));
-      AppendPlaced(mesh, *data.Grass, place, soil.ToColor().Shaded(dice.Range(1, 1.25f)));
+      AppendPlaced(mesh, *data.Grass, place, Color(channel(10), channel(5), channel(0)).Shaded(dice.Range(1, 1.25f)));
     }
     mesh.RecalculateBounds();
     return mesh;
@@ -259,7 +280,10 @@ struct Terrain::Cache {
         const float share = density * Clamp01(2 * (1 - Distance(center, eye) / range));
         if (share <= 0 || !queue.Seen().Holds({center, MeadowSize * 0.75f})) continue;
         const auto [entry, isNew] = meadows.try_emplace(z * 65536 + x);
-        if (isNew) entry->second = MakeMeadow(x, z);
+        if (isNew) {
+          entry->second = MakeMeadow(x, z);
+          entry->second.ForgetVertices();
+        }
         const uint32_t count = 3 * static_cast<uint32_t>(entry->second.TriangleCount() * share);
         if (count > 0) queue.AddRange(entry->second, 0, count, grass, {});
       }
@@ -292,6 +316,8 @@ BoundingSphere Terrain::WorldSphere() const {
 void Terrain::Submit(DrawQueue& queue) {
   if (!cache) cache = std::make_unique<Cache>(*Data);
   const bool vegetation = DrawTreesAndFoliage && !bare;
+  // Trees that come or go take their kept shadows with them.
+  if (std::exchange(hasTrees, vegetation) != vegetation) Unsettle();
   if (vegetation) cache->SubmitTrees(queue, *this);
   if (queue.IsShadowPass()) return;
   cache->ground.GrainDistance = BaseMapDistance;

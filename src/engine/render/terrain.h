@@ -32,6 +32,9 @@ struct TerrainData {
   std::vector<Tree> Trees;
   MeshPtr Grass;              // a tuft, tinted by the ground under it
   float HiddenBelow = -1e9f;  // land wholly under this height is not drawn
+  // What grass reads of `Colors`, made when it first grows, so that the picture can go once the renderer has it: five
+  // bits to each of red, green and blue, and the top bit where grass grows.
+  mutable std::vector<uint16_t> GrassColors;
 
   float Size() const { return CellSize * static_cast<float>(Cells); }
   float GridHeight(int x, int z) const;
@@ -70,11 +73,15 @@ class Terrain : public View {
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;
 
+ protected:
+  bool ChangesInPlace() const override { return false; }
+
  private:
   struct Cache;
 
   std::unique_ptr<Cache> cache;
   bool bare = false;
+  bool hasTrees = false;  // when it was last drawn
 };
 
 }  // namespace engine

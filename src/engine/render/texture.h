@@ -69,6 +69,7 @@ class Texture {
   bool Smooth = true;       // filtered between pixels
   bool Mipmaps = false;     // for images seen much smaller than they are
   bool Compact = false;     // the renderer may keep it in half the memory, with fewer shades
+  bool Opaque = false;      // its alpha is for the game alone, so a compact copy leaves it out
   bool KeepPixels = false;  // an image that forgets keeps them while something reads them
   int Layers = 1;           // above 1 the image is that many equal tiles, top to bottom: see Material::Patterns
   DeviceCopy Device;

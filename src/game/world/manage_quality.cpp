@@ -30,6 +30,9 @@ constexpr float IndoorFarClip = 95;
 // What the renderer may spend, by level.
 constexpr Vec3 ShadowResolutions{0, 2048, 4096}, ShadowDistances{0, 90, 160}, Samples{1, 4, 4}, Lights{2, 4, 4};
 constexpr Vec3 DetailScales{0.55f, 1, 1.7f}, Lines{900, 1080, 1080};
+// Medium keeps the shadows of what stands still in a second map, which saves it a tenth of a frame; High already
+// reaches its frame rate, and a second map at its resolution would cost 32 MB.
+constexpr Vec3 KeptShadows{0, 1, 0};
 
 bool SupportsInstancing(const DeviceFacts& device) {
   static const std::regex faulty(R"(adreno\s+\(?(TM)?\)?\s*3\d{2}\b)", std::regex::icase);
@@ -63,6 +66,7 @@ void ManageQuality::ApplyRenderQuality(QualityEnum level) {
   RenderQuality& quality = RenderQuality::Current();
   quality.ShadowResolution = static_cast<int>(of(ShadowResolutions));
   quality.ShadowDistance = of(ShadowDistances);
+  quality.KeepsStillShadows = of(KeptShadows) > 0;
   quality.Samples = static_cast<int>(of(Samples));
   quality.MaxLights = static_cast<int>(of(Lights));
   quality.DetailScale = of(DetailScales);
@@ -155,9 +159,11 @@ void ManageQuality::ApplyTerrain(bool isInitialSet) {
   }
   terrain.TreeBillboardDistance = 20;
   terrain.TreeCrossFadeLength = 15;
-  // Grass takes its colours from the ground's picture; without grass the renderer's copy of it is enough.
-  if (const TexturePtr& colors = terrain.Data->Colors)
-    colors->KeepPixels = GrassDistance > 0 && !Config::lowMemoryDevice;
+  // Grass takes its colours from the ground's picture until it has its own copy, which goes with the grass; without
+  // grass the renderer's copy of the picture is enough.
+  const bool grass = GrassDistance > 0 && !Config::lowMemoryDevice;
+  if (!grass) std::vector<uint16_t>().swap(terrain.Data->GrassColors);
+  if (const TexturePtr& colors = terrain.Data->Colors) colors->KeepPixels = grass && terrain.Data->GrassColors.empty();
 }
 
 void ManageQuality::ApplyWater(bool detailed) {

@@ -54,6 +54,56 @@ void Store(GLenum target, GLuint buffer, const std::vector<T>& data) {
 
 std::string_view Text(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+/// A vertex as the device keeps a mesh's: the normal takes ten bits an axis, which the light on it cannot tell from
+/// three floats.
+struct StoredVertex {
+  Vec3 Position;
+  uint32_t Normal;
+  Vec2 Uv;
+  Rgba Tint;
+  Finish Surface;
+  uint8_t Mask;
+};
+
+std::vector<StoredVertex> Stored(const std::vector<Vertex>& vertices) {
+  const auto axis = [](float v) { return static_cast<uint32_t>(RoundToInt(Clamp(v, -1, 1) * 511)) & 0x3FF; };
+  std::vector<StoredVertex> stored(vertices.size());
+  std::ranges::transform(vertices, stored.begin(), [&](const Vertex& v) {
+    return StoredVertex{v.Position, axis(v.Normal.x) | axis(v.Normal.y) << 10 | axis(v.Normal.z) << 20,
+                        v.Uv,       v.Tint,
+                        v.Surface,  v.Mask};
+  });
+  return stored;
+}
+
+template <class Corner>
+void Describe(GLenum normalType, int normalSize) {
+  const auto describe = [](Attribute input, int size, GLenum type, bool unit, size_t offset) {
+    glEnableVertexAttribArray(input);
+    glVertexAttribPointer(input, size, type, unit, sizeof(Corner), reinterpret_cast<void*>(offset));
+  };
+  describe(PositionIn, 3, GL_FLOAT, false, offsetof(Corner, Position));
+  describe(NormalIn, normalSize, normalType, normalType != GL_FLOAT, offsetof(Corner, Normal));
+  describe(UvIn, 2, GL_FLOAT, false, offsetof(Corner, Uv));
+  describe(ColorIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Corner, Tint));
+  describe(FinishIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Corner, Surface));
+  describe(MaskIn, 1, GL_UNSIGNED_BYTE, false, offsetof(Corner, Mask));
+  for (GLuint row = PlacementIn; row < PlacementIn + 3; ++row) {
+    glEnableVertexAttribArray(row);
+    glVertexAttribDivisor(row, 1);
+  }
+}
+
+/// Five bits of red, six of green and five of blue, each rounded to the nearest.
+std::vector<uint16_t> PackedWithoutAlpha(std::span<const Rgba> pixels) {
+  const auto bits = [](uint8_t channel, int most) { return static_cast<uint16_t>((channel * most + 127) / 255); };
+  std::vector<uint16_t> packed(pixels.size());
+  std::ranges::transform(pixels, packed.begin(), [&](Rgba pixel) {
+    return static_cast<uint16_t>(bits(pixel.r, 31) << 11 | bits(pixel.g, 63) << 5 | bits(pixel.b, 31));
+  });
+  return packed;
+}
+
 }  // namespace
 
 void Surface::Resize(int width, int height, int samples, bool withDepth, bool readable) {
@@ -170,22 +220,7 @@ Device::Copy& Device::CopyOf(const DeviceCopy& slot, bool& isNew) {
   return *copy;
 }
 
-void Device::DescribeVertices() {
-  const auto describe = [](Attribute input, int size, GLenum type, bool unit, size_t offset) {
-    glEnableVertexAttribArray(input);
-    glVertexAttribPointer(input, size, type, unit, sizeof(Vertex), reinterpret_cast<void*>(offset));
-  };
-  describe(PositionIn, 3, GL_FLOAT, false, offsetof(Vertex, Position));
-  describe(NormalIn, 3, GL_FLOAT, false, offsetof(Vertex, Normal));
-  describe(UvIn, 2, GL_FLOAT, false, offsetof(Vertex, Uv));
-  describe(ColorIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
-  describe(FinishIn, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Surface));
-  describe(MaskIn, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, Mask));
-  for (GLuint row = PlacementIn; row < PlacementIn + 3; ++row) {
-    glEnableVertexAttribArray(row);
-    glVertexAttribDivisor(row, 1);
-  }
-}
+void Device::DescribeVertices() { Describe<Vertex>(GL_FLOAT, 3); }
 
 const DeviceMesh& Device::Upload(const Mesh& mesh) {
   bool isNew = false;
@@ -195,8 +230,8 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
   glBindVertexArray(copy.Array);
   glGenBuffers(3, copy.Buffers);
   Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], mesh.Indices);
-  Store(GL_ARRAY_BUFFER, copy.Buffers[1], mesh.Vertices);
-  DescribeVertices();
+  Store(GL_ARRAY_BUFFER, copy.Buffers[1], Stored(mesh.Vertices));
+  Describe<StoredVertex>(GL_INT_2_10_10_10_REV, 4);
   if (!mesh.Weights.empty()) {
     Store(GL_ARRAY_BUFFER, copy.Buffers[2], mesh.Weights);
     glEnableVertexAttribArray(WeightsIn);
@@ -206,6 +241,8 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
     if (vertex.Surface.Gloss) copy.Features |= Shiny;
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
   }
+  copy.Hollow = mesh.HasForgotten();
+  mesh.Uploaded();
   return copy;
 }
 
@@ -234,13 +271,19 @@ void Device::Fill(const Texture& texture, GLenum target) const {
     glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
   } else {
-    GLint format = GL_RGBA8;
-    if (texture.Compact) {
-      const bool masked =
-          std::ranges::all_of(texture.Pixels(), [](Rgba pixel) { return pixel.a == 0 || pixel.a == 255; });
-      format = masked ? GL_RGB5_A1 : GL_RGBA4;
+    const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
+    if (texture.Compact && (texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }))) {
+      // Opaque, it keeps more shades in the same memory.
+      const std::vector<uint16_t> packed = PackedWithoutAlpha(texture.Pixels());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+      glTexImage2D(target, 0, GL_RGB565, texture.Width(), texture.Height(), 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                   packed.data());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+      GLint format = GL_RGBA8;
+      if (texture.Compact) format = alphaIs([](uint8_t a) { return a == 0 || a == 255; }) ? GL_RGB5_A1 : GL_RGBA4;
+      glTexImage2D(target, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-    glTexImage2D(target, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   }
   const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);

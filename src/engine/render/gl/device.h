@@ -25,6 +25,7 @@ struct DeviceMesh {
   GLuint Array = 0;
   GLuint Buffers[3] = {};
   unsigned Features = 0;  // what its finishes call for
+  bool Hollow = false;    // its vertices had gone before the renderer had them, so it draws nothing
 };
 
 /// Something to draw into.
