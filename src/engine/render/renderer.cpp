@@ -157,20 +157,38 @@ void Renderer::Backend::PrepareAhead() {
 }
 
 void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
+  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
+  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  // Screens with no world behind them, as the first ones and the loading, need no picture of it copied over the window.
+  if (std::ranges::all_of(cameras, [](const Camera* camera) { return camera->Target != nullptr; })) {
+    for (const Camera* camera : cameras) DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
+    glBindFramebuffer(GL_FRAMEBUFFER, output.Id);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
   // Smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
   const bool smooth = quality.Samples > device.MaxSamples;
-  scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples),
-               true, smooth);
-  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
-  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  const int samples = std::min(quality.Samples, device.MaxSamples);
+  // A picture of the window's size, of one sample and not smoothed, is drawn straight into the window, for a copy over
+  // all of it costs a software renderer as much as a tenth of the frame's drawing.
+  const bool direct = !context && !smooth && samples <= 1 && sceneHeight == height;
+  gl::Surface& target = direct ? output : scene;
+  if (direct) {
+    scene.Release();
+    output.Width = width, output.Height = height;
+  } else {
+    scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, samples, true, smooth);
+  }
   bool shadowsKept = false;  // by one camera, as another's would stand elsewhere
-  glBindFramebuffer(GL_FRAMEBUFFER, scene.Id);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Id);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   for (const Camera* camera : cameras) {
-    const Vec2 size(scene.Width, scene.Height);
+    const Vec2 size(target.Width, target.Height);
     const Vec2 low = Scaled(camera->Viewport.Low(), size), extent = Scaled(camera->Viewport.Size(), size);
     if (camera->Target) {
       DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
@@ -182,10 +200,11 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
       const Vec2 scale(size.x / static_cast<float>(width), size.y / static_cast<float>(height));
       for (const Rect& rect : covered)
         shot.Covered.push_back({rect.x * scale.x, rect.y * scale.y, rect.width * scale.x, rect.height * scale.y});
-      painter.Paint(shot, scene, {low.x, low.y, extent.x, extent.y});
+      painter.Paint(shot, target, {low.x, low.y, extent.x, extent.y});
     }
   }
   if (smooth) return Smooth(scene);
+  if (direct) return;
   // Samples can only be merged into a surface of the same size and format.
   const bool mergeFirst = scene.Samples > 1 && (!context || scene.Height != height);
   if (mergeFirst) {

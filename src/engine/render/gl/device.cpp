@@ -151,7 +151,8 @@ void Surface::Release() {
   glDeleteFramebuffers(1, &Id);
   glDeleteRenderbuffers(2, buffers);
   glDeleteTextures(1, &Image);
-  Image = 0;
+  Id = Image = 0;
+  Width = Height = Samples = 0;
 }
 
 /// Meshes and textures can die on any thread, and after the device; their names wait here for the context.

@@ -40,13 +40,13 @@ class Surface {
   void Resize(int width, int height, int samples, bool withDepth, bool readable = false);
   /// Copies all of it over another framebuffer.
   void CopyTo(GLuint target, int targetWidth, int targetHeight) const;
+  /// Frees what it holds; the next `Resize` makes it again.
+  void Release();
 
   GLuint Id = 0, Image = 0;
   int Width = 0, Height = 0, Samples = 0;
 
  private:
-  void Release();
-
   GLuint buffers[2] = {};
 };
 
