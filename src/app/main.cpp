@@ -33,6 +33,9 @@ std::string ReadSize(const std::string& text, Window::Options& options) {
 }
 
 void RunLoop(Game& game, Window& window, Renderer& renderer, Speakers* speakers) {
+  // Until the game sets a frame rate, no more frames than the display shows: where nothing waits for the display, as
+  // with a picture drawn on the processor, the rest would be drawn for nobody.
+  const float refreshRate = window.RefreshRate();
   auto last = WallClock::now();
   while (!game.QuitRequested()) {
     window.Poll(game);
@@ -40,11 +43,13 @@ void RunLoop(Game& game, Window& window, Renderer& renderer, Speakers* speakers)
     const float seconds = Seconds(now - std::exchange(last, now)).count();
     if (window.HasFocus()) game.Frame(seconds);
     if (speakers) window.HasFocus() ? speakers->Update() : speakers->Hush();
-    renderer.Draw(Screen::Width(), Screen::Height(), BuildInterface());
-    window.Present();
-    if (!window.HasFocus()) std::this_thread::sleep_for(PausedFrame);
-    if (const int limit = Screen::TargetFrameRate(); limit > 0)
-      std::this_thread::sleep_until(now + Seconds(1.f / limit));
+    if (window.IsShown()) {
+      renderer.Draw(Screen::Width(), Screen::Height(), BuildInterface());
+      window.Present();
+    }
+    if (!window.HasFocus() || !window.IsShown()) std::this_thread::sleep_for(PausedFrame);
+    const int limit = Screen::TargetFrameRate();
+    std::this_thread::sleep_until(now + Seconds(1.f / (limit > 0 ? static_cast<float>(limit) : refreshRate)));
   }
 }
 

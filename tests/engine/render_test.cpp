@@ -208,6 +208,31 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
 }
 
+// What has stood still for a while keeps its shadow from frame to frame, and loses it the moment it moves or goes.
+TEST_F(Drawing, AKeptShadowFollowsWhatMovesAndGoesWithWhatGoes) {
+  SunOverAFloorWithACube({3, 3, 0});
+  game.Run(6);
+  const Texture shaded = Draw();
+  const int drawingBoth = renderer->Statistics().Triangles;
+  const auto isShaded = [&] { return Draw().At(50, 50).g + 25 < shaded.At(20, 50).g; };
+  EXPECT_TRUE(isShaded());
+  EXPECT_LT(renderer->Statistics().Triangles, drawingBoth) << "the shadows of what stands still are drawn once";
+
+  const Ref<Node> cube = Node::FindInScene("Cube");
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "no shadow is left where it stood";
+  cube->SetPosition({3, 3, 0});
+  EXPECT_TRUE(isShaded()) << "its shadow comes with it";
+  cube->SetPosition({3, 3, 30});
+  EXPECT_FALSE(isShaded()) << "nor is one left where it passed";
+  cube->SetPosition({3, 3, 0});
+  game.Run(6);
+  EXPECT_TRUE(isShaded());
+  EXPECT_TRUE(isShaded());
+  cube->SetActive(false);
+  EXPECT_FALSE(isShaded());
+}
+
 TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
   camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
   Atmosphere& air = Atmosphere::Current();
@@ -224,6 +249,22 @@ TEST_F(Drawing, ALampLightsWhatIsSolidAndNotWhatIsSeenThrough) {
   EXPECT_NEAR(lit.At(60, 50).g, dark.At(60, 50).g, 2);
   lamp.SetActive(false);
   EXPECT_NEAR(Draw().At(40, 50).g, dark.At(40, 50).g, 2);
+}
+
+// Lamps are left out of the program for what lies beyond their reach, which must be judged where a thing is placed.
+TEST_F(Drawing, ALampLightsWhatItReachesOnlyWhereThatIsTurnedAndMoved) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Atmosphere& air = Atmosphere::Current();
+  air.SunColor = air.SkyLight = air.GroundLight = {0.1f, 0.1f, 0.1f, 1};
+  air.Night = 1;
+  // Narrow and long, turned to lie along x from -6.5 to -0.5: unturned it would lie out of the lamp's reach.
+  Show(Node::Create("Turned").SetPosition({-3.5f, 0, 0}).SetAngles({0, 90, 0}),
+       MeshBuilder().Paint(Color::Grey).Floor({}, {1, 6}).Build());
+  const Texture dark = Draw();
+  Node::Create("Lamp").SetPosition({0.3f, 1, 0}).Add<Light>().Range = 1.8f;
+  const Texture lit = Draw();
+  EXPECT_GT(lit.At(44, 50).g, dark.At(44, 50).g + 10);
+  EXPECT_NEAR(lit.At(20, 50).g, dark.At(20, 50).g, 2);
 }
 
 TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {

@@ -28,13 +28,14 @@ struct Atmosphere {
 
 /// What drawing may cost.
 struct RenderQuality {
-  int MaxHeight = 1080;         // pixels; in a taller window the world is drawn this high and stretched
-  int ShadowResolution = 2048;  // 0: no shadow map
-  float ShadowDistance = 90;    // metres
-  int Samples = 4;              // anti-aliasing; 1 is none
-  int MaxLights = 4;            // point and spot lights, up to 4
-  float DetailScale = 1;        // stretches the distances of levels of detail
-  int TextureMipLimit = 0;      // finest levels left out
+  int MaxHeight = 1080;           // pixels; in a taller window the world is drawn this high and stretched
+  int ShadowResolution = 2048;    // 0: no shadow map
+  float ShadowDistance = 90;      // metres
+  bool KeepsStillShadows = true;  // in a second map, drawn again only when the view or the sun moves enough
+  int Samples = 4;                // anti-aliasing; 1 is none
+  int MaxLights = 4;              // point and spot lights, up to 4
+  float DetailScale = 1;          // stretches the distances of levels of detail
+  int TextureMipLimit = 0;        // finest levels left out
   bool Anisotropic = true;
 
   static RenderQuality& Current();

@@ -73,6 +73,15 @@ Mat4 Sight::ViewProjection() const {
   return projection * Mat4::Compose(Eye.ToLocal({}), Eye.Rotation.Inverse());
 }
 
+Sight Sight::Widened(float degrees) const {
+  if (Orthographic) return *this;
+  Sight wider = *this;
+  const auto widen = [&](float half) { return std::tan(std::atan(half) + degrees * DegToRad); };
+  wider.Half = {widen(Half.x), widen(Half.y)};
+  wider.secant = {std::sqrt(1 + Square(wider.Half.x)), std::sqrt(1 + Square(wider.Half.y))};
+  return wider;
+}
+
 bool DrawQueue::MayShow(const BoundingSphere& sphere) const {
   if (!sight->Holds(sphere)) return false;
   if (!IsShadowPass()) return true;
@@ -81,14 +90,16 @@ bool DrawQueue::MayShow(const BoundingSphere& sphere) const {
   return viewer->HoldsAlong(sphere, sight->Forward * Max(left, 0));
 }
 
-void DrawQueue::Begin(const Sight& seen, const Sight& from, float height) {
+void DrawQueue::Begin(const Sight& seen, const Sight& from, float height, Casters drawn) {
   sight = &seen;
   viewer = &from;
   pixelHeight = height;
+  casters = drawn;
   Items.clear();
   Corners.clear();
   Bones.clear();
   Lamps.clear();
+  Moving.clear();
 }
 
 float DrawQueue::PixelsPerMetre(float distance) const {

@@ -16,6 +16,9 @@ class Terrain;
 struct RenderScene {
   std::vector<View*> Views;
   std::vector<Camera*> Cameras;
+  int KeptShadowMap = 0;             // the number of the map of kept shadows, which grows each time it is drawn again
+  bool KeptShadowsStale = false;     // something in that map has moved or gone
+  bool StillShadowsLeftOut = false;  // in the last frame, something that stands still cast a shadow not in it
 
   void Add(View& view);
   void Remove(View& view);
@@ -35,6 +38,8 @@ class Sight {
   bool Reaches(const BoundingSphere& sphere, int layer) const;
   bool Holds(const BoundingSphere& sphere, int layer) const { return Holds(sphere) && Reaches(sphere, layer); }
   Mat4 ViewProjection() const;
+  /// The same, with `degrees` more on every side.
+  Sight Widened(float degrees) const;
 
   Pose Eye;
   Vec3 Right, Up, Forward;
@@ -74,12 +79,16 @@ class DrawQueue {
     Color Tint;
   };
 
+  /// The shadows that a shadow pass draws: all, those kept from frame to frame, or the others.
+  enum class Casters { All, Still, Moving };
+
   /// `viewer` is the camera's sight, which picks levels of detail in a shadow pass too.
-  void Begin(const Sight& sight, const Sight& viewer, float pixelHeight);
+  void Begin(const Sight& sight, const Sight& viewer, float pixelHeight, Casters casters = Casters::All);
 
   const Sight& Seen() const { return *sight; }
   const Sight& Viewer() const { return *viewer; }
   bool IsShadowPass() const { return sight != viewer; }
+  Casters CastersDrawn() const { return casters; }
   /// Whether something there may show: in a shadow pass, whether its shadow may fall where the viewer looks.
   bool MayShow(const BoundingSphere& sphere) const;
   float DistanceTo(const Vec3& point) const { return Distance(point, viewer->Eye.Position); }
@@ -101,11 +110,13 @@ class DrawQueue {
   std::vector<Vertex> Corners;  // six to a quad
   std::vector<Placement> Bones;
   std::vector<Lamp> Lamps;
+  std::vector<BoundingSphere> Moving;  // in a pass of the shadows of what moves, about each view that it holds
 
  private:
   const Sight* sight = nullptr;
   const Sight* viewer = nullptr;
   float pixelHeight = 0;
+  Casters casters = Casters::All;
 };
 
 /// What a view without a material is drawn with.

@@ -42,16 +42,35 @@ class OffscreenContext {
   EGLContext context = EGL_NO_CONTEXT;
 };
 
+/// Whether a shadow pass leaves the view to another: a pass of kept shadows leaves what moves, and the pass over them
+/// what they hold.
+bool IsLeftToAnother(const DrawQueue& queue, const View& view) {
+  switch (queue.CastersDrawn()) {
+    case DrawQueue::Casters::All: return false;
+    case DrawQueue::Casters::Still: return !view.StandsStill();
+    case DrawQueue::Casters::Moving: return view.IsInKeptShadows();
+  }
+  return false;
+}
+
 void GatherScene(DrawQueue& queue) {
   constexpr float SmallestRadius = 0.6f, SmallestCasterRadius = 3;  // pixels
   const bool shadows = queue.IsShadowPass(), isDay = Atmosphere::Current().Night <= 0;
   const bool coarse = shadows && queue.Seen().Half.x > RenderQuality::Current().ShadowDistance * 1.5f;
-  for (View* view : World<RenderScene>().Views) {
+  RenderScene& scene = World<RenderScene>();
+  if (queue.CastersDrawn() == DrawQueue::Casters::Moving) scene.StillShadowsLeftOut = false;
+  for (View* view : scene.Views) {
     if ((shadows && !view->CastsShadow) || (coarse && view->IsFine) || (view->AfterDark && isDay)) continue;
+    if (shadows && IsLeftToAnother(queue, *view)) continue;
     const BoundingSphere sphere = view->WorldSphere();
     if (!queue.MayShow(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
-    if (pixels >= (shadows ? SmallestCasterRadius : SmallestRadius)) view->Submit(queue);
+    if (pixels < (shadows ? SmallestCasterRadius : SmallestRadius)) continue;
+    view->Submit(queue);
+    if (queue.CastersDrawn() == DrawQueue::Casters::Still) view->KeepShadow();
+    if (queue.CastersDrawn() != DrawQueue::Casters::Moving) continue;
+    queue.Moving.push_back(sphere);
+    if (view->StandsStill()) scene.StillShadowsLeftOut = true;
   }
 }
 
@@ -138,32 +157,54 @@ void Renderer::Backend::PrepareAhead() {
 }
 
 void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
+  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
+  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  // Screens with no world behind them, as the first ones and the loading, need no picture of it copied over the window.
+  if (std::ranges::all_of(cameras, [](const Camera* camera) { return camera->Target != nullptr; })) {
+    for (const Camera* camera : cameras) DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
+    glBindFramebuffer(GL_FRAMEBUFFER, output.Id);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
   // Smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
   const bool smooth = quality.Samples > device.MaxSamples;
-  scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, std::min(quality.Samples, device.MaxSamples),
-               true, smooth);
-  std::vector<Camera*> cameras = World<RenderScene>().Cameras;
-  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
-  glBindFramebuffer(GL_FRAMEBUFFER, scene.Id);
+  const int samples = std::min(quality.Samples, device.MaxSamples);
+  // A picture of the window's size, of one sample and not smoothed, is drawn straight into the window, for a copy over
+  // all of it costs a software renderer as much as a tenth of the frame's drawing.
+  const bool direct = !context && !smooth && samples <= 1 && sceneHeight == height;
+  gl::Surface& target = direct ? output : scene;
+  if (direct) {
+    scene.Release();
+    output.Width = width, output.Height = height;
+  } else {
+    scene.Resize(std::max(width * sceneHeight / height, 1), sceneHeight, samples, true, smooth);
+  }
+  bool shadowsKept = false;  // by one camera, as another's would stand elsewhere
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Id);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   for (const Camera* camera : cameras) {
-    const Vec2 size(scene.Width, scene.Height);
+    const Vec2 size(target.Width, target.Height);
     const Vec2 low = Scaled(camera->Viewport.Low(), size), extent = Scaled(camera->Viewport.Size(), size);
     if (camera->Target) {
       DrawInto(*camera->Target, ShotOf(*camera, camera->Aspect()));
     } else if (extent.x >= 1 && extent.y >= 1) {
       gl::Shot shot = ShotOf(*camera, extent.x / extent.y);
+      shot.KeepsShadows =
+          shot.ShadowRadius > 0 && RenderQuality::Current().KeepsStillShadows && !std::exchange(shadowsKept, true);
       // The interface's pixels, in those of the picture, which may be smaller.
       const Vec2 scale(size.x / static_cast<float>(width), size.y / static_cast<float>(height));
       for (const Rect& rect : covered)
         shot.Covered.push_back({rect.x * scale.x, rect.y * scale.y, rect.width * scale.x, rect.height * scale.y});
-      painter.Paint(shot, scene, {low.x, low.y, extent.x, extent.y});
+      painter.Paint(shot, target, {low.x, low.y, extent.x, extent.y});
     }
   }
   if (smooth) return Smooth(scene);
+  if (direct) return;
   // Samples can only be merged into a surface of the same size and format.
   const bool mergeFirst = scene.Samples > 1 && (!context || scene.Height != height);
   if (mergeFirst) {

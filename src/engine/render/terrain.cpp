@@ -316,6 +316,8 @@ BoundingSphere Terrain::WorldSphere() const {
 void Terrain::Submit(DrawQueue& queue) {
   if (!cache) cache = std::make_unique<Cache>(*Data);
   const bool vegetation = DrawTreesAndFoliage && !bare;
+  // Trees that come or go take their kept shadows with them.
+  if (std::exchange(hasTrees, vegetation) != vegetation) Unsettle();
   if (vegetation) cache->SubmitTrees(queue, *this);
   if (queue.IsShadowPass()) return;
   cache->ground.GrainDistance = BaseMapDistance;

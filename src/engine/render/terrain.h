@@ -73,11 +73,15 @@ class Terrain : public View {
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;
 
+ protected:
+  bool ChangesInPlace() const override { return false; }
+
  private:
   struct Cache;
 
   std::unique_ptr<Cache> cache;
   bool bare = false;
+  bool hasTrees = false;  // when it was last drawn
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/system.h"
 
 namespace engine {
@@ -9,12 +10,42 @@ namespace engine {
 Atmosphere& Atmosphere::Current() { return World<Atmosphere>(); }
 RenderQuality& RenderQuality::Current() { return World<RenderQuality>(); }
 
-void View::OnEnable() { World<RenderScene>().Add(*this); }
-void View::OnDisable() { World<RenderScene>().Remove(*this); }
+namespace {
+/// Seconds without a move after which a view's shadow may be kept: a car that waits at a junction is still moving.
+constexpr float StillSeconds = 5;
+}  // namespace
+
+void View::OnEnable() {
+  WatchNode();
+  movedAt = Clock::RealTime();
+  World<RenderScene>().Add(*this);
+}
+
+void View::OnDisable() {
+  Unsettle();
+  World<RenderScene>().Remove(*this);
+}
+
+void View::OnNodeChanged(NodeChange change) {
+  if (change == NodeChange::Layer) return;
+  movedAt = Clock::RealTime();
+  Unsettle();
+}
+
+void View::Unsettle() {
+  if (IsInKeptShadows()) World<RenderScene>().KeptShadowsStale = true;
+  keptShadowMap = -1;
+}
+
+bool View::StandsStill() const { return !ChangesInPlace() && Clock::RealTime() - movedAt > StillSeconds; }
+
+bool View::IsInKeptShadows() const { return keptShadowMap == World<RenderScene>().KeptShadowMap; }
+void View::KeepShadow() { keptShadowMap = World<RenderScene>().KeptShadowMap; }
 
 void View::SetMaterial(MaterialPtr material, size_t section) {
   if (Materials.size() <= section) Materials.resize(section + 1, Materials.empty() ? nullptr : Materials.back());
   Materials[section] = std::move(material);
+  Unsettle();  // it may cast no shadow now, or one that it did not
 }
 
 Material& View::OwnMaterial(size_t section) {

@@ -33,6 +33,12 @@ class View : public EngineComponent {
 
   /// Whether it lies in sight of any enabled camera. It needs no drawing.
   bool IsVisible() const;
+  /// Whether its shape and place have stayed as they are long enough that its shadow can be kept from frame to frame.
+  bool StandsStill() const;
+  /// Whether its shadow is in the map of those kept from frame to frame.
+  bool IsInKeptShadows() const;
+  /// Puts its shadow in the kept map now being drawn.
+  void KeepShadow();
   virtual BoundingSphere WorldSphere() const = 0;
   /// Hands its triangles to a camera that sees it.
   virtual void Submit(DrawQueue& queue) = 0;
@@ -40,12 +46,19 @@ class View : public EngineComponent {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnNodeChanged(NodeChange change) override;
+  /// Whether its triangles may change while its node stands still, as a bent body's or a spray's do.
+  virtual bool ChangesInPlace() const { return true; }
+  /// Its shadow has changed, so that a kept one is out of date.
+  void Unsettle();
   /// The sphere about a box given in the node's space.
   BoundingSphere SphereAbout(const Bounds& local) const;
 
  private:
   friend struct RenderScene;
   int slot = -1;
+  float movedAt = 0;       // real time
+  int keptShadowMap = -1;  // the number of the kept map that holds its shadow
   std::vector<std::weak_ptr<Material>> owned;
 };
 
@@ -64,6 +77,7 @@ class MeshView : public View {
   void Submit(DrawQueue& queue) override;
 
  protected:
+  bool ChangesInPlace() const override { return false; }
   const MeshPtr& ShapeAt(float distance) const;
 };
 
@@ -81,6 +95,9 @@ class SkinnedView : public MeshView {
   /// It follows the first bone, so that a body thrown far from its root is still drawn.
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;
+
+ protected:
+  bool ChangesInPlace() const override { return true; }
 };
 
 }  // namespace engine

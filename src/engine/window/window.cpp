@@ -114,6 +114,17 @@ struct Window::Backend {
     SDL_Quit();
   }
 
+  /// On X11 the desktop's own library comes first: a picture drawn on the processor reaches the display through
+  /// memory that both share, where the other way sends all of it down the display's socket every frame.
+  bool Create(const std::string& title, int at, int width, int height, Uint32 flags) {
+    window = SDL_CreateWindow(title.c_str(), at, at, width, height, flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) return true;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
+  }
+
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
 };
@@ -126,8 +137,6 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   Backend& backend = *result->backend;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   // Wayland cannot be reached without its runtime folder, and probing for it then prints a line of its own.
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_SOCKET"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -139,8 +148,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  // The world is drawn into a surface of its own, and only the finished picture and the interface reach the window.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A picture of the window's size with one sample is drawn straight into it, and needs its depth and stencil.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   // A desktop without a window manager ignores the fullscreen request, so the window starts at the desktop's size.
@@ -150,11 +160,14 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     height = desktop.h;
     at = 0;
   }
-  backend.window = SDL_CreateWindow(options.Title.c_str(), at, at, width, height, flags);
-  if (backend.window) backend.context = SDL_GL_CreateContext(backend.window);
-  if (!backend.context) {
-    error = Format("OpenGL ES 3 is not available ({})", SDL_GetError());
-    return nullptr;
+  if (!backend.Create(options.Title, at, width, height, flags)) {
+    // Without the desktop's own library the window goes through the one of OpenGL ES.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (!backend.Create(options.Title, at, width, height, flags)) {
+      error = Format("OpenGL ES 3 is not available ({})", SDL_GetError());
+      return nullptr;
+    }
   }
   SDL_SetWindowMinimumSize(backend.window, SmallestWidth, SmallestHeight);
   SDL_GL_SetSwapInterval(1);
@@ -199,6 +212,10 @@ float Window::RefreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(backend->window), &mode);
   return mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : Usual;
+}
+
+bool Window::IsShown() const {
+  return !(SDL_GetWindowFlags(backend->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void Window::Present() { SDL_GL_SwapWindow(backend->window); }

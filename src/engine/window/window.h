@@ -26,6 +26,8 @@ class Window {
   /// Hands all that happened to `game`: input, size, focus (which pauses it), and closing or SIGTERM (which quit it).
   void Poll(Game& game);
   bool HasFocus() const { return focused; }
+  /// False while it is minimised or hidden, when nothing drawn would be seen.
+  bool IsShown() const;
   void Present();
   /// Of the display that it is on, in Hz.
   float RefreshRate() const;

@@ -30,6 +30,9 @@ constexpr float IndoorFarClip = 95;
 // What the renderer may spend, by level.
 constexpr Vec3 ShadowResolutions{0, 2048, 4096}, ShadowDistances{0, 90, 160}, Samples{1, 4, 4}, Lights{2, 4, 4};
 constexpr Vec3 DetailScales{0.55f, 1, 1.7f}, Lines{900, 1080, 1080};
+// Medium keeps the shadows of what stands still in a second map, which saves it a tenth of a frame; High already
+// reaches its frame rate, and a second map at its resolution would cost 32 MB.
+constexpr Vec3 KeptShadows{0, 1, 0};
 
 bool SupportsInstancing(const DeviceFacts& device) {
   static const std::regex faulty(R"(adreno\s+\(?(TM)?\)?\s*3\d{2}\b)", std::regex::icase);
@@ -63,6 +66,7 @@ void ManageQuality::ApplyRenderQuality(QualityEnum level) {
   RenderQuality& quality = RenderQuality::Current();
   quality.ShadowResolution = static_cast<int>(of(ShadowResolutions));
   quality.ShadowDistance = of(ShadowDistances);
+  quality.KeepsStillShadows = of(KeptShadows) > 0;
   quality.Samples = static_cast<int>(of(Samples));
   quality.MaxLights = static_cast<int>(of(Lights));
   quality.DetailScale = of(DetailScales);

@@ -43,7 +43,13 @@ Program Link(unsigned features) {
   glUniform1i(uniform("patterns"), PatternUnit);
   glUniform1i(uniform("noise"), NoiseUnit);
   glUniform1i(uniform("shadowMap"), ShadowUnit);
-  return {id, uniform("tints"), uniform("uvTransform"), uniform("bones"), uniform("emission"), uniform("surface")};
+  return {id,
+          uniform("tints"),
+          uniform("uvTransform"),
+          uniform("bones"),
+          uniform("emission"),
+          uniform("surface"),
+          uniform("lamps")};
 }
 
 template <class T>
@@ -145,7 +151,8 @@ void Surface::Release() {
   glDeleteFramebuffers(1, &Id);
   glDeleteRenderbuffers(2, buffers);
   glDeleteTextures(1, &Image);
-  Image = 0;
+  Id = Image = 0;
+  Width = Height = Samples = 0;
 }
 
 /// Meshes and textures can die on any thread, and after the device; their names wait here for the context.
@@ -237,6 +244,7 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
     glVertexAttribPointer(WeightsIn, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeight), nullptr);
   }
   for (const Vertex& vertex : mesh.Vertices) {
+    copy.Box.Include(vertex.Position);
     if (vertex.Surface.Gloss) copy.Features |= Shiny;
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
   }

@@ -18,13 +18,14 @@ enum Attribute { PositionIn, NormalIn, UvIn, ColorIn, FinishIn, MaskIn, WeightsI
 
 struct Program {
   GLuint Id = 0;
-  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1;
+  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1, Lamps = -1;
 };
 
 struct DeviceMesh {
   GLuint Array = 0;
   GLuint Buffers[3] = {};
   unsigned Features = 0;  // what its finishes call for
+  Bounds Box;             // of its corners, unbent
   bool Hollow = false;    // its vertices had gone before the renderer had them, so it draws nothing
 };
 
@@ -39,13 +40,13 @@ class Surface {
   void Resize(int width, int height, int samples, bool withDepth, bool readable = false);
   /// Copies all of it over another framebuffer.
   void CopyTo(GLuint target, int targetWidth, int targetHeight) const;
+  /// Frees what it holds; the next `Resize` makes it again.
+  void Release();
 
   GLuint Id = 0, Image = 0;
   int Width = 0, Height = 0, Samples = 0;
 
  private:
-  void Release();
-
   GLuint buffers[2] = {};
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/system.h"
 
 namespace engine::gl {
 namespace {
@@ -55,6 +56,20 @@ Texture MakeNoise() {
 
 bool IsSeenThrough(const Item& item) { return item.Look->Blend >= Blending::Alpha || item.Look->OnTop; }
 
+/// The box about what `local` becomes when placed.
+Bounds Placed(const DrawQueue::Placement& p, const Bounds& local) {
+  const Vec3 centre = local.Centre(), half = local.Size() / 2;
+  Bounds placed;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float* row = &p[axis * 4];
+    const float middle = row[0] * centre.x + row[1] * centre.y + row[2] * centre.z + row[3];
+    const float reach = std::abs(row[0]) * half.x + std::abs(row[1]) * half.y + std::abs(row[2]) * half.z;
+    placed.Low[axis] = middle - reach;
+    placed.High[axis] = middle + reach;
+  }
+  return placed;
+}
+
 bool IsMirrored(const DrawQueue::Placement& p) {
   return Dot(Cross({p[0], p[1], p[2]}, {p[4], p[5], p[6]}), Vec3{p[8], p[9], p[10]}) < 0;
 }
@@ -83,6 +98,10 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 constexpr unsigned ShadowWork = Shadowed | DepthOnly;
+
+/// Degrees beyond the view on each side from which kept shadows are cast, and by which the view may turn before they
+/// are drawn again.
+constexpr float StillShadowMargin = 5;
 
 /// The features of programs that the current level never draws with.
 unsigned Lacking() { return RenderQuality::Current().ShadowResolution > 0 ? 0u : ShadowWork; }
@@ -121,8 +140,10 @@ struct ScenePainter::FrameValues {
     SkyLight = {air.SkyLight, air.Snow};
     GroundLight = {air.GroundLight, air.CloudCover};
     Zenith = air.Zenith, Horizon = air.Horizon, CloudColor = air.CloudColor;
+    constexpr float MistHeight = 150;  // metres up in which the mist thins by e
     if (air.Fog && !from.Orthographic)
-      Fog = Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0};
+      Fog = {Vec3{air.FogDensity, air.Mist, from.Far > ShortestFadingClip ? 1 / from.Far : 0},
+             std::exp(-Max(from.Eye.Position.y, 0) / MistHeight)};
     RayRight = from.Right * from.Half.x, RayUp = from.Up * from.Half.y, RayForward = from.Forward;
   }
 };
@@ -152,7 +173,7 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
                                       DepthOnly,
                                       DepthOnly | Skinned,
                                       Textured | Water | Shiny | Shadowed};
-    for (const unsigned light : {0u, Shadowed}) {
+    for (const unsigned light : {0u, Shadowed, Lamplit, Shadowed | Lamplit}) {
       for (const unsigned surface : {0u, Shiny, Skinned, Shiny | Skinned, Patterned, Patterned | Shiny,
                                      Patterned | Night, Patterned | Shiny | Night, Textured | Ground}) {
         programs.push_back(surface | light);
@@ -168,20 +189,22 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
 }
 
 void ScenePainter::ReleaseWhatTheLevelLacks() {
-  if (!Lacking()) return;
-  device.DropPrograms(ShadowWork);
-  if (!shadowMap) return;
-  glDeleteFramebuffers(1, &shadowTarget);
-  glDeleteTextures(1, &shadowMap);
-  shadowMap = shadowTarget = 0;
-  shadowResolution = 0;
+  const bool lacksShadows = Lacking() != 0;
+  if (lacksShadows) {
+    device.DropPrograms(ShadowWork);
+    shadowMap.Release();
+  }
+  if (!lacksShadows && RenderQuality::Current().KeepsStillShadows) return;
+  stillShadows.Release();
+  kept.reset();
+  moversDrawn.reset();
 }
 
 ScenePainter::~ScenePainter() {
   for (GLuint* buffer : {&frameBuffer, &instanceBuffer, &cornerBuffer, &skyBuffer}) glDeleteBuffers(1, buffer);
   for (GLuint* array : {&cornerArray, &skyArray}) glDeleteVertexArrays(1, array);
-  glDeleteFramebuffers(1, &shadowTarget);
-  glDeleteTextures(1, &shadowMap);
+  shadowMap.Release();
+  stillShadows.Release();
 }
 
 void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& area) {
@@ -258,15 +281,16 @@ bool ScenePainter::MarkCovered(const std::vector<Rect>& covered, const Rect& are
   return true;
 }
 
-void ScenePainter::PrepareShadowMap(int resolution) {
-  if (!shadowMap) {
-    glGenTextures(1, &shadowMap);
-    glGenFramebuffers(1, &shadowTarget);
+void ScenePainter::ShadowMap::Prepare(int resolution) {
+  if (!Texture) {
+    glGenTextures(1, &Texture);
+    glGenFramebuffers(1, &Target);
   }
   glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadowMap);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
-  if (std::exchange(shadowResolution, resolution) == resolution) return;
+  glBindTexture(GL_TEXTURE_2D, Texture);
+  glBindFramebuffer(GL_FRAMEBUFFER, Target);
+  glViewport(0, 0, resolution, resolution);
+  if (std::exchange(Resolution, resolution) == resolution) return;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -274,28 +298,108 @@ void ScenePainter::PrepareShadowMap(int resolution) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Texture, 0);
+}
+
+void ScenePainter::ShadowMap::Release() {
+  if (!Texture) return;
+  glDeleteFramebuffers(1, &Target);
+  glDeleteTextures(1, &Texture);
+  Texture = Target = 0;
+  Resolution = 0;
+}
+
+Sight ScenePainter::ShadowWindow::Sun() const {
+  const float reach = Radius * 4;  // how far towards the sun, and away from it, things cast and take shadows
+  return {{Turn * Center, Turn}, 0, Radius, 1, 0, reach * 2};
+}
+
+bool ScenePainter::KeptShadowsServe(const ShadowWindow& wanted) const {
+  constexpr float LargestShift = 0.1f;  // of the radius: the far edge of the shadows steps by no more
+  constexpr float LongestWait = 5;      // seconds for which what stands still may cast from the other map
+  if (!kept || kept->Resolution != wanted.Resolution || kept->Radius != wanted.Radius || kept->ToSun != wanted.ToSun)
+    return false;
+  const RenderScene& scene = World<RenderScene>();
+  if (scene.KeptShadowsStale || (scene.StillShadowsLeftOut && Clock::RealTime() - kept->DrawnAt > LongestWait))
+    return false;
+  return Distance(kept->Center, wanted.Center) <= wanted.Radius * LargestShift &&
+         Dot(kept->Forward, wanted.Forward) >= std::cos(StillShadowMargin * DegToRad);
+}
+
+void ScenePainter::PaintStillShadows(const Shot& shot, const ShadowWindow& window, FrameValues& values,
+                                     float pixelHeight) {
+  RenderScene& scene = World<RenderScene>();
+  ++scene.KeptShadowMap;
+  scene.KeptShadowsStale = scene.StillShadowsLeftOut = false;
+  kept = window;
+  kept->DrawnAt = Clock::RealTime();
+  // The viewer may turn a little before they are drawn again, and would see shadows of things just out of sight.
+  const Sight sun = window.Sun(), wider = shot.From.Widened(StillShadowMargin);
+  queue.Begin(sun, wider, pixelHeight * wider.Half.y / shot.From.Half.y, DrawQueue::Casters::Still);
+  shot.Gather(queue);
+  Send(values);
+  MakeBatches();
+  stillShadows.Prepare(window.Resolution);
+  PaintCasters(DepthOnly);
+}
+
+void ScenePainter::PaintCasters(unsigned features) {
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1, 3);
+  for (const Batch& batch : solid) Draw(batch, features);
 }
 
 void ScenePainter::PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight) {
-  const int resolution = RenderQuality::Current().ShadowResolution;
-  const float radius = shot.ShadowRadius, texel = 2 * radius / static_cast<float>(resolution);
-  const float reach = radius * 4;  // how far towards the sun, and away from it, things cast and take shadows
-  const Quat turn = Quat::Look(-shot.Air.ToSun, Vec3::Forward);
+  ShadowWindow window{.Turn = Quat::Look(-shot.Air.ToSun, Vec3::Forward),
+                      .Radius = shot.ShadowRadius,
+                      .Resolution = RenderQuality::Current().ShadowResolution,
+                      .Forward = shot.From.Forward,
+                      .ToSun = shot.Air.ToSun};
+  const float texel = 2 * window.Radius / static_cast<float>(window.Resolution);
   // The map moves by whole texels, or its edges would crawl.
-  Vec3 center = turn.Inverse() * (shot.From.Eye.Position + shot.From.Forward * (radius * 0.75f));
-  center = {Round(center.x / texel) * texel, Round(center.y / texel) * texel, center.z - reach};
-  const Sight sun({turn * center, turn}, 0, radius, 1, 0, reach * 2);
+  const Vec3 center = window.Turn.Inverse() * (shot.From.Eye.Position + shot.From.Forward * (window.Radius * 0.75f));
+  window.Center = {Round(center.x / texel) * texel, Round(center.y / texel) * texel, center.z - window.Radius * 4};
+  values.ToSun.w = texel;
 
-  queue.Begin(sun, shot.From, pixelHeight);
+  const bool keeps = shot.KeepsShadows, drewStill = keeps && !KeptShadowsServe(window);
+  if (drewStill) {
+    values.ViewProjection = values.ToShadow = window.Sun().ViewProjection();
+    PaintStillShadows(shot, window, values, pixelHeight);
+  }
+  // What moves is drawn over a copy of what stands still, in the same window.
+  if (keeps) window = *kept;
+  const Sight sun = window.Sun();
+  queue.Begin(sun, shot.From, pixelHeight, keeps ? DrawQueue::Casters::Moving : DrawQueue::Casters::All);
   shot.Gather(queue);
   values.ViewProjection = values.ToShadow = sun.ViewProjection();
-  values.ToSun.w = texel;
   Send(values);
   MakeBatches();
-  PrepareShadowMap(resolution);
-  glViewport(0, 0, resolution, resolution);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  shadowMap.Prepare(window.Resolution);
+  if (!keeps) {
+    moversDrawn.reset();
+    return PaintCasters(DepthOnly);
+  }
+  // Only where what moves was drawn last is the copy put back, unless the kept shadows are new.
+  const int size = window.Resolution;
+  std::vector<TexelBox> movers;
+  for (const BoundingSphere& sphere : queue.Moving) {
+    constexpr int Margin = 2;  // texels, for filtering
+    const Vec3 at = (values.ToShadow.Point(sphere.Center) * 0.5f + Vec3{0.5f, 0.5f, 0}) * static_cast<float>(size);
+    const float reach = sphere.Radius / window.Radius * static_cast<float>(size) / 2 + Margin;
+    movers.push_back({ClampInt(FloorToInt(at.x - reach), 0, size), ClampInt(FloorToInt(at.y - reach), 0, size),
+                      ClampInt(CeilToInt(at.x + reach), 0, size), ClampInt(CeilToInt(at.y + reach), 0, size)});
+  }
+  const std::vector<TexelBox> whole{{0, 0, size, size}};
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadows.Target);
+  for (const TexelBox& box : drewStill || !moversDrawn ? whole : *moversDrawn) {
+    if (box.X1 > box.X0 && box.Y1 > box.Y0)
+      glBlitFramebuffer(box.X0, box.Y0, box.X1, box.Y1, box.X0, box.Y0, box.X1, box.Y1, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+  }
+  moversDrawn = std::move(movers);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 3);
   for (const Batch& batch : solid) Draw(batch, DepthOnly);
@@ -312,7 +416,22 @@ void ScenePainter::ChooseLamps(FrameValues& values) {
     // By day a lamp adds little.
     values.LampColor[i] = lamp.Tint.Shaded(Lerp(0.3f, 1, values.SunColor.w));
   }
-  values.Fog.w = static_cast<float>(count);
+  lampsInUse = static_cast<int>(count);
+}
+
+int ScenePainter::LampsReaching(const Batch& batch, const DeviceMesh* mesh) const {
+  const Item& item = *batch.Item;
+  if (item.Look->Blend >= Blending::Alpha) return 0;  // what is seen through takes no lamplight
+  // Bent or loose corners may lie anywhere.
+  if (!mesh || item.BoneCount > 0 || mesh->Box.IsEmpty()) return lampsInUse;
+  Bounds box;
+  for (int i = 0; i < batch.Instances; ++i) box.Include(Placed(instances[batch.FirstInstance + i], mesh->Box));
+  int reaching = lampsInUse;
+  const auto reaches = [&](const DrawQueue::Lamp& lamp) {
+    return Distance(Max(box.Low, Min(box.High, lamp.Position)), lamp.Position) <= lamp.Range;
+  };
+  while (reaching > 0 && !reaches(queue.Lamps[reaching - 1])) --reaching;
+  return reaching;
 }
 
 void ScenePainter::Send(const FrameValues& values) const {
@@ -399,12 +518,15 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   const bool depthOnly = passFeatures & DepthOnly;
   unsigned features = depthOnly ? passFeatures : FeaturesOf(*item.Look, mesh ? mesh->Features : 0, passFeatures);
   if (item.BoneCount > 0) features |= Skinned;
+  const int lamps = depthOnly || (features & (Unlit | Water)) ? 0 : LampsReaching(batch, mesh);
+  if (lamps > 0) features |= Lamplit;
   const Program& program = device.Use(features);
   if (item.BoneCount > 0) glUniform4fv(program.Bones, item.BoneCount * 3, queue.Bones[item.FirstBone].data());
   if (depthOnly) {
     Switch(GL_CULL_FACE, !item.Look->TwoSided);
   } else {
     ApplyMaterial(*item.Look, program, features, item.Look->TwoSided || !mesh);
+    if (lamps > 0) glUniform1i(program.Lamps, lamps);
   }
   glFrontFace(IsMirrored(item.Where) ? GL_CCW : GL_CW);
 

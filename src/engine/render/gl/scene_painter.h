@@ -17,6 +17,7 @@ struct Shot {
   bool WithSky = false;
   std::optional<Color> Fill;  // what it is cleared to first
   float ShadowRadius = 0;     // metres; 0 for no shadows
+  bool KeepsShadows = false;  // of what stands still, from frame to frame
   /// Pixels of the target, under the interface, where labels are not drawn.
   std::vector<Rect> Covered{};
 };
@@ -45,12 +46,30 @@ class ScenePainter {
     int FirstInstance, Instances;
   };
 
+  /// Where the sun's view of the shadows stands.
+  struct ShadowWindow {
+    Quat Turn;
+    Vec3 Center;  // in the sun's axes
+    float Radius = 0;
+    int Resolution = 0;
+    Vec3 Forward;  // the viewer's
+    Vec3 ToSun;
+    float DrawnAt = 0;  // real time
+
+    Sight Sun() const;
+  };
+
   void PaintShadows(const Shot& shot, FrameValues& values, float pixelHeight);
-  void PrepareShadowMap(int resolution);
+  /// Whether the kept shadows serve `wanted`, or must be drawn again.
+  bool KeptShadowsServe(const ShadowWindow& wanted) const;
+  void PaintStillShadows(const Shot& shot, const ShadowWindow& window, FrameValues& values, float pixelHeight);
+  void PaintCasters(unsigned features);
   void ChooseLamps(FrameValues& values);
   void Send(const FrameValues& values) const;
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
+  /// How many of the frame's lamps a lit draw visits: up to the last whose light can fall on it.
+  int LampsReaching(const Batch& batch, const DeviceMesh* mesh) const;
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
   void PaintSky(const FrameValues& values, unsigned features);
   /// Marks the covered pixels in the stencil, and returns whether there were any.
@@ -64,8 +83,25 @@ class ScenePainter {
   std::vector<Vertex> corners;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
-  GLuint shadowMap = 0, shadowTarget = 0;
-  int shadowResolution = 0;
+  struct ShadowMap {
+    GLuint Texture = 0, Target = 0;
+    int Resolution = 0;
+
+    /// Binds it to draw into.
+    void Prepare(int resolution);
+    void Release();
+  };
+  ShadowMap shadowMap;
+  ShadowMap stillShadows;  // what stands still casts, kept from frame to frame
+  std::optional<ShadowWindow> kept;
+  /// Texels of the shadow map, from the least corner to beyond the greatest.
+  struct TexelBox {
+    int X0, Y0, X1, Y1;
+  };
+  // Where what moves was drawn over the copy of the kept shadows, which the next frame puts back; none if the map is
+  // not such a copy.
+  std::optional<std::vector<TexelBox>> moversDrawn;
+  int lampsInUse = 0;          // the first of the queue's lamps, in the frame being painted
   bool labelsGiveWay = false;  // in the shot being painted
 };
 

@@ -3,9 +3,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",    "WATER",
-                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",    "NIGHT",
-                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING"};
+constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",     "WATER",
+                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",     "NIGHT",
+                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING", "LAMPLIT"};
 
 // Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
 constexpr const char* Common = R"(
@@ -20,10 +20,19 @@ layout(std140) uniform Frame {
   vec4 skyLight;     // w: snow
   vec4 groundLight;  // w: cloud cover
   vec4 zenith, horizon, cloudColor;
-  vec4 fog;          // density, mist, 1 / far clip, lamps in use
+  vec4 fog;          // density, mist, 1 / far clip, the mist's thinning at the eye
   vec4 rayRight, rayUp, rayForward;
   vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
 };
+)";
+
+// The mist lies low: it thins by e every 150 m up, so from high above the ground shows through it. How much of it a
+// sight to `at` goes through, for each metre of its length; its thinning at the eye is the frame's.
+constexpr const char* Veil = R"(
+float Veil(vec3 at) {
+  float rise = at.y - eye.y;
+  return abs(rise) > 1.0 ? 150.0 * (fog.w - exp(-max(at.y, 0.0) / 150.0)) / rise : fog.w;
+}
 )";
 
 constexpr const char* SurfaceVertex = R"(
@@ -86,6 +95,7 @@ uniform sampler2DArray patterns;
 uniform sampler2DShadow shadowMap;
 uniform vec4 emission;  // w: 0 to add light, 1 to cover
 uniform vec4 surface;   // gloss, ripples or 1 / grain distance, fogged, seen through
+uniform int lamps;      // the first lamps of the frame, up to the last that can reach this draw
 out vec4 result;
 
 float Sunlit(vec3 n) {
@@ -98,10 +108,11 @@ float Sunlit(vec3 n) {
 #endif
 }
 
-// Only the lamps in use are visited, and none light what is seen through.
+// Only lamps that can reach what is drawn are visited, and where none can the program has no loop for them: a
+// software renderer pays for the loop even when it goes round no times.
 vec3 Lamplight(vec3 n) {
   vec3 sum = vec3(0.0);
-  int lamps = surface.w > 0.5 ? 0 : int(fog.w);
+#ifdef LAMPLIT
   for (int i = 0; i < lamps; ++i) {
     vec3 to = lampPosition[i].xyz - vWorld;
     float d = length(to) + 0.001;
@@ -109,6 +120,7 @@ vec3 Lamplight(vec3 n) {
     float cone = clamp((dot(-to, lampDirection[i].xyz) / d - lampDirection[i].w) * 9.0, 0.0, 1.0);
     sum += lampColor[i].rgb * (reach * cone * clamp(dot(n, to) / d * 0.7 + 0.35, 0.0, 1.0));
   }
+#endif
   return sum;
 }
 
@@ -193,10 +205,7 @@ void main() {
 #endif
 
   float depth = distance * fog.x;
-  // The mist lies low: it thins by e every 150 m up, so from high above the ground shows through it.
-  float low = exp(-max(eye.y, 0.0) / 150.0), rise = at.y - eye.y;
-  float veil = abs(rise) > 1.0 ? 150.0 * (low - exp(-max(at.y, 0.0) / 150.0)) / rise : low;
-  float clear = exp(-depth * depth - distance * fog.y * veil) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
+  float clear = exp(-depth * depth - distance * fog.y * Veil(at)) * clamp(4.0 - 4.0 * distance * fog.z, 0.0, 1.0);
   color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
   float alpha = mix(1.0, base.a, surface.w);
   result = vec4(color * alpha, alpha * emission.w);
@@ -316,7 +325,7 @@ std::string FragmentSource(unsigned features) {
   return Preamble(features) + (features & Sky         ? SkyFragment
                                : features & Interface ? InterfaceFragment
                                : features & Smoothing ? SmoothingFragment
-                                                      : SurfaceFragment);
+                                                      : Veil + std::string(SurfaceFragment));
 }
 
 }  // namespace engine::gl
