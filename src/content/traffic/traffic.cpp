@@ -101,7 +101,10 @@ void BuildTrafficCar(Node& root, int index) {
   car.brakeTorque = 1100;
   car.RefreshTime = 0.1f;
   car.CoM = root.AddChild("CoM", {0, 0.45f, 0.1f});
-  car.ImposterCar = Show(root.AddChild("Imposter"), CarModel(look).Whole).Object();
+  const VehicleModel& model = CarModel(look);
+  MeshView& imposter = Show(root.AddChild("Imposter"), model.Whole);
+  imposter.Farther = {{CoarseFrom, model.Coarse}};
+  car.ImposterCar = imposter.Object();
   car.RealCar = Show(root.AddChild("Real"), CarBodyMesh(look)).Object();
   AddWheels(car, look.Style);
   car.ArrestBeacon = AddPointer(root, shape.RoofHeight + 1, 1.3f, palette::Red);

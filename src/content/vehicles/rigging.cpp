@@ -41,9 +41,13 @@ Assembly::Assembly(Node& parent, const VehicleModel& model, float farFrom) : par
         Show(parent.AddChild(piece.Name, piece.Pivot.Position, piece.Pivot.Rotation).AddChild("Shape"), piece.Shape);
     view.SetMaterial(materials::Glass(), 1);
     // The pieces outlast the change by the model's radius, since each measures its own distance.
-    view.Farther = {piece.Name == "Body" ? MeshView::Detail{farFrom, model.Whole}
-                                         : MeshView::Detail{farFrom + model.Whole->Box.Size().Length() / 2}};
-    if (piece.Name == "Body") view.Object().SetLayer(LargeLayer);
+    if (piece.Name == "Body") {
+      view.Farther = {{farFrom, model.Whole}};
+      if (model.Coarse) view.Farther.push_back({Max(farFrom, CoarseFrom), model.Coarse});
+      view.Object().SetLayer(LargeLayer);
+    } else {
+      view.Farther = {{farFrom + model.Whole->Box.Size().Length() / 2}};
+    }
   }
 }
 

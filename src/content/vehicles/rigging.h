@@ -18,7 +18,8 @@ class WaterSplash;
 // The fittings that the vehicles' templates share.
 namespace content::rigging {
 
-/// Shows a model's pieces under one node. From `farFrom` metres the body's view shows the whole model instead.
+/// Shows a model's pieces under one node. From `farFrom` metres the body's view shows the whole model instead, and
+/// from `CoarseFrom` its coarse whole if it has one.
 class Assembly {
  public:
   Assembly(Node& parent, const VehicleModel& model, float farFrom);

@@ -319,12 +319,11 @@ void BusShelter(Lot&& lot) {
 void ParkedCar(Lot&& lot) {
   constexpr int Looks = 8;
   lot.Prop({"ParkedCar", [look = lot.Luck.Int(0, Looks)](Node& node) {
-              const MeshPtr whole = CarModel(EverydayCar(look)).Whole;
-              static std::map<MeshPtr, MeshPtr> coarse;
-              if (!coarse.contains(whole)) coarse[whole] = whole->Simplified(0.2f);
+              const VehicleModel& model = CarModel(EverydayCar(look));
+              const MeshPtr& whole = model.Whole;
               MeshView& view = Show(node.SetLayer(MediumLayer), whole);
               view.Materials.push_back(materials::Glass());
-              view.Farther = {{90, coarse[whole]}};
+              view.Farther = {{CoarseFrom, model.Coarse}};
               node.Add<BoxCollider>(whole->Box.Size(), whole->Box.Centre());
             }});
 }

@@ -376,7 +376,9 @@ CarLook EverydayCar(int index) {
 const CarShape& ShapeOf(CarStyle style) { return Shapes[static_cast<size_t>(style)]; }
 
 const VehicleModel& CarModel(const CarLook& look) {
-  return CachedModel(NameOf(look), [&](Detail detail) { return CarMaker(look, detail).Make(); });
+  // A car far off is a few pixels of paint: a fifth of its faces show it as well.
+  return CachedModel(
+      NameOf(look), [&](Detail detail) { return CarMaker(look, detail).Make(); }, 0.2f);
 }
 
 MeshPtr CarBodyMesh(const CarLook& look) {

@@ -17,7 +17,8 @@ const VehicleModel::Piece* VehicleModel::Find(std::string_view name) const {
   return found == Pieces.end() ? nullptr : &*found;
 }
 
-const VehicleModel& CachedModel(const std::string& name, const std::function<VehicleModel(Detail)>& model) {
+const VehicleModel& CachedModel(const std::string& name, const std::function<VehicleModel(Detail)>& model,
+                                float coarseShare) {
   static std::mutex guard;
   static std::map<std::string, VehicleModel> models;
   const std::lock_guard lock(guard);
@@ -29,6 +30,7 @@ const VehicleModel& CachedModel(const std::string& name, const std::function<Veh
   }
   VehicleModel& made = models[name] = model(Detail::Full);
   made.Whole = whole.Build();
+  if (coarseShare > 0) made.Coarse = made.Whole->Simplified(coarseShare);
   return made;
 }
 
