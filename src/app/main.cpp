@@ -6,6 +6,7 @@
 #include "engine/audio/speakers.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/background.h"
 #include "engine/scene/game.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/device.h"
@@ -79,6 +80,7 @@ int Play(const Window::Options& options, std::string dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Background::SharePools();
   Window::Options options{.Title = "Bluelight"};
   std::string dataFolder;
   CLI::App app("Bluelight, an open-world police game.");

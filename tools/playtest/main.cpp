@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "engine/scene/background.h"
 #include "playtest/bench.h"
 #include "playtest/monkey.h"
 
@@ -45,6 +46,7 @@ bool RunAll(std::string_view prefix, const PlayOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::Background::SharePools();
   PlayOptions options;
   std::string name;
   float minutes = 30;

@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -33,6 +37,14 @@ std::atomic<int> workerNiceness = Niceness[static_cast<int>(LoadingPriority::Nor
 void MainQueue::Post(std::function<void()> action) {
   const std::scoped_lock guard(queueLock);
   queue.push_back(std::move(action));
+}
+
+void Background::SharePools() {
+#if defined(__GLIBC__)
+  // The software renderer draws on a thread for each core; pools of their own would hold tens of megabytes that the
+  // game has freed.
+  mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 void Background::Run(std::function<void()> work, std::function<void()> done) {

@@ -24,6 +24,9 @@ void ForEach(int count, const std::function<void(int)>& work);
 /// Wall-clock seconds that the main thread has spent so far waiting for workers in a deterministic game. A game that
 /// is not deterministic never waits, so a frame's cost to a player leaves this out.
 double SecondsAwaited();
+/// Lets all threads, the renderer's too, take memory from two shared pools instead of one pool each, which keep what
+/// their thread freed. Called first in `main`, before any thread starts.
+void SharePools();
 }  // namespace Background
 
 }  // namespace engine
