@@ -38,6 +38,7 @@ struct RenderQuality {
   int TextureMipLimit = 0;        // finest levels left out
   bool Anisotropic = true;
 
+  bool operator==(const RenderQuality&) const = default;
   static RenderQuality& Current();
 };
 

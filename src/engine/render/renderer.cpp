@@ -125,7 +125,7 @@ struct Renderer::Backend {
     glDeleteBuffers(1, &interfaceBuffer);
   }
 
-  void PrepareAhead();
+  void PrepareAhead(bool levelChanged);
   void DrawCameras(const std::vector<Rect>& covered);
   void DrawInterface(const DrawList& list);
   void Smooth(const gl::Surface& from);
@@ -139,14 +139,15 @@ struct Renderer::Backend {
   Texture white{1, 1, Color::White};
   GLuint interfaceArray = 0, interfaceBuffer = 0, emptyArray = 0;
   int width = 0, height = 0;
-  int settling = 0;  // frames since a scene arrived in which programs may still compile
+  int settling = 0;  // frames since a scene or a level arrived in which programs may still compile
 };
 
-/// A scene's programs compile while it loads and in its first frames, and not when play first needs them.
-void Renderer::Backend::PrepareAhead() {
+/// A scene's programs compile while it loads and in its first frames, and a new level's in its first frames, and not
+/// when play first needs them.
+void Renderer::Backend::PrepareAhead(bool levelChanged) {
   constexpr int SettlingFrames = 60;
   const bool loading = Scenes::IsLoading();
-  if (loading) {
+  if (loading || levelChanged) {
     settling = SettlingFrames;
   } else if (settling > 0) {
     --settling;
@@ -300,8 +301,8 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   backend->width = width;
   backend->height = height;
   if (backend->context) backend->output.Resize(width, height, 1, false);
-  backend->painter.ReleaseWhatTheLevelLacks();
-  if (!backend->context) backend->PrepareAhead();
+  const bool levelChanged = backend->painter.ReleaseWhatTheLevelLacks();
+  if (!backend->context) backend->PrepareAhead(levelChanged);
   backend->DrawCameras(overlay.Covered);
   backend->DrawInterface(overlay);
 }

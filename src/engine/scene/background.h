@@ -27,6 +27,9 @@ double SecondsAwaited();
 /// Lets all threads, the renderer's too, take memory from two shared pools instead of one pool each, which keep what
 /// their thread freed. Called first in `main`, before any thread starts.
 void SharePools();
+/// Hands what the pools hold freed back to the system, which they would otherwise keep for the process. For after
+/// much has been freed at once.
+void ReturnFreedMemory();
 }  // namespace Background
 
 }  // namespace engine

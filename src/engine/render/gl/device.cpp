@@ -207,8 +207,16 @@ const Program& Device::Use(unsigned features) {
 }
 
 void Device::DropPrograms(unsigned features) {
+  DropProgramsIf([features](unsigned of) { return (of & features) != 0; });
+}
+
+void Device::DropAllPrograms() {
+  DropProgramsIf([](unsigned) { return true; });
+}
+
+void Device::DropProgramsIf(const std::function<bool(unsigned features)>& test) {
   std::erase_if(programs, [&](const auto& entry) {
-    if (!(entry.first & features)) return false;
+    if (!test(entry.first)) return false;
     if (current == &entry.second) current = nullptr;
     glDeleteProgram(entry.second.Id);
     return true;

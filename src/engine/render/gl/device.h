@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,7 @@ class Device {
   bool HasProgram(unsigned features) const { return programs.contains(features); }
   /// Frees the programs that have any of these features.
   void DropPrograms(unsigned features);
+  void DropAllPrograms();
   const DeviceMesh& Upload(const Mesh& mesh);
   void Bind(Unit unit, const Texture& texture);
   /// Whether it has the texture as it is now.
@@ -77,6 +79,7 @@ class Device {
   struct Copy;
 
   Copy& CopyOf(const DeviceCopy& slot, bool& isNew);
+  void DropProgramsIf(const std::function<bool(unsigned features)>& test);
   void Fill(const Texture& texture, GLenum target) const;
 
   std::unordered_map<unsigned, Program> programs;

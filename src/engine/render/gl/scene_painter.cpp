@@ -1,6 +1,7 @@
 #include "engine/render/gl/scene_painter.h"
 
 #include "engine/math/random.h"
+#include "engine/scene/background.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/system.h"
 
@@ -188,16 +189,30 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
   if (next != needed.end()) device.Use(*next);
 }
 
-void ScenePainter::ReleaseWhatTheLevelLacks() {
+bool ScenePainter::ReleaseWhatTheLevelLacks() {
+  const bool changed = levelDrawn && *levelDrawn != RenderQuality::Current();
+  levelDrawn = RenderQuality::Current();
+  if (changed) {
+    // Programs keep what the driver made for the targets and states of the level left, and the maps are of its size:
+    // the new level starts as a launch at it would.
+    device.DropAllPrograms();
+    shadowMap.Release();
+    stillShadows.Release();
+    kept.reset();
+    moversDrawn.reset();
+    Background::ReturnFreedMemory();
+    return true;
+  }
   const bool lacksShadows = Lacking() != 0;
   if (lacksShadows) {
     device.DropPrograms(ShadowWork);
     shadowMap.Release();
   }
-  if (!lacksShadows && RenderQuality::Current().KeepsStillShadows) return;
+  if (!lacksShadows && RenderQuality::Current().KeepsStillShadows) return false;
   stillShadows.Release();
   kept.reset();
   moversDrawn.reset();
+  return false;
 }
 
 ScenePainter::~ScenePainter() {

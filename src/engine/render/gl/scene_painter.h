@@ -34,8 +34,10 @@ class ScenePainter {
   /// Compiles one of the programs that the level may draw with, ahead of its first use. Before the level is applied,
   /// only one that every level needs.
   void PrepareAProgram(bool levelApplied);
-  /// Frees the programs and the shadow map when the level draws no shadows.
-  void ReleaseWhatTheLevelLacks();
+  /// Frees the programs and the shadow map when the level draws no shadows. When the level has changed since the last
+  /// call, frees all programs and shadow maps, which the new level makes again as it draws, hands the memory back, and
+  /// says so.
+  bool ReleaseWhatTheLevelLacks();
 
  private:
   struct FrameValues;
@@ -101,8 +103,9 @@ class ScenePainter {
   // Where what moves was drawn over the copy of the kept shadows, which the next frame puts back; none if the map is
   // not such a copy.
   std::optional<std::vector<TexelBox>> moversDrawn;
-  int lampsInUse = 0;          // the first of the queue's lamps, in the frame being painted
-  bool labelsGiveWay = false;  // in the shot being painted
+  std::optional<RenderQuality> levelDrawn;  // what the last frame was drawn at
+  int lampsInUse = 0;                       // the first of the queue's lamps, in the frame being painted
+  bool labelsGiveWay = false;               // in the shot being painted
 };
 
 }  // namespace engine::gl
