@@ -164,6 +164,33 @@ TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
   EXPECT_EQ(renderer->Statistics().Triangles, 36);
 }
 
+// A long mesh is sent in pieces, and only those that may be in sight go to the device: the picture is the same.
+TEST_F(Drawing, OnlyThePiecesOfALongMeshThatMayBeInSightAreSent) {
+  RenderQuality::Current().Samples = 1;
+  MeshBuilder row;
+  row.Paint(Color::Red);
+  constexpr int Cubes = 40;  // two metres apart, in the order they are built
+  for (int i = 0; i < Cubes; ++i) row.Box({static_cast<float>(2 * i - Cubes + 1), 0, 0}, Vec3::One);
+  const MeshPtr mesh = row.Build();
+  const int all = static_cast<int>(mesh->TriangleCount());
+  Node& node = Node::Create("Row");
+  Show(node, mesh, materials::Emissive());
+  const std::tuple<const char*, Vec3, float, bool> cases[] = {{"across the view", {0, 0, 6}, 0, true},
+                                                              {"along the view", {0, 0, 60}, 90, false}};
+  for (const auto& [name, position, yaw, cut] : cases) {
+    node.SetPosition(position).SetAngles({0, yaw, 0});
+    const Texture frame = Draw();
+    const int sent = renderer->Statistics().Triangles;
+    EXPECT_EQ(sent < all / 2, cut) << name << ": " << sent << " of " << all;
+    EXPECT_EQ(renderer->Statistics().DrawCalls, 1) << name;
+    if (cut) {
+      EXPECT_EQ(frame.At(66, 50), Rgba::From(Color::Red)) << "the cube a metre to the right";
+      EXPECT_EQ(frame.At(34, 50), Rgba::From(Color::Red)) << "the cube a metre to the left";
+      EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black)) << "the gap between them";
+    }
+  }
+}
+
 TEST_F(Drawing, EdgesAreSmoothWhereTheLevelAsksForItAndHardWhereItDoesNot) {
   Show(Node::Create("Tilted").SetPosition({0, 0, 6}).SetAngles({0, 0, 30}), Cube(Color::Red), materials::Emissive());
   const auto blended = [&](int samples) {

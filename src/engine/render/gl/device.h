@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/shaders.h"
 #include "engine/render/mesh.h"
@@ -23,11 +24,15 @@ struct Program {
 };
 
 struct DeviceMesh {
+  /// Triangles to a piece: the runs of its indices, in their order, that are left out when wholly out of sight.
+  static constexpr uint32_t PieceTriangles = 64;
+
   GLuint Array = 0;
   GLuint Buffers[3] = {};
-  unsigned Features = 0;  // what its finishes call for
-  Bounds Box;             // of its corners, unbent
-  bool Hollow = false;    // its vertices had gone before the renderer had them, so it draws nothing
+  unsigned Features = 0;       // what its finishes call for
+  Bounds Box;                  // of its corners, unbent
+  std::vector<Bounds> Pieces;  // the box of each piece, on a mesh of more than one that nothing bends
+  bool Hollow = false;         // its vertices had gone before the renderer had them, so it draws nothing
 };
 
 /// Something to draw into.

@@ -449,7 +449,8 @@ int ScenePainter::LampsReaching(const Batch& batch, const DeviceMesh* mesh) cons
   return reaching;
 }
 
-void ScenePainter::Send(const FrameValues& values) const {
+void ScenePainter::Send(const FrameValues& values) {
+  toClip = values.ViewProjection;
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer);
   glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
 }
@@ -552,14 +553,66 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
     glVertexAttribPointer(PlacementIn + row, 4, GL_FLOAT, false, sizeof(DrawQueue::Placement),
                           reinterpret_cast<void*>(offset));
   }
-  if (mesh) {
-    glDrawElementsInstanced(GL_TRIANGLES, batch.Count, GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(batch.First * sizeof(uint32_t)), batch.Instances);
+  const auto draw = [&](uint32_t first, uint32_t count) {
+    if (mesh) {
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                              reinterpret_cast<void*>(first * sizeof(uint32_t)), batch.Instances);
+    } else {
+      glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count), 1);
+    }
+    ++statistics.DrawCalls;
+    statistics.Triangles += static_cast<int>(count / 3) * batch.Instances;
+  };
+  // The driver shades every corner that a call names, in sight or not.
+  if (mesh && batch.Instances == 1 && !mesh->Pieces.empty()) {
+    for (const auto& [first, count] : RunsInSight(batch, *mesh)) draw(first, count);
   } else {
-    glDrawArraysInstanced(GL_TRIANGLES, batch.First, batch.Count, 1);
+    draw(batch.First, batch.Count);
   }
-  ++statistics.DrawCalls;
-  statistics.Triangles += static_cast<int>(batch.Count / 3) * batch.Instances;
+}
+
+const std::vector<std::pair<uint32_t, uint32_t>>& ScenePainter::RunsInSight(const Batch& batch,
+                                                                            const DeviceMesh& mesh) {
+  const DrawQueue::Placement& place = instances[batch.FirstInstance];
+  Mat4 world;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) world.m[column * 4 + row] = place[row * 4 + column];
+  }
+  const Mat4 clip = toClip * world;
+  // A box is out of sight when it lies wholly beyond one of the six planes of the clip volume.
+  const auto rowOf = [&](int row) {
+    return std::array{clip.m[row], clip.m[4 + row], clip.m[8 + row], clip.m[12 + row]};
+  };
+  const std::array<float, 4> w = rowOf(3);
+  std::array<std::array<float, 4>, 6> planes;
+  for (int axis = 0; axis < 3; ++axis) {
+    const std::array<float, 4> along = rowOf(axis);
+    for (int i = 0; i < 4; ++i) {
+      planes[axis * 2][i] = w[i] + along[i];
+      planes[axis * 2 + 1][i] = w[i] - along[i];
+    }
+  }
+  const auto inSight = [&](const Bounds& box) {
+    const Vec3 centre = box.Centre(), half = box.Size() / 2;
+    return std::ranges::none_of(planes, [&](const std::array<float, 4>& p) {
+      return p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] + std::abs(p[0]) * half.x +
+                 std::abs(p[1]) * half.y + std::abs(p[2]) * half.z <
+             0;
+    });
+  };
+  constexpr uint32_t PieceIndices = DeviceMesh::PieceTriangles * 3;
+  const uint32_t end = batch.First + batch.Count;
+  runs.clear();
+  for (uint32_t piece = batch.First / PieceIndices; piece * PieceIndices < end; ++piece) {
+    if (!inSight(mesh.Pieces[piece])) continue;
+    const uint32_t from = std::max(piece * PieceIndices, batch.First), to = std::min((piece + 1) * PieceIndices, end);
+    if (!runs.empty() && runs.back().first + runs.back().second == from) {
+      runs.back().second += to - from;
+    } else {
+      runs.emplace_back(from, to - from);
+    }
+  }
+  return runs;
 }
 
 void ScenePainter::PaintSky(const FrameValues& values, unsigned features) {

@@ -67,9 +67,11 @@ class ScenePainter {
   void PaintStillShadows(const Shot& shot, const ShadowWindow& window, FrameValues& values, float pixelHeight);
   void PaintCasters(unsigned features);
   void ChooseLamps(FrameValues& values);
-  void Send(const FrameValues& values) const;
+  void Send(const FrameValues& values);
   void MakeBatches();
   void Draw(const Batch& batch, unsigned passFeatures);
+  /// Of a batch of one mesh drawn once, the runs of indices whose pieces may be in sight.
+  const std::vector<std::pair<uint32_t, uint32_t>>& RunsInSight(const Batch& batch, const DeviceMesh& mesh);
   /// How many of the frame's lamps a lit draw visits: up to the last whose light can fall on it.
   int LampsReaching(const Batch& batch, const DeviceMesh* mesh) const;
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
@@ -83,6 +85,8 @@ class ScenePainter {
   std::vector<Batch> solid, seenThrough;
   std::vector<DrawQueue::Placement> instances;
   std::vector<Vertex> corners;
+  Mat4 toClip;  // of the pass being painted, from the world
+  std::vector<std::pair<uint32_t, uint32_t>> runs;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
   struct ShadowMap {
