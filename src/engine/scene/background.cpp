@@ -47,6 +47,12 @@ void Background::SharePools() {
 #endif
 }
 
+void Background::GiveBackFreed() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 void Background::Run(std::function<void()> work, std::function<void()> done) {
   auto task = [work = std::move(work), niceness = workerNiceness.load()] {
     setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + niceness);

@@ -27,6 +27,8 @@ double SecondsAwaited();
 /// Lets all threads, the renderer's too, take memory from two shared pools instead of one pool each, which keep what
 /// their thread freed. Called first in `main`, before any thread starts.
 void SharePools();
+/// Returns to the system the memory that the pools hold freed, as a scene that has loaded leaves much behind.
+void GiveBackFreed();
 }  // namespace Background
 
 }  // namespace engine
