@@ -40,9 +40,9 @@ void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
 /// Draws the faces that look up, the highest on top.
 void PaintFromAbove(std::span<Rgba> pixels, std::vector<float>& heights, const Mesh& mesh) {
   if (mesh.HasForgotten()) return;
+  const std::vector<Vertex> vertices = mesh.Unpacked();
   for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-    const Vertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
-                 &c = mesh.Vertices[mesh.Indices[i + 2]];
+    const Vertex &a = vertices[mesh.Indices[i]], &b = vertices[mesh.Indices[i + 1]], &c = vertices[mesh.Indices[i + 2]];
     if (a.Normal.y < 0.3f) continue;
     const Vec2 pa = PixelOf(a.Position), pb = PixelOf(b.Position), pc = PixelOf(c.Position);
     const Rgba color = Rgba::From(a.Tint.ToColor().Shaded(0.65f + 0.5f * Dot(a.Normal, MapLight)));
