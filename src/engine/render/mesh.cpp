@@ -29,6 +29,13 @@ void Mesh::PackVertices() {
   std::vector<Vertex>().swap(Vertices);
 }
 
+Mesh Mesh::Plain() const {
+  Mesh plain = *this;
+  plain.Vertices = Unpacked();
+  plain.packed.clear();
+  return plain;
+}
+
 std::vector<Vertex> Mesh::Unpacked() const {
   if (packed.empty()) return Vertices;
   std::vector<Vertex> vertices(packedCount);
@@ -43,6 +50,7 @@ void Mesh::RecalculateBounds() {
 }
 
 std::vector<Vec3> Mesh::Positions() const {
+  if (IsPacked()) return Plain().Positions();
   std::vector<Vec3> positions;
   positions.reserve(Vertices.size());
   for (const Vertex& vertex : Vertices) positions.push_back(vertex.Position);
@@ -50,6 +58,7 @@ std::vector<Vec3> Mesh::Positions() const {
 }
 
 MeshPtr Mesh::Simplified(float share) const {
+  if (IsPacked()) return Plain().Simplified(share);
   constexpr float LargestError = 0.08f;  // of the mesh's size
   auto result = std::make_shared<Mesh>();
   result->Box = Box;

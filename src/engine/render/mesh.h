@@ -69,6 +69,9 @@ struct Mesh {
   std::shared_ptr<const Mesh> Simplified(float share) const;
 
  private:
+  /// A copy whose vertices are not packed.
+  Mesh Plain() const;
+
   std::vector<uint8_t> packed;
   uint32_t packedCount = 0;
 };

@@ -284,6 +284,8 @@ void Device::Fill(const Texture& texture, GLenum target) const {
     if (texture.Compact && (texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }))) {
       // Opaque, it keeps more shades in the same memory.
       const std::vector<uint16_t> packed = PackedWithoutAlpha(texture.Pixels());
+      // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
+      texture.Forget();
       glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
       glTexImage2D(target, 0, GL_RGB565, texture.Width(), texture.Height(), 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                    packed.data());
