@@ -352,6 +352,28 @@ TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   EXPECT_EQ(cube->Indices.size(), indices) << "they count its triangles";
 }
 
+TEST_F(Drawing, APackedMeshReadsBackAsItWasAndIsDrawnUntilItForgets) {
+  RenderQuality::Current().Samples = 1;
+  const MeshPtr plain = Cube(Color::Red);
+  auto packed = std::make_shared<Mesh>(*plain);
+  packed->PackVertices();
+  ASSERT_TRUE(packed->IsPacked());
+  EXPECT_TRUE(packed->Vertices.empty());
+  EXPECT_FALSE(packed->HasForgotten()) << "a packed mesh still has its vertices";
+  const std::vector<Vertex> unpacked = packed->Unpacked();
+  ASSERT_EQ(unpacked.size(), plain->Vertices.size());
+  for (size_t i = 0; i < unpacked.size(); ++i) {
+    EXPECT_EQ(unpacked[i].Position, plain->Vertices[i].Position);
+    EXPECT_EQ(unpacked[i].Normal, plain->Vertices[i].Normal);
+    EXPECT_EQ(unpacked[i].Tint, plain->Vertices[i].Tint);
+  }
+  packed->ForgetVertices();
+  Show(Node::Create("Cube").SetPosition({0, 0, 6}), packed, materials::Emissive());
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw().At(50, 50), Rgba::From(Color::Red));
+  EXPECT_FALSE(packed->IsPacked());
+  EXPECT_TRUE(packed->HasForgotten());
+}
+
 // Grass grows where the ground's picture says, from a copy of its own, so that the picture goes once the renderer has
 // it even where the level kept it for grass.
 TEST_F(Drawing, GrassGrowsWhereTheGroundSaysAndLetsThePictureGo) {

@@ -502,7 +502,15 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
   return *this;
 }
 
-MeshPtr MeshBuilder::Build() {
+MeshPtr MeshBuilder::Build() { return Made(); }
+
+MeshPtr MeshBuilder::BuildPacked() {
+  const std::shared_ptr<Mesh> mesh = Made();
+  mesh->PackVertices();
+  return mesh;
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Made() {
   auto mesh = std::make_shared<Mesh>();
   if (!weights.empty()) weights.resize(vertices.size());
   mesh->Vertices.assign(vertices.begin(), vertices.end());

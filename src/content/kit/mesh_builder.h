@@ -114,8 +114,12 @@ class MeshBuilder {
   bool Empty() const { return vertices.empty(); }
   /// Hands over the mesh and starts afresh.
   MeshPtr Build();
+  /// The same with its vertices packed, for a mesh that waits long to be drawn.
+  MeshPtr BuildPacked();
 
  private:
+  std::shared_ptr<engine::Mesh> Made();
+
   struct Frame {
     Vec3 X{1, 0, 0}, Y{0, 1, 0}, Z{0, 0, 1}, Origin{0, 0, 0};
   };

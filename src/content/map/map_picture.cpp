@@ -37,25 +37,37 @@ void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
   });
 }
 
-/// Draws the faces that look up, the highest on top.
-void PaintFromAbove(std::span<Rgba> pixels, std::vector<float>& heights, const Mesh& mesh) {
+/// A face that looks up, as the map shows it.
+struct Face {
+  Vec2 Corners[3];  // in pixels
+  float Height;     // of its highest corner
+  Rgba Color;
+};
+
+void AddFacesLookingUp(std::vector<Face>& faces, const Mesh& mesh) {
   if (mesh.HasForgotten()) return;
+  const std::vector<Vertex> vertices = mesh.Unpacked();
   for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-    const Vertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
-                 &c = mesh.Vertices[mesh.Indices[i + 2]];
+    const Vertex &a = vertices[mesh.Indices[i]], &b = vertices[mesh.Indices[i + 1]], &c = vertices[mesh.Indices[i + 2]];
     if (a.Normal.y < 0.3f) continue;
-    const Vec2 pa = PixelOf(a.Position), pb = PixelOf(b.Position), pc = PixelOf(c.Position);
-    const Rgba color = Rgba::From(a.Tint.ToColor().Shaded(0.65f + 0.5f * Dot(a.Normal, MapLight)));
-    const float height = Max(a.Position.y, Max(b.Position.y, c.Position.y));
+    faces.push_back({{PixelOf(a.Position), PixelOf(b.Position), PixelOf(c.Position)},
+                     Max(a.Position.y, Max(b.Position.y, c.Position.y)),
+                     Rgba::From(a.Tint.ToColor().Shaded(0.65f + 0.5f * Dot(a.Normal, MapLight)))});
+  }
+}
+
+/// Draws the faces from the lowest up, so that the highest shows, and of equal ones the last; none below the sea.
+void PaintFromAbove(std::span<Rgba> pixels, std::vector<Face>& faces) {
+  std::ranges::stable_sort(faces, {}, &Face::Height);
+  for (const Face& face : faces) {
+    if (face.Height < 0) continue;
+    const Vec2 &pa = face.Corners[0], &pb = face.Corners[1], &pc = face.Corners[2];
     for (int y = RoundToInt(Min(pa.y, Min(pb.y, pc.y))); y < RoundToInt(Max(pa.y, Max(pb.y, pc.y))); ++y) {
       for (int x = RoundToInt(Min(pa.x, Min(pb.x, pc.x))); x < RoundToInt(Max(pa.x, Max(pb.x, pc.x))); ++x) {
         const auto inside = [&](Vec2 p, Vec2 q) {
           return (q.x - p.x) * (y + 0.5f - p.y) >= (q.y - p.y) * (x + 0.5f - p.x);
         };
-        const size_t index = y * Pixels + x;
-        if (height < heights[index] || !inside(pa, pb) || !inside(pb, pc) || !inside(pc, pa)) continue;
-        heights[index] = height;
-        pixels[index] = color;
+        if (inside(pa, pb) && inside(pb, pc) && inside(pc, pa)) pixels[y * Pixels + x] = face.Color;
       }
     }
   }
@@ -90,14 +102,15 @@ const TexturePtr& MapPicture() {
         Pixels, Pixels,
         [](Texture& blank) {
           PaintRelief(blank.Pixels(), *TheIsland().Ground);
-          std::vector<float> heights(Pixels * Pixels);
+          std::vector<Face> faces;
           for (const auto& district : TheIsland().Districts) {
             for (const Scenery::Piece& piece : district.Contents.Pieces) {
-              if (piece.Kind != Batch::Glow) PaintFromAbove(blank.Pixels(), heights, *piece.Shape);
+              if (piece.Kind != Batch::Glow) AddFacesLookingUp(faces, *piece.Shape);
               // Nothing else reads the pieces once the renderer has them.
               piece.Shape->ForgetVertices();
             }
           }
+          PaintFromAbove(blank.Pixels(), faces);
           PaintRoads(blank.Pixels());
         },
         true);

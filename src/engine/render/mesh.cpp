@@ -15,6 +15,32 @@ void Mesh::Uploaded() const {
   auto& self = const_cast<Mesh&>(*this);
   std::vector<Vertex>().swap(self.Vertices);
   std::vector<BoneWeight>().swap(self.Weights);
+  std::vector<uint8_t>().swap(self.packed);
+}
+
+void Mesh::PackVertices() {
+  static_assert(sizeof(Vertex) % 4 == 0 && sizeof(Vertex) <= 256, "the packing takes whole words, and not too many");
+  if (Vertices.empty()) return;
+  packed.resize(meshopt_encodeVertexBufferBound(Vertices.size(), sizeof(Vertex)));
+  packed.resize(
+      meshopt_encodeVertexBuffer(packed.data(), packed.size(), Vertices.data(), Vertices.size(), sizeof(Vertex)));
+  packed.shrink_to_fit();
+  packedCount = static_cast<uint32_t>(Vertices.size());
+  std::vector<Vertex>().swap(Vertices);
+}
+
+Mesh Mesh::Plain() const {
+  Mesh plain = *this;
+  plain.Vertices = Unpacked();
+  plain.packed.clear();
+  return plain;
+}
+
+std::vector<Vertex> Mesh::Unpacked() const {
+  if (packed.empty()) return Vertices;
+  std::vector<Vertex> vertices(packedCount);
+  meshopt_decodeVertexBuffer(vertices.data(), vertices.size(), sizeof(Vertex), packed.data(), packed.size());
+  return vertices;
 }
 
 void Mesh::RecalculateBounds() {
@@ -24,6 +50,7 @@ void Mesh::RecalculateBounds() {
 }
 
 std::vector<Vec3> Mesh::Positions() const {
+  if (IsPacked()) return Plain().Positions();
   std::vector<Vec3> positions;
   positions.reserve(Vertices.size());
   for (const Vertex& vertex : Vertices) positions.push_back(vertex.Position);
@@ -31,6 +58,7 @@ std::vector<Vec3> Mesh::Positions() const {
 }
 
 MeshPtr Mesh::Simplified(float share) const {
+  if (IsPacked()) return Plain().Simplified(share);
   constexpr float LargestError = 0.08f;  // of the mesh's size
   auto result = std::make_shared<Mesh>();
   result->Box = Box;

@@ -53,7 +53,13 @@ struct Mesh {
   void ForgetVertices() const;
   /// The renderer has its copy.
   void Uploaded() const;
-  bool HasForgotten() const { return Vertices.empty() && !Indices.empty(); }
+  bool HasForgotten() const { return Vertices.empty() && packed.empty() && !Indices.empty(); }
+  /// Keeps the vertices packed, in a fraction of their memory, until they are read with `Unpacked`. For a mesh that may
+  /// wait long before it is first drawn, and is rarely read. Only before it is shared.
+  void PackVertices();
+  bool IsPacked() const { return !packed.empty(); }
+  /// The vertices, whether they are packed or not.
+  std::vector<Vertex> Unpacked() const;
 
   void RecalculateBounds();
   size_t TriangleCount() const { return Indices.size() / 3; }
@@ -61,6 +67,13 @@ struct Mesh {
   std::vector<Vec3> Positions() const;
   /// A look-alike with about `share` of the triangles, for a farther level of detail.
   std::shared_ptr<const Mesh> Simplified(float share) const;
+
+ private:
+  /// A copy whose vertices are not packed.
+  Mesh Plain() const;
+
+  std::vector<uint8_t> packed;
+  uint32_t packedCount = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

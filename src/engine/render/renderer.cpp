@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/terrain.h"
+#include "engine/scene/background.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/system.h"
 #include "engine/ui/draw_list.h"
@@ -140,17 +141,20 @@ struct Renderer::Backend {
   GLuint interfaceArray = 0, interfaceBuffer = 0, emptyArray = 0;
   int width = 0, height = 0;
   int settling = 0;  // frames since a scene or a level arrived in which programs may still compile
+  bool wasLoading = false;
 };
 
 /// A scene's programs compile while it loads and in its first frames, and a new level's in its first frames, and not
-/// when play first needs them.
+/// when play first needs them. Once a scene has settled, the memory that loading it freed goes back to the system.
 void Renderer::Backend::PrepareAhead(bool levelChanged) {
   constexpr int SettlingFrames = 60;
   const bool loading = Scenes::IsLoading();
+  if (loading && !std::exchange(wasLoading, true)) painter.ReleaseSceneWork();
+  wasLoading = loading;
   if (loading || levelChanged) {
     settling = SettlingFrames;
   } else if (settling > 0) {
-    --settling;
+    if (--settling == 0) Background::ReturnFreedMemory();
   } else {
     return;
   }

@@ -28,7 +28,7 @@ double SecondsAwaited();
 /// their thread freed. Called first in `main`, before any thread starts.
 void SharePools();
 /// Hands what the pools hold freed back to the system, which they would otherwise keep for the process. For after
-/// much has been freed at once.
+/// much has been freed at once, as when a scene has loaded or the level has changed.
 void ReturnFreedMemory();
 }  // namespace Background
 

@@ -52,7 +52,8 @@ MeshBuilder& Scenery::Square(Batch kind, const Vec3& point) {
 }
 
 void Scenery::Finish() {
-  for (auto& [key, builder] : squares) Pieces.push_back({std::get<Batch>(key), builder.Build()});
+  // Most pieces are far from the player, and wait long before they are first drawn: packed, they wait in less memory.
+  for (auto& [key, builder] : squares) Pieces.push_back({std::get<Batch>(key), builder.BuildPacked()});
   squares.clear();
 }
 

@@ -243,15 +243,17 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
   glGenVertexArrays(1, &copy.Array);
   glBindVertexArray(copy.Array);
   glGenBuffers(3, copy.Buffers);
+  const std::vector<Vertex> unpacked = mesh.IsPacked() ? mesh.Unpacked() : std::vector<Vertex>();
+  const std::vector<Vertex>& vertices = mesh.IsPacked() ? unpacked : mesh.Vertices;
   Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], mesh.Indices);
-  Store(GL_ARRAY_BUFFER, copy.Buffers[1], Stored(mesh.Vertices));
+  Store(GL_ARRAY_BUFFER, copy.Buffers[1], Stored(vertices));
   Describe<StoredVertex>(GL_INT_2_10_10_10_REV, 4);
   if (!mesh.Weights.empty()) {
     Store(GL_ARRAY_BUFFER, copy.Buffers[2], mesh.Weights);
     glEnableVertexAttribArray(WeightsIn);
     glVertexAttribPointer(WeightsIn, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeight), nullptr);
   }
-  for (const Vertex& vertex : mesh.Vertices) {
+  for (const Vertex& vertex : vertices) {
     copy.Box.Include(vertex.Position);
     if (vertex.Surface.Gloss) copy.Features |= Shiny;
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
@@ -296,6 +298,8 @@ void Device::Fill(const Texture& texture, GLenum target) const {
     if (texture.Compact && (texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }))) {
       // Opaque, it keeps more shades in the same memory.
       const std::vector<uint16_t> packed = PackedWithoutAlpha(texture.Pixels());
+      // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
+      texture.Forget();
       glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
       glTexImage2D(target, 0, GL_RGB565, texture.Width(), texture.Height(), 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                    packed.data());

@@ -183,11 +183,14 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
     return programs;
   }();
   // Until the level is known, only what every level draws with.
-  const unsigned lacking = levelApplied ? Lacking() : ShadowWork;
+  unsigned lacking = (levelApplied ? Lacking() : ShadowWork) | Lamplit;
+  if (Atmosphere::Current().Night <= 0) lacking |= Night;
   const auto next = std::ranges::find_if(
       needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(features); });
   if (next != needed.end()) device.Use(*next);
 }
+
+void ScenePainter::ReleaseSceneWork() { device.DropPrograms(Lamplit | Night); }
 
 bool ScenePainter::ReleaseWhatTheLevelLacks() {
   const bool changed = levelDrawn && *levelDrawn != RenderQuality::Current();

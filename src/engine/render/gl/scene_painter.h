@@ -32,8 +32,11 @@ class ScenePainter {
   void Paint(const Shot& shot, const Surface& target, const Rect& area);
 
   /// Compiles one of the programs that the level may draw with, ahead of its first use. Before the level is applied,
-  /// only one that every level needs.
+  /// only one that every level needs. Those for lamps, and for the night while it is day, wait for their first use:
+  /// most scenes never draw with them, and the first draw of any program costs far more than compiling it.
   void PrepareAProgram(bool levelApplied);
+  /// Frees the programs that only lamps and the night need, which the next scene may never use.
+  void ReleaseSceneWork();
   /// Frees the programs and the shadow map when the level draws no shadows. When the level has changed since the last
   /// call, frees all programs and shadow maps, which the new level makes again as it draws, hands the memory back, and
   /// says so.
