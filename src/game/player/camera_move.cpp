@@ -165,9 +165,15 @@ void CameraMove::LookOverBonnet() {
     const Node& body = car->Object();
     const float ahead = CAR_ObstacleReach + Max(car->Speed, 0) * CAR_ObstacleReachTime;
     const LayerMask obstacles = layerMask | MaskOf(LooseLayer, SmallLayer);
-    if (Physics::SphereCast(body.Position() + body.Up() * 0.8f, 0.6f, body.Forward(), ahead, {.Layers = obstacles}))
+    if (const auto hit = Physics::SphereCast(body.Position() + body.Up() * 0.8f, 0.6f, body.Forward(), ahead,
+                                             {.Layers = obstacles})) {
+      // Within the reach the whole rise; beyond it, what speed brings nearer raises the view only as it comes, so that
+      // the road ahead stays in sight while traffic and lamps far down the street pass.
+      const float beyond = ahead - CAR_ObstacleReach;
+      const float nearness = beyond > 0 ? 1 - Clamp((hit->Distance - CAR_ObstacleReach) / beyond, 0, 1) : 1;
       // A camera that a wall behind has pulled in has to look down more steeply to see past the roof.
-      lift = CAR_LiftNearObstacle * (2 - Clamp(distance / Max(goalDistance, 0.1f), 0, 1));
+      lift = CAR_LiftNearObstacle * nearness * (2 - Clamp(distance / Max(goalDistance, 0.1f), 0, 1));
+    }
   }
   obstacleLift = Lerp(obstacleLift, lift, Min(1, (lift > obstacleLift ? LiftRate : SettleRate) * Clock::Step()));
 }

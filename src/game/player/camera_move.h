@@ -20,10 +20,10 @@ class CameraMove : public Component {
   // While something stands close before a car that rolls or is driven forward, the view rises by this over its bonnet,
   // so that what it is about to hit is in sight. Close is within the reach ahead of its middle, and farther by the
   // reach time at speed.
-  float CAR_LiftNearObstacle = 36;  // degrees
-  float CAR_ObstacleReach = 9;      // metres
-  float CAR_ObstacleReachTime = 1;  // seconds
-  Vec2 AIRPLANE_minAngleY;          // these three serve helicopters and boats too
+  float CAR_LiftNearObstacle = 36;     // degrees
+  float CAR_ObstacleReach = 9;         // metres
+  float CAR_ObstacleReachTime = 0.2f;  // seconds, farther at speed: the rise grows as the car closes in
+  Vec2 AIRPLANE_minAngleY;             // these three serve helicopters and boats too
   float AIRPLANE_rotationDamping = 0.05f;
   float AIRPLANE_cameraChangeSpeed = 3;
   float CHAR_DistanceDefault = 4;
