@@ -55,8 +55,7 @@ class TrafficWatch {
       ++inPlay;
       // A car that the player runs into crashes, as it should; only crashes among the traffic are faults.
       if (car.crashed && !std::exchange(record.Crashed, true)) {
-        const Ref<VehiclePhysics> player = Config::MyControl->MyVehicle;
-        const bool rammed = player && Distance(player->Object().Position(), node.Position()) < 9;
+        const bool rammed = IsBesideThePlayer(node.Position());
         RammedByThePlayer += rammed;
         expect(rammed, "no crash");
       }
@@ -64,7 +63,8 @@ class TrafficWatch {
       expect(record.Standing < 20, "no gridlock");
       if ((Clock::FrameCount() + agent->ID) % 10 == 0) {
         expect(IsOnARoad(node.Position()), "a car on its road");
-        LaneError = Max(LaneError, OffItsLane(*agent));
+        // Beside the player's car a car may be pushed out of its lane, or leave it to make way.
+        if (!IsBesideThePlayer(node.Position())) LaneError = Max(LaneError, OffItsLane(*agent));
       }
       expect(!IsInAnother(*agent), "no car inside another");
       const float step = FlatDistance(last, node.Position());
@@ -95,6 +95,11 @@ class TrafficWatch {
     bool InPlay = false, Crashed = false;
     float Standing = 0;  // seconds
   };
+
+  static bool IsBesideThePlayer(Vec3 position) {
+    const Ref<VehiclePhysics> player = Config::MyControl->MyVehicle;
+    return player && Distance(player->Object().Position(), position) < 9;
+  }
 
   /// How far a car is from the line of its lane, shifted by its own offset; 0 across a junction, whose curves it cuts.
   static float OffItsLane(const traffic::Agent& agent) {
