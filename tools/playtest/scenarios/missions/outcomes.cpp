@@ -54,6 +54,37 @@ const Scenario abandoned("missions/abandoned", 3000, [](Play& play) {
   }
 });
 
+int NodesInScene() {
+  const auto count = [](const auto& self, const Node& node) -> int {
+    int nodes = 1;
+    for (const Node* child : node.ChildList()) nodes += self(self, *child);
+    return nodes;
+  };
+  int nodes = 0;
+  for (const Ref<Node>& root : Node::Roots()) nodes += count(count, *root);
+  return nodes;
+}
+
+/// Retrying a mission again and again leaves nothing of the earlier tries behind: the world between tries and the
+/// mission once begun hold as many objects each time.
+const Scenario retries("missions/retries-leave-nothing", 600, [](Play& play) {
+  EnterWorld(play);
+  MissionOne& mission = *Config::myMissionManager->GetMissionById(11);
+  Visit(play, mission);
+  std::optional<std::pair<int, int>> first;
+  for (int retry = 1; retry <= 4; ++retry) {
+    WatchIntro(play);
+    const int begun = NodesInScene();
+    GiveUp(play);
+    play.Wait(2);
+    const std::pair counts{NodesInScene(), begun};
+    if (!first) first = counts;
+    play.Expect(counts == *first, Format("{} and {} objects in the world and the mission at try {}, not {} and {}",
+                                         counts.first, counts.second, retry, first->first, first->second));
+    BeginMission(play, mission);
+  }
+});
+
 /// The camera circles during an intro. It must not pass behind a building or into the ground on its way.
 const Scenario intros("missions/intros-show-the-goal", 1500, [](Play& play) {
   for (const Solution& story : StorySolutions()) SetInt(Format("mission_{}", story.Id), 3);
