@@ -164,30 +164,38 @@ TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
   EXPECT_EQ(renderer->Statistics().Triangles, 36);
 }
 
-// A long mesh is sent in pieces, and only those that may be in sight go to the device: the picture is the same.
+// A long mesh is sent in pieces, and only those that may be in sight go to the device: the picture is the same. So is
+// one that waits packed for its first draw.
 TEST_F(Drawing, OnlyThePiecesOfALongMeshThatMayBeInSightAreSent) {
   RenderQuality::Current().Samples = 1;
-  MeshBuilder row;
-  row.Paint(Color::Red);
   constexpr int Cubes = 40;  // two metres apart, in the order they are built
-  for (int i = 0; i < Cubes; ++i) row.Box({static_cast<float>(2 * i - Cubes + 1), 0, 0}, Vec3::One);
-  const MeshPtr mesh = row.Build();
-  const int all = static_cast<int>(mesh->TriangleCount());
-  Node& node = Node::Create("Row");
-  Show(node, mesh, materials::Emissive());
-  const std::tuple<const char*, Vec3, float, bool> cases[] = {{"across the view", {0, 0, 6}, 0, true},
-                                                              {"along the view", {0, 0, 60}, 90, false}};
-  for (const auto& [name, position, yaw, cut] : cases) {
-    node.SetPosition(position).SetAngles({0, yaw, 0});
-    const Texture frame = Draw();
-    const int sent = renderer->Statistics().Triangles;
-    EXPECT_EQ(sent < all / 2, cut) << name << ": " << sent << " of " << all;
-    EXPECT_EQ(renderer->Statistics().DrawCalls, 1) << name;
-    if (cut) {
-      EXPECT_EQ(frame.At(66, 50), Rgba::From(Color::Red)) << "the cube a metre to the right";
-      EXPECT_EQ(frame.At(34, 50), Rgba::From(Color::Red)) << "the cube a metre to the left";
-      EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black)) << "the gap between them";
+  const auto row = [] {
+    MeshBuilder m;
+    m.Paint(Color::Red);
+    for (int i = 0; i < Cubes; ++i) m.Box({static_cast<float>(2 * i - Cubes + 1), 0, 0}, Vec3::One);
+    return m;
+  };
+  for (const bool packed : {false, true}) {
+    const MeshPtr mesh = packed ? row().BuildPacked() : row().Build();
+    const int all = static_cast<int>(mesh->TriangleCount());
+    Node& node = Node::Create("Row");
+    Show(node, mesh, materials::Emissive());
+    const std::tuple<const char*, Vec3, float, bool> cases[] = {{"across the view", {0, 0, 6}, 0, true},
+                                                                {"along the view", {0, 0, 60}, 90, false}};
+    for (const auto& [name, position, yaw, cut] : cases) {
+      const std::string what = Format("{}{}", packed ? "packed, " : "", name);
+      node.SetPosition(position).SetAngles({0, yaw, 0});
+      const Texture frame = Draw();
+      const int sent = renderer->Statistics().Triangles;
+      EXPECT_EQ(sent < all / 2, cut) << what << ": " << sent << " of " << all;
+      EXPECT_EQ(renderer->Statistics().DrawCalls, 1) << what;
+      if (cut) {
+        EXPECT_EQ(frame.At(66, 50), Rgba::From(Color::Red)) << what << ": the cube a metre to the right";
+        EXPECT_EQ(frame.At(34, 50), Rgba::From(Color::Red)) << what << ": the cube a metre to the left";
+        EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black)) << what << ": the gap between them";
+      }
     }
+    node.DestroyNow();
   }
 }
 

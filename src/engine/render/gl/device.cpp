@@ -259,10 +259,10 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
   }
   constexpr size_t PieceIndices = DeviceMesh::PieceTriangles * 3;
-  if (mesh.Weights.empty() && !mesh.Vertices.empty() && mesh.Indices.size() > PieceIndices) {
+  if (mesh.Weights.empty() && !vertices.empty() && mesh.Indices.size() > PieceIndices) {
     copy.Pieces.resize((mesh.Indices.size() + PieceIndices - 1) / PieceIndices);
     for (size_t i = 0; i < mesh.Indices.size(); ++i)
-      copy.Pieces[i / PieceIndices].Include(mesh.Vertices[mesh.Indices[i]].Position);
+      copy.Pieces[i / PieceIndices].Include(vertices[mesh.Indices[i]].Position);
   }
   copy.Hollow = mesh.HasForgotten();
   mesh.Uploaded();
