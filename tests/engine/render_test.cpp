@@ -109,6 +109,34 @@ TEST(View, IsVisibleByFrustumAndLayerDistanceWithoutDrawing) {
   }
 }
 
+// A view that stands still keeps its sphere from frame to frame; whatever moves, scales or reshapes it moves the
+// sphere.
+TEST(View, ItsSphereFollowsItsNodeItsParentAndItsShape) {
+  Game game;
+  Node& parent = Node::Create("Parent");
+  Node& child = parent.AddChild("Child", {1, 0, 0});
+  MeshView& view = Show(child, Cube(Color::Red));
+  const auto expect = [&](const char* after, Vec3 centre, float radius) {
+    const BoundingSphere sphere = view.WorldSphere();
+    EXPECT_LT(Distance(sphere.Center, centre), 1e-4f) << after;
+    EXPECT_NEAR(sphere.Radius, radius, 1e-4f) << after;
+  };
+  const float cube = Cube(Color::Red)->Box.Size().Length() / 2;
+  expect("at first", {1, 0, 0}, cube);
+  expect("again", {1, 0, 0}, cube);
+  parent.SetPosition({0, 5, 0});
+  expect("the parent moved", {1, 5, 0}, cube);
+  parent.SetLocalScale(Vec3::One * 2);
+  expect("the parent grew", {2, 5, 0}, cube * 2);
+  child.SetLocalPosition({0, 0, 1});
+  expect("the node moved", {0, 5, 2}, cube * 2);
+  Node& other = Node::Create("Other").SetPosition({-10, 0, 0});
+  child.SetParent(other, false);
+  expect("another parent", {-10, 0, 1}, cube);
+  view.Shape = MeshBuilder().Paint(Color::Red).Box({0, 3, 0}, Vec3::One * 4).Build();
+  expect("another shape", {-10, 3, 1}, Vec3(4, 4, 4).Length() / 2);
+}
+
 TEST(ParticleEmitter, EmitsAtItsRateAndLetsParticlesOutliveAStop) {
   Game game;
   auto& emitter = Node::Create("Smoke").Add<ParticleEmitter>();
