@@ -109,6 +109,34 @@ TEST(View, IsVisibleByFrustumAndLayerDistanceWithoutDrawing) {
   }
 }
 
+// A view that stands still keeps its sphere from frame to frame; whatever moves, scales or reshapes it moves the
+// sphere.
+TEST(View, ItsSphereFollowsItsNodeItsParentAndItsShape) {
+  Game game;
+  Node& parent = Node::Create("Parent");
+  Node& child = parent.AddChild("Child", {1, 0, 0});
+  MeshView& view = Show(child, Cube(Color::Red));
+  const auto expect = [&](const char* after, Vec3 centre, float radius) {
+    const BoundingSphere sphere = view.WorldSphere();
+    EXPECT_LT(Distance(sphere.Center, centre), 1e-4f) << after;
+    EXPECT_NEAR(sphere.Radius, radius, 1e-4f) << after;
+  };
+  const float cube = Cube(Color::Red)->Box.Size().Length() / 2;
+  expect("at first", {1, 0, 0}, cube);
+  expect("again", {1, 0, 0}, cube);
+  parent.SetPosition({0, 5, 0});
+  expect("the parent moved", {1, 5, 0}, cube);
+  parent.SetLocalScale(Vec3::One * 2);
+  expect("the parent grew", {2, 5, 0}, cube * 2);
+  child.SetLocalPosition({0, 0, 1});
+  expect("the node moved", {0, 5, 2}, cube * 2);
+  Node& other = Node::Create("Other").SetPosition({-10, 0, 0});
+  child.SetParent(other, false);
+  expect("another parent", {-10, 0, 1}, cube);
+  view.Shape = MeshBuilder().Paint(Color::Red).Box({0, 3, 0}, Vec3::One * 4).Build();
+  expect("another shape", {-10, 3, 1}, Vec3(4, 4, 4).Length() / 2);
+}
+
 TEST(ParticleEmitter, EmitsAtItsRateAndLetsParticlesOutliveAStop) {
   Game game;
   auto& emitter = Node::Create("Smoke").Add<ParticleEmitter>();
@@ -164,30 +192,38 @@ TEST_F(Drawing, PutsThingsWhereTheyAreAndInstancesWhatIsShared) {
   EXPECT_EQ(renderer->Statistics().Triangles, 36);
 }
 
-// A long mesh is sent in pieces, and only those that may be in sight go to the device: the picture is the same.
+// A long mesh is sent in pieces, and only those that may be in sight go to the device: the picture is the same. So is
+// one that waits packed for its first draw.
 TEST_F(Drawing, OnlyThePiecesOfALongMeshThatMayBeInSightAreSent) {
   RenderQuality::Current().Samples = 1;
-  MeshBuilder row;
-  row.Paint(Color::Red);
   constexpr int Cubes = 40;  // two metres apart, in the order they are built
-  for (int i = 0; i < Cubes; ++i) row.Box({static_cast<float>(2 * i - Cubes + 1), 0, 0}, Vec3::One);
-  const MeshPtr mesh = row.Build();
-  const int all = static_cast<int>(mesh->TriangleCount());
-  Node& node = Node::Create("Row");
-  Show(node, mesh, materials::Emissive());
-  const std::tuple<const char*, Vec3, float, bool> cases[] = {{"across the view", {0, 0, 6}, 0, true},
-                                                              {"along the view", {0, 0, 60}, 90, false}};
-  for (const auto& [name, position, yaw, cut] : cases) {
-    node.SetPosition(position).SetAngles({0, yaw, 0});
-    const Texture frame = Draw();
-    const int sent = renderer->Statistics().Triangles;
-    EXPECT_EQ(sent < all / 2, cut) << name << ": " << sent << " of " << all;
-    EXPECT_EQ(renderer->Statistics().DrawCalls, 1) << name;
-    if (cut) {
-      EXPECT_EQ(frame.At(66, 50), Rgba::From(Color::Red)) << "the cube a metre to the right";
-      EXPECT_EQ(frame.At(34, 50), Rgba::From(Color::Red)) << "the cube a metre to the left";
-      EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black)) << "the gap between them";
+  const auto row = [] {
+    MeshBuilder m;
+    m.Paint(Color::Red);
+    for (int i = 0; i < Cubes; ++i) m.Box({static_cast<float>(2 * i - Cubes + 1), 0, 0}, Vec3::One);
+    return m;
+  };
+  for (const bool packed : {false, true}) {
+    const MeshPtr mesh = packed ? row().BuildPacked() : row().Build();
+    const int all = static_cast<int>(mesh->TriangleCount());
+    Node& node = Node::Create("Row");
+    Show(node, mesh, materials::Emissive());
+    const std::tuple<const char*, Vec3, float, bool> cases[] = {{"across the view", {0, 0, 6}, 0, true},
+                                                                {"along the view", {0, 0, 60}, 90, false}};
+    for (const auto& [name, position, yaw, cut] : cases) {
+      const std::string what = Format("{}{}", packed ? "packed, " : "", name);
+      node.SetPosition(position).SetAngles({0, yaw, 0});
+      const Texture frame = Draw();
+      const int sent = renderer->Statistics().Triangles;
+      EXPECT_EQ(sent < all / 2, cut) << what << ": " << sent << " of " << all;
+      EXPECT_EQ(renderer->Statistics().DrawCalls, 1) << what;
+      if (cut) {
+        EXPECT_EQ(frame.At(66, 50), Rgba::From(Color::Red)) << what << ": the cube a metre to the right";
+        EXPECT_EQ(frame.At(34, 50), Rgba::From(Color::Red)) << what << ": the cube a metre to the left";
+        EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black)) << what << ": the gap between them";
+      }
     }
+    node.DestroyNow();
   }
 }
 

@@ -128,6 +128,12 @@ struct Renderer::Backend {
     glDeleteBuffers(1, &interfaceBuffer);
   }
 
+  /// Whether the world is drawn straight into the output: a picture of its size, of one sample and not smoothed is, for
+  /// a copy over all of it costs a software renderer as much as a tenth of the frame's drawing.
+  bool DrawsDirect() const {
+    const RenderQuality& quality = RenderQuality::Current();
+    return quality.Samples <= 1 && quality.MaxHeight >= height;
+  }
   void PrepareAhead(bool levelChanged);
   void DrawCameras(const std::vector<Rect>& covered);
   void DrawInterface(const DrawList& list);
@@ -180,9 +186,7 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
   // Smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
   const bool smooth = quality.Samples > device.MaxSamples;
   const int samples = std::min(quality.Samples, device.MaxSamples);
-  // A picture of the window's size, of one sample and not smoothed, is drawn straight into the window, for a copy over
-  // all of it costs a software renderer as much as a tenth of the frame's drawing.
-  const bool direct = !context && !smooth && samples <= 1 && sceneHeight == height;
+  const bool direct = DrawsDirect();
   gl::Surface& target = direct ? output : scene;
   if (direct) {
     scene.Release();
@@ -306,7 +310,8 @@ void Renderer::Draw(int width, int height, const DrawList& overlay) {
   backend->statistics = {};
   backend->width = width;
   backend->height = height;
-  if (backend->context) backend->output.Resize(width, height, 1, false);
+  // Without a window the output is a surface of its own, which takes the world's depth when the world is drawn into it.
+  if (backend->context) backend->output.Resize(width, height, 1, backend->DrawsDirect());
   const bool levelChanged = backend->painter.ReleaseWhatTheLevelLacks();
   if (!backend->context) backend->PrepareAhead(levelChanged);
   backend->DrawCameras(overlay.Covered);

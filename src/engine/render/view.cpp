@@ -17,6 +17,7 @@ constexpr float StillSeconds = 5;
 
 void View::OnEnable() {
   WatchNode();
+  sphereKnown = false;
   movedAt = Clock::RealTime();
   World<RenderScene>().Add(*this);
 }
@@ -28,6 +29,7 @@ void View::OnDisable() {
 
 void View::OnNodeChanged(NodeChange change) {
   if (change == NodeChange::Layer) return;
+  sphereKnown = false;
   movedAt = Clock::RealTime();
   Unsettle();
 }
@@ -66,7 +68,11 @@ bool View::IsVisible() const {
 }
 
 BoundingSphere View::SphereAbout(const Bounds& local) const {
-  return {Object().PointToWorld(local.Centre()), Scaled(local.Size(), Object().WorldScale()).Length() / 2};
+  if (sphereKnown && sphereBox.Low == local.Low && sphereBox.High == local.High) return sphere;
+  sphere = {Object().PointToWorld(local.Centre()), Scaled(local.Size(), Object().WorldScale()).Length() / 2};
+  sphereBox = local;
+  sphereKnown = true;
+  return sphere;
 }
 
 BoundingSphere MeshView::WorldSphere() const {

@@ -60,6 +60,11 @@ class View : public EngineComponent {
   float movedAt = 0;       // real time
   int keptShadowMap = -1;  // the number of the kept map that holds its shadow
   std::vector<std::weak_ptr<Material>> owned;
+  // The last sphere worked out, and the box it is about: most views stand still, and their sphere is worked out again
+  // only when the node moves or the box changes.
+  mutable Bounds sphereBox;
+  mutable BoundingSphere sphere;
+  mutable bool sphereKnown = false;
 };
 
 /// A rigid mesh.

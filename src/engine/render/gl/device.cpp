@@ -114,9 +114,10 @@ std::vector<uint16_t> PackedWithoutAlpha(std::span<const Rgba> pixels) {
 
 void Surface::Resize(int width, int height, int samples, bool withDepth, bool readable) {
   readable = readable && samples <= 1;
-  if (width == Width && height == Height && samples == Samples && readable == (Image != 0)) return;
+  if (width == Width && height == Height && samples == Samples && readable == (Image != 0) && withDepth == HasDepth)
+    return;
   Release();
-  Width = width, Height = height, Samples = samples;
+  Width = width, Height = height, Samples = samples, HasDepth = withDepth;
   glGenFramebuffers(1, &Id);
   glBindFramebuffer(GL_FRAMEBUFFER, Id);
   glGenRenderbuffers(2, buffers);
@@ -153,6 +154,7 @@ void Surface::Release() {
   glDeleteTextures(1, &Image);
   Id = Image = 0;
   Width = Height = Samples = 0;
+  HasDepth = false;
 }
 
 /// Meshes and textures can die on any thread, and after the device; their names wait here for the context.
@@ -259,10 +261,10 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
     if (vertex.Surface.Pattern) copy.Features |= Patterned;
   }
   constexpr size_t PieceIndices = DeviceMesh::PieceTriangles * 3;
-  if (mesh.Weights.empty() && !mesh.Vertices.empty() && mesh.Indices.size() > PieceIndices) {
+  if (mesh.Weights.empty() && !vertices.empty() && mesh.Indices.size() > PieceIndices) {
     copy.Pieces.resize((mesh.Indices.size() + PieceIndices - 1) / PieceIndices);
     for (size_t i = 0; i < mesh.Indices.size(); ++i)
-      copy.Pieces[i / PieceIndices].Include(mesh.Vertices[mesh.Indices[i]].Position);
+      copy.Pieces[i / PieceIndices].Include(vertices[mesh.Indices[i]].Position);
   }
   copy.Hollow = mesh.HasForgotten();
   mesh.Uploaded();

@@ -51,6 +51,7 @@ class Surface {
 
   GLuint Id = 0, Image = 0;
   int Width = 0, Height = 0, Samples = 0;
+  bool HasDepth = false;
 
  private:
   GLuint buffers[2] = {};
