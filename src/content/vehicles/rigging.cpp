@@ -43,7 +43,7 @@ Assembly::Assembly(Node& parent, const VehicleModel& model, float farFrom) : par
     // The pieces outlast the change by the model's radius, since each measures its own distance.
     if (piece.Name == "Body") {
       view.Farther = {{farFrom, model.Whole}};
-      if (model.Coarse) view.Farther.push_back({Max(farFrom, model.CoarseDistance), model.Coarse});
+      if (model.Coarse) view.Farther.push_back({Max(farFrom, CoarseFrom), model.Coarse});
       view.Object().SetLayer(LargeLayer);
     } else {
       view.Farther = {{farFrom + model.Whole->Box.Size().Length() / 2}};

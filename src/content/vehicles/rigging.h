@@ -19,7 +19,7 @@ class WaterSplash;
 namespace content::rigging {
 
 /// Shows a model's pieces under one node. From `farFrom` metres the body's view shows the whole model instead, and
-/// from the model's `CoarseDistance` its coarse whole if it has one.
+/// from `CoarseFrom` its coarse whole if it has one.
 class Assembly {
  public:
   Assembly(Node& parent, const VehicleModel& model, float farFrom);

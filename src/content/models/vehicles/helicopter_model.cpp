@@ -197,12 +197,7 @@ Vec3 HelicopterDesign::PilotHips() const {
 }
 
 const VehicleModel& HelicopterModel(const std::string& name, const HelicopterDesign& design) {
-  // Far off, two fifths of its faces show it, from the distance at which it looks as long as a car does where the car's
-  // coarse whole takes over; fewer lose the tail boom and the skids.
-  constexpr float CarLength = 4.5f;  // metres
-  return CachedModel(
-      name, [&](Detail detail) { return HelicopterMaker(design, detail).Make(); }, 0.4f,
-      CoarseFrom * Max(1, design.Length / CarLength));
+  return CachedModel(name, [&](Detail detail) { return HelicopterMaker(design, detail).Make(); });
 }
 
 }  // namespace content

@@ -18,7 +18,7 @@ const VehicleModel::Piece* VehicleModel::Find(std::string_view name) const {
 }
 
 const VehicleModel& CachedModel(const std::string& name, const std::function<VehicleModel(Detail)>& model,
-                                float coarseShare, float coarseFrom) {
+                                float coarseShare) {
   static std::mutex guard;
   static std::map<std::string, VehicleModel> models;
   const std::lock_guard lock(guard);
@@ -31,7 +31,6 @@ const VehicleModel& CachedModel(const std::string& name, const std::function<Veh
   VehicleModel& made = models[name] = model(Detail::Full);
   made.Whole = whole.Build();
   if (coarseShare > 0) made.Coarse = made.Whole->Simplified(coarseShare);
-  made.CoarseDistance = coarseFrom;
   return made;
 }
 

@@ -6,9 +6,6 @@
 
 namespace content {
 
-/// Metres from which a vehicle of a car's size is drawn as its coarse whole.
-inline constexpr float CoarseFrom = 90;
-
 /// A vehicle's meshes: its body and the pieces that move or come off. They stand on the ground, or float, at the
 /// origin.
 struct VehicleModel {
@@ -19,14 +16,16 @@ struct VehicleModel {
   };
 
   std::vector<Piece> Pieces;
-  MeshPtr Whole;                      // everything in one opaque mesh, for pictures, scenery and the distance
-  MeshPtr Coarse;                     // if it has one, a stand-in for the whole with fewer faces, for farther still
-  float CoarseDistance = CoarseFrom;  // metres from which the coarse whole stands in
+  MeshPtr Whole;   // everything in one opaque mesh, for pictures, scenery and the distance
+  MeshPtr Coarse;  // if it has one, a stand-in for the whole with fewer faces, for farther still
 
   /// `model` works in the vehicle's space, wherever the pivot is.
   void Add(std::string name, const Pose& pivot, const std::function<void(MeshBuilder&)>& model);
   const Piece* Find(std::string_view name) const;
 };
+
+/// Metres from which a vehicle is drawn as its coarse whole.
+inline constexpr float CoarseFrom = 90;
 
 /// How finely a vehicle is modelled.
 enum class Detail {
@@ -35,9 +34,9 @@ enum class Detail {
 };
 
 /// The model of that name, made on first use: its pieces in full detail, and its whole from the plain ones. With a
-/// `coarseShare`, also a coarse whole with about that share of the faces, which stands in from `coarseFrom` metres.
+/// `coarseShare`, also a coarse whole with about that share of the faces.
 const VehicleModel& CachedModel(const std::string& name, const std::function<VehicleModel(Detail)>& model,
-                                float coarseShare = 0, float coarseFrom = CoarseFrom);
+                                float coarseShare = 0);
 
 /// The colours of a vehicle.
 struct Livery {
