@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/game.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
 
 namespace content {
@@ -318,6 +319,65 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
   renderer->Draw(100, 100, list);
   EXPECT_EQ(image->At(1, 1), Rgba::From(Color::Red));
   EXPECT_EQ(paintings, 2) << "kept while something reads them";
+}
+
+// A renderer that has an image is sent a changed rectangle alone; one that comes later is painted the whole image.
+TEST_F(Drawing, AChangedRectangleIsSentAloneAndAFreshRendererGetsItAll) {
+  int paintings = 0;
+  bool changed = false;
+  const TexturePtr image = Texture::Lazy(
+      16, 16,
+      [&](Texture& blank) {
+        ++paintings;
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) blank.At(x, y) = Rgba::From(changed && x >= 14 ? Color::Green : Color::Red);
+      },
+      true);
+  image->Smooth = false;
+  DrawList list;
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
+    list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
+  list.Batches.push_back({image, 6});
+  renderer->Draw(100, 100, list);
+  changed = true;
+  image->Put({14, 0, 2, 16, std::vector<Rgba>(32, Rgba::From(Color::Green))});
+  for (int fresh = 0; fresh < 2; ++fresh) {
+    if (fresh) {
+      renderer.reset();
+      SetUp();
+    }
+    renderer->Draw(100, 100, list);
+    const Texture frame = renderer->Capture();
+    EXPECT_EQ(frame.At(30, 50), Rgba::From(Color::Red)) << fresh;
+    EXPECT_EQ(frame.At(95, 50), Rgba::From(Color::Green)) << fresh;
+    EXPECT_EQ(paintings, 1 + fresh) << (fresh ? "painted whole for a renderer that had none of it" : "sent alone");
+  }
+}
+
+// The atlas lets its pages' pixels go once the renderer has them, and paints a page again, white images from their
+// alpha alone, for a renderer that has none of it.
+TEST_F(Drawing, TheAtlasPaintsAPageAgainForAFreshRenderer) {
+  DrawList list;
+  const auto add = [&](const Texture& image, float left) {
+    const TexturePatch patch = AddToAtlas(image);
+    const Vec2 middle = patch.Uv.Low() + patch.Uv.Size() / 2;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(50, 0), Vec2(0, 100), Vec2(50, 0), Vec2(50, 100), Vec2(0, 100)})
+      list.Vertices.push_back({corner + Vec2(left, 0), middle, Color::White.Packed()});
+    if (list.Batches.empty() || list.Batches.back().Image != patch.Image) list.Batches.push_back({patch.Image, 0});
+    list.Batches.back().VertexCount += 6;
+  };
+  add(Texture(6, 6, Color::Red), 0);
+  renderer->Draw(100, 100, list);
+  add(Texture(6, 6, Color::White.WithAlpha(0.5f)), 50);
+  renderer->Draw(100, 100, list);
+  const Texture first = renderer->Capture();
+  EXPECT_EQ(first.At(25, 50), Rgba::From(Color::Red));
+  EXPECT_NEAR(first.At(75, 50).g, 128, 2) << "half of white over black";
+  renderer.reset();
+  SetUp();
+  renderer->Draw(100, 100, list);
+  const Texture again = renderer->Capture();
+  for (const int x : {25, 75}) EXPECT_EQ(again.At(x, 50), first.At(x, 50)) << x;
 }
 
 // Opaque, a compact image keeps five, six and five bits of its colours, and one whose alpha is the game's own shows
