@@ -138,6 +138,14 @@ class Drawing : public testing::Test {
     renderer->Draw(100, 100, {});
     return renderer->Capture();
   }
+  /// An interface that shows all of `image` over all of a picture of 100 by 100.
+  static DrawList AllOf(const TexturePtr& image) {
+    DrawList list;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
+      list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
+    list.Batches.push_back({image, 6});
+    return list;
+  }
   /// The sun low in the east over a grey floor seen from above, and a red cube at `cube` casting onto it.
   void SunOverAFloorWithACube(Vec3 cube) {
     camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
@@ -304,10 +312,7 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
         std::ranges::fill(blank.Pixels(), Rgba::From(Color::Red));
       },
       true);
-  DrawList list;
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
-    list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
-  list.Batches.push_back({image, 6});
+  const DrawList list = AllOf(image);
   for (int frame = 0; frame < 3; ++frame) {
     renderer->Draw(100, 100, list);
     EXPECT_EQ(renderer->Capture().At(50, 50), Rgba::From(Color::Red));
@@ -334,10 +339,7 @@ TEST_F(Drawing, AChangedRectangleIsSentAloneAndAFreshRendererGetsItAll) {
       },
       true);
   image->Smooth = false;
-  DrawList list;
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
-    list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
-  list.Batches.push_back({image, 6});
+  const DrawList list = AllOf(image);
   renderer->Draw(100, 100, list);
   changed = true;
   image->Put({14, 0, 2, 16, std::vector<Rgba>(32, Rgba::From(Color::Green))});
@@ -388,10 +390,7 @@ TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
     const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alphaForTheGame ? 0.3f : 1));
     image->Compact = true;
     image->Opaque = alphaForTheGame;
-    DrawList list;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
-      list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
-    list.Batches.push_back({image, 6});
+    const DrawList list = AllOf(image);
     renderer->Draw(100, 100, list);
     const Rgba drawn = renderer->Capture().At(50, 50), wanted = Rgba::From(shade);
     EXPECT_NEAR(drawn.r, wanted.r, 4) << alphaForTheGame;
