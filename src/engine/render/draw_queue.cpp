@@ -106,6 +106,13 @@ float DrawQueue::PixelsPerMetre(float distance) const {
   return pixelHeight / (2 * viewer->Half.y * (viewer->Orthographic ? 1 : Max(distance, 0.01f)));
 }
 
+bool DrawQueue::Item::IsSeenThrough() const { return Look->Blend >= Blending::Alpha || Look->OnTop; }
+
+bool DrawQueue::CastsFrom(size_t first) const {
+  return std::any_of(Items.begin() + static_cast<std::ptrdiff_t>(std::min(first, Items.size())), Items.end(),
+                     [](const Item& item) { return item.Count > 0 && !item.IsSeenThrough(); });
+}
+
 DrawQueue::Placement DrawQueue::PlacementOf(const Mat4& world) {
   const float* m = world.m;
   return {m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]};

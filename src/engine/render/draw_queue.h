@@ -67,6 +67,9 @@ class DrawQueue {
     Placement Where{};
     int FirstBone = 0, BoneCount = 0;
     bool Alone = false;  // never instanced
+
+    /// Drawn after what is solid, blended over it; a shadow pass leaves it out.
+    bool IsSeenThrough() const;
   };
   struct Lamp {
     Vec3 Position, Direction;
@@ -105,6 +108,8 @@ class DrawQueue {
   void AddSprite(const Vec3& center, const Vec3& right, const Vec3& up, const Color& tint);
 
   static Placement PlacementOf(const Mat4& world);
+  /// Whether any of the items from `first` on would be drawn into a shadow map.
+  bool CastsFrom(size_t first) const;
 
   std::vector<Item> Items;
   std::vector<Vertex> Corners;  // six to a quad

@@ -67,9 +67,11 @@ void GatherScene(DrawQueue& queue) {
     if (!queue.MayShow(sphere) || !queue.Viewer().Reaches(sphere, view->Object().Layer())) continue;
     const float pixels = sphere.Radius * queue.PixelsPerMetre(queue.DistanceTo(sphere.Center));
     if (pixels < (shadows ? SmallestCasterRadius : SmallestRadius)) continue;
+    const size_t first = queue.Items.size();
     view->Submit(queue);
     if (queue.CastersDrawn() == DrawQueue::Casters::Still) view->KeepShadow();
-    if (queue.CastersDrawn() != DrawQueue::Casters::Moving) continue;
+    // What only shows through, as vapour or the far skyline, leaves the map of what moves as the kept one has it.
+    if (queue.CastersDrawn() != DrawQueue::Casters::Moving || !queue.CastsFrom(first)) continue;
     queue.Moving.push_back(sphere);
     if (view->StandsStill()) scene.StillShadowsLeftOut = true;
   }

@@ -55,8 +55,6 @@ Texture MakeNoise() {
   return texture;
 }
 
-bool IsSeenThrough(const Item& item) { return item.Look->Blend >= Blending::Alpha || item.Look->OnTop; }
-
 /// The box about what `local` becomes when placed.
 Bounds Placed(const DrawQueue::Placement& p, const Bounds& local) {
   const Vec3 centre = local.Centre(), half = local.Size() / 2;
@@ -464,7 +462,7 @@ void ScenePainter::MakeBatches() {
     if (item.Count > 0) items.push_back(&item);
   }
   const auto blended =
-      std::ranges::stable_partition(items, [](const Item* item) { return !IsSeenThrough(*item); }).begin();
+      std::ranges::stable_partition(items, [](const Item* item) { return !item->IsSeenThrough(); }).begin();
   std::sort(items.begin(), blended, [](const Item* a, const Item* b) {
     return std::pair(KeyOf(*a), a->Distance) < std::pair(KeyOf(*b), b->Distance);
   });
@@ -483,7 +481,7 @@ void ScenePainter::MakeBatches() {
   corners.clear();
   instances.assign(1, DrawQueue::PlacementOf({}));  // loose corners are already in the world
   for (const Item* item : items) {
-    std::vector<Batch>& batches = IsSeenThrough(*item) ? seenThrough : solid;
+    std::vector<Batch>& batches = item->IsSeenThrough() ? seenThrough : solid;
     Batch* last = batches.empty() ? nullptr : &batches.back();
     if (!item->Shape) {
       if (!last || last->Item->Shape || last->Item->Look != item->Look) {
