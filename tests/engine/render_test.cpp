@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "content/kit/mesh_builder.h"
 #include "content/kit/model_picture.h"
@@ -278,6 +281,29 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(20, 50).g, 2);
   RenderQuality::Current().ShadowResolution = 2048;
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
+}
+
+/// Megabytes of the process held in memory now.
+long ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// A level change gives back all that the level left drew with: a large shadow map (32 MB) is gone from memory once
+// the next level has drawn a few frames, even when frames were sent faster than they were drawn.
+TEST_F(Drawing, ALevelChangeLeavesNoShadowMapInMemory) {
+  SunOverAFloorWithACube({3, 3, 0});
+  const auto drawAt = [&](int shadowResolution) {
+    RenderQuality::Current().ShadowResolution = shadowResolution;
+    for (int i = 0; i < 3; ++i) renderer->Draw(1280, 720, {});
+    renderer->Finish();
+    return ResidentMegabytes();
+  };
+  const long without = drawAt(0);
+  EXPECT_GT(drawAt(4096), without + 24);
+  EXPECT_LT(drawAt(0), without + 8);
 }
 
 // What has stood still for a while keeps its shadow from frame to frame, and loses it the moment it moves or goes.

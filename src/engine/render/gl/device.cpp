@@ -201,6 +201,31 @@ void Device::CollectGarbage() {
   for (const GLuint texture : std::exchange(garbage->Textures, {})) glDeleteTextures(1, &texture);
 }
 
+void Device::ForgetEarlierFrames() {
+  // A driver that draws on the processor keeps a frame's work for each frame it may have in hand at once, and with it
+  // the targets and textures that frame drew with, until it takes that one up again for a new frame. It takes the
+  // first that is done, so a few empty frames sent one behind another, quicker than it finishes them, pass through
+  // all it keeps.
+  constexpr int Frames = 8;
+  GLuint colour = 0, target = 0;
+  glGenRenderbuffers(1, &colour);
+  glBindRenderbuffer(GL_RENDERBUFFER, colour);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+  glDisable(GL_SCISSOR_TEST);
+  glFinish();
+  for (int i = 0; i < Frames; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+  }
+  glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &target);
+  glDeleteRenderbuffers(1, &colour);
+}
+
 const Program& Device::Use(unsigned features) {
   const auto [entry, isNew] = programs.try_emplace(features);
   if (isNew) entry->second = Link(features);

@@ -77,6 +77,9 @@ class Device {
   bool Holds(const Texture& texture) const;
   /// Frees the copies of meshes and textures that have gone.
   void CollectGarbage();
+  /// Has the driver let go of what earlier frames drew with: targets and textures deleted since, and the memory it
+  /// sorted their triangles in. Leaves no framebuffer bound.
+  static void ForgetEarlierFrames();
   /// Points the vertex inputs at the bound buffer of `Vertex`.
   static void DescribeVertices();
 

@@ -201,6 +201,7 @@ bool ScenePainter::ReleaseWhatTheLevelLacks() {
     stillShadows.Release();
     kept.reset();
     moversDrawn.reset();
+    Device::ForgetEarlierFrames();
     Background::ReturnFreedMemory();
     return true;
   }
