@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/game.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
 
 namespace content {
@@ -164,6 +165,14 @@ class Drawing : public testing::Test {
   Texture Draw() {
     renderer->Draw(100, 100, {});
     return renderer->Capture();
+  }
+  /// An interface that shows all of `image` over all of a picture of 100 by 100.
+  static DrawList AllOf(const TexturePtr& image) {
+    DrawList list;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
+      list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
+    list.Batches.push_back({image, 6});
+    return list;
   }
   /// The sun low in the east over a grey floor seen from above, and a red cube at `cube` casting onto it.
   void SunOverAFloorWithACube(Vec3 cube) {
@@ -339,10 +348,7 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
         std::ranges::fill(blank.Pixels(), Rgba::From(Color::Red));
       },
       true);
-  DrawList list;
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
-    list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
-  list.Batches.push_back({image, 6});
+  const DrawList list = AllOf(image);
   for (int frame = 0; frame < 3; ++frame) {
     renderer->Draw(100, 100, list);
     EXPECT_EQ(renderer->Capture().At(50, 50), Rgba::From(Color::Red));
@@ -356,6 +362,62 @@ TEST_F(Drawing, AnImageThatForgetsIsPaintedAgainOnlyWhenItsPixelsAreRead) {
   EXPECT_EQ(paintings, 2) << "kept while something reads them";
 }
 
+// A renderer that has an image is sent a changed rectangle alone; one that comes later is painted the whole image.
+TEST_F(Drawing, AChangedRectangleIsSentAloneAndAFreshRendererGetsItAll) {
+  int paintings = 0;
+  bool changed = false;
+  const TexturePtr image = Texture::Lazy(
+      16, 16,
+      [&](Texture& blank) {
+        ++paintings;
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) blank.At(x, y) = Rgba::From(changed && x >= 14 ? Color::Green : Color::Red);
+      },
+      true);
+  image->Smooth = false;
+  const DrawList list = AllOf(image);
+  renderer->Draw(100, 100, list);
+  changed = true;
+  image->Put({14, 0, 2, 16, std::vector<Rgba>(32, Rgba::From(Color::Green))});
+  for (int fresh = 0; fresh < 2; ++fresh) {
+    if (fresh) {
+      renderer.reset();
+      SetUp();
+    }
+    renderer->Draw(100, 100, list);
+    const Texture frame = renderer->Capture();
+    EXPECT_EQ(frame.At(30, 50), Rgba::From(Color::Red)) << fresh;
+    EXPECT_EQ(frame.At(95, 50), Rgba::From(Color::Green)) << fresh;
+    EXPECT_EQ(paintings, 1 + fresh) << (fresh ? "painted whole for a renderer that had none of it" : "sent alone");
+  }
+}
+
+// The atlas lets its pages' pixels go once the renderer has them, and paints a page again, white images from their
+// alpha alone, for a renderer that has none of it.
+TEST_F(Drawing, TheAtlasPaintsAPageAgainForAFreshRenderer) {
+  DrawList list;
+  const auto add = [&](const Texture& image, float left) {
+    const TexturePatch patch = AddToAtlas(image);
+    const Vec2 middle = patch.Uv.Low() + patch.Uv.Size() / 2;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(50, 0), Vec2(0, 100), Vec2(50, 0), Vec2(50, 100), Vec2(0, 100)})
+      list.Vertices.push_back({corner + Vec2(left, 0), middle, Color::White.Packed()});
+    if (list.Batches.empty() || list.Batches.back().Image != patch.Image) list.Batches.push_back({patch.Image, 0});
+    list.Batches.back().VertexCount += 6;
+  };
+  add(Texture(6, 6, Color::Red), 0);
+  renderer->Draw(100, 100, list);
+  add(Texture(6, 6, Color::White.WithAlpha(0.5f)), 50);
+  renderer->Draw(100, 100, list);
+  const Texture first = renderer->Capture();
+  EXPECT_EQ(first.At(25, 50), Rgba::From(Color::Red));
+  EXPECT_NEAR(first.At(75, 50).g, 128, 2) << "half of white over black";
+  renderer.reset();
+  SetUp();
+  renderer->Draw(100, 100, list);
+  const Texture again = renderer->Capture();
+  for (const int x : {25, 75}) EXPECT_EQ(again.At(x, 50), first.At(x, 50)) << x;
+}
+
 // Opaque, a compact image keeps five, six and five bits of its colours, and one whose alpha is the game's own shows
 // none of it.
 TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
@@ -364,10 +426,7 @@ TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
     const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alphaForTheGame ? 0.3f : 1));
     image->Compact = true;
     image->Opaque = alphaForTheGame;
-    DrawList list;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)})
-      list.Vertices.push_back({corner, corner / 100, Color::White.Packed()});
-    list.Batches.push_back({image, 6});
+    const DrawList list = AllOf(image);
     renderer->Draw(100, 100, list);
     const Rgba drawn = renderer->Capture().At(50, 50), wanted = Rgba::From(shade);
     EXPECT_NEAR(drawn.r, wanted.r, 4) << alphaForTheGame;

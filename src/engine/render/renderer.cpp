@@ -302,9 +302,10 @@ std::unique_ptr<Renderer> Renderer::StartOffscreen(std::string& error) {
 
 void Renderer::Draw(int width, int height, const DrawList& overlay) {
   if (width <= 0 || height <= 0) return;
-  // A lazy picture may itself be drawn, which cannot happen in the middle of the frame.
+  // A lazy picture may itself be drawn, which cannot happen in the middle of the frame; one painted in bands is
+  // painted as it is sent.
   for (const DrawList::Batch& batch : overlay.Batches) {
-    if (batch.Image && !backend->device.Holds(*batch.Image)) batch.Image->Pixels();
+    if (batch.Image && !backend->device.Holds(*batch.Image) && !batch.Image->PaintsInBands()) batch.Image->Pixels();
   }
   backend->device.CollectGarbage();
   backend->statistics = {};

@@ -4,6 +4,7 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {
@@ -25,6 +26,13 @@ TexturePtr Texture::Lazy(int width, int height, std::function<void(Texture&)> pa
   return texture;
 }
 
+TexturePtr Texture::Banded(int width, int height, std::function<void(int top, std::span<Rgba> band)> paint) {
+  TexturePtr texture = Lazy(
+      width, height, [paint](Texture& blank) { paint(0, blank.Pixels()); }, true);
+  texture->bandPainter = std::move(paint);
+  return texture;
+}
+
 std::span<Rgba> Texture::Pixels() {
   if (unpainted) [[unlikely]] {
     unpainted = false;
@@ -34,7 +42,37 @@ std::span<Rgba> Texture::Pixels() {
   return pixels;
 }
 
+void Texture::Touch() {
+  changedFrom = ++version;
+  changes.clear();
+}
+
+void Texture::Put(Change change) {
+  if (!unpainted) {
+    for (int y = 0; y < change.Height; ++y) {
+      std::ranges::copy_n(change.Pixels.begin() + static_cast<ptrdiff_t>(y) * change.Width, change.Width,
+                          pixels.begin() + static_cast<ptrdiff_t>(change.Y + y) * width + change.X);
+    }
+  }
+  ++version;
+  changes.push_back(std::move(change));
+  // A renderer that is far behind, or never comes, is sent the whole image instead.
+  size_t changed = 0;
+  for (const Change& each : changes) changed += each.Pixels.size();
+  if (changed > static_cast<size_t>(width) * height / 4) {
+    changes.clear();
+    changedFrom = version;
+  }
+}
+
+std::optional<std::span<const Texture::Change>> Texture::ChangesSince(uint32_t since) const {
+  if (since < changedFrom || since > version) return std::nullopt;
+  return std::span<const Change>(changes).subspan(since - changedFrom);
+}
+
 void Texture::Forget() const {
+  changedFrom = version;
+  std::vector<Change>().swap(changes);
   if (!forgets || unpainted || KeepPixels) return;
   std::vector<Rgba>().swap(pixels);
   unpainted = true;

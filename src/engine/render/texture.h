@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,6 +45,14 @@ class Texture {
   /// once the renderer has its own copy, and paints them again if they are read after that; its painter must only
   /// compute, and never draw.
   static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint, bool forgets = false);
+  /// An image that forgets, painted a band of rows at a time: the renderer is given it band by band, so that it never
+  /// holds all the pixels, and whoever reads them has them painted whole. `paint` is given the first row of a band and
+  /// its pixels, `width` to a row; like any painter it must only compute, and never draw.
+  static TexturePtr Banded(int width, int height, std::function<void(int top, std::span<Rgba> band)> paint);
+  /// Whether the renderer can be given it band by band now: a banded image whose pixels are not painted.
+  bool PaintsInBands() const { return unpainted && bandPainter; }
+  /// Paints rows of an image that `PaintsInBands` into `band`, without keeping them.
+  void PaintBand(int top, std::span<Rgba> band) const { bandPainter(top, band); }
   /// Empty when the bytes are no readable PNG.
   static TexturePtr DecodePng(std::span<const uint8_t> bytes);
 
@@ -54,9 +63,21 @@ class Texture {
   Rgba& At(int x, int y) { return Pixels()[static_cast<size_t>(y) * width + x]; }
   Rgba At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * width + x]; }
 
+  /// A rectangle of new pixels, rows from the top.
+  struct Change {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    std::vector<Rgba> Pixels;
+  };
+
   /// Says that the pixels have changed, so that they are sent to the renderer again.
-  void Touch() { ++version; }
-  /// Frees the pixels of an image that forgets, once they are sent to the renderer, unless they are kept.
+  void Touch();
+  /// Puts new pixels in a rectangle. A renderer that has the image as it was is sent that rectangle alone. The pixels
+  /// of an image that is not painted now stay unpainted, so its painter must paint the change as well.
+  void Put(Change change);
+  /// The changes that bring the image from `since` up to date, oldest first, when all of them are still known.
+  std::optional<std::span<const Change>> ChangesSince(uint32_t since) const;
+  /// Frees the changes, and the pixels of an image that forgets unless they are kept, once they are sent to the
+  /// renderer.
   void Forget() const;
   uint32_t Version() const { return version; }
 
@@ -77,8 +98,11 @@ class Texture {
  private:
   int width, height;
   uint32_t version = 1;
+  mutable uint32_t changedFrom = 1;  // the version before the first of `changes`
+  mutable std::vector<Change> changes;
   mutable std::vector<Rgba> pixels;
   mutable std::function<void(Texture&)> painter;
+  std::function<void(int top, std::span<Rgba> band)> bandPainter;
   mutable bool unpainted = false;
   bool forgets = false;
 };

@@ -2,6 +2,8 @@
 
 #include <stb/stb_rect_pack.h>
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -9,11 +11,52 @@ namespace {
 
 constexpr int PageSize = 1024;
 constexpr int Margin = 1;  // repeats the edge, so that filtering never reads a neighbour
+constexpr Rgba Clear{255, 255, 255, 0};
 
+/// An image as a page keeps it, to paint the page again for a renderer that has none of it: a white one by its alpha
+/// alone.
+struct Piece {
+  int x = 0, y = 0;  // where its margin begins on the page
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;  // when every pixel is white
+  std::vector<Rgba> colours;        // otherwise
+
+  Piece(const Texture& image, int x, int y) : x(x), y(y), width(image.Width()), height(image.Height()) {
+    const std::span<const Rgba> pixels = image.Pixels();
+    if (std::ranges::all_of(pixels, [](Rgba p) { return p.r == 255 && p.g == 255 && p.b == 255; })) {
+      alpha.reserve(pixels.size());
+      for (const Rgba& pixel : pixels) alpha.push_back(pixel.a);
+    } else {
+      colours.assign(pixels.begin(), pixels.end());
+    }
+  }
+
+  /// Paints it with its margin into the rows of `band` that it covers: `stride` pixels to a row, the first of them
+  /// at `left` and `top` on the page.
+  void PaintInto(std::span<Rgba> band, int left, int top, int stride) const {
+    const int bandRows = static_cast<int>(band.size()) / stride;
+    const int first = std::max(y, top), last = std::min(y + height + 2 * Margin, top + bandRows);
+    for (int row = first; row < last; ++row) {
+      const size_t from = static_cast<size_t>(ClampInt(row - y - Margin, 0, height - 1)) * width;
+      Rgba* into = &band[static_cast<size_t>(row - top) * stride + (x - left)];
+      for (int column = 0; column < width + 2 * Margin; ++column) {
+        const size_t at = from + ClampInt(column - Margin, 0, width - 1);
+        into[column] = colours.empty() ? Rgba{255, 255, 255, alpha[at]} : colours[at];
+      }
+    }
+  }
+};
+
+/// A texture that keeps no pixels once the renderer has them: it is sent each new image alone, and painted again
+/// from its pieces, a band of rows at a time, for a renderer that has none of it.
 struct Page {
   Page() { stbrp_init_target(&packer, PageSize, PageSize, nodes, PageSize); }
 
-  TexturePtr image = std::make_shared<Texture>(PageSize, PageSize, Color{1, 1, 1, 0});
+  std::shared_ptr<std::vector<Piece>> pieces = std::make_shared<std::vector<Piece>>();
+  TexturePtr image = Texture::Banded(PageSize, PageSize, [pieces = pieces](int top, std::span<Rgba> band) {
+    std::ranges::fill(band, Clear);
+    for (const Piece& piece : *pieces) piece.PaintInto(band, 0, top, PageSize);
+  });
   stbrp_context packer;
   stbrp_node nodes[PageSize];
 };
@@ -29,13 +72,10 @@ TexturePatch AddToAtlas(const Texture& image) {
   if (place.w > PageSize || place.h > PageSize) throw std::length_error("an image is too large for the atlas");
   while (!stbrp_pack_rects(&page->packer, &place, 1)) page = std::make_unique<Page>();
 
-  for (int y = 0; y < place.h; ++y) {
-    for (int x = 0; x < place.w; ++x) {
-      page->image->At(place.x + x, place.y + y) =
-          image.At(ClampInt(x - Margin, 0, width - 1), ClampInt(y - Margin, 0, height - 1));
-    }
-  }
-  page->image->Touch();
+  const Piece& piece = page->pieces->emplace_back(image, place.x, place.y);
+  Texture::Change change{place.x, place.y, place.w, place.h, std::vector<Rgba>(static_cast<size_t>(place.w) * place.h)};
+  piece.PaintInto(change.Pixels, place.x, place.y, place.w);
+  page->image->Put(std::move(change));
   constexpr float Texel = 1.f / PageSize;
   return {page->image, {(place.x + Margin) * Texel, (place.y + Margin) * Texel, width * Texel, height * Texel}};
 }

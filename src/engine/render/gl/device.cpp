@@ -279,7 +279,15 @@ void Device::Bind(Unit unit, const Texture& texture) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(target, copy.Image);
   if (copy.Version != texture.Version()) {
-    Fill(texture, target);
+    const auto changes = isNew ? std::nullopt : ChangesFrom(texture, copy.Version);
+    if (changes) {
+      for (const Texture::Change& change : *changes) {
+        glTexSubImage2D(target, 0, change.X, change.Y, change.Width, change.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        change.Pixels.data());
+      }
+    } else {
+      Fill(texture, target);
+    }
     copy.Version = texture.Version();
   }
   texture.Forget();
@@ -287,15 +295,33 @@ void Device::Bind(Unit unit, const Texture& texture) {
 
 bool Device::Holds(const Texture& texture) const {
   const auto* copy = static_cast<const Copy*>(texture.Device.Handle.get());
-  return copy && !copy->Bin.expired() && copy->Version == texture.Version();
+  return copy && !copy->Bin.expired() && (copy->Version == texture.Version() || ChangesFrom(texture, copy->Version));
+}
+
+std::optional<std::span<const Texture::Change>> Device::ChangesFrom(const Texture& texture, uint32_t version) {
+  // Only an image kept as it is given takes a rectangle of it alone.
+  if (texture.Layers > 1 || texture.Compact || texture.Mipmaps) return std::nullopt;
+  return texture.ChangesSince(version);
 }
 
 void Device::Fill(const Texture& texture, GLenum target) const {
-  const Rgba* pixels = texture.Pixels().data();
   if (target == GL_TEXTURE_2D_ARRAY) {
     glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels);
+                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+  } else if (!texture.Compact && texture.PaintsInBands()) {
+    // Band by band, so that nobody holds all of its pixels.
+    constexpr int BandRows = 32;
+    const int width = texture.Width(), height = texture.Height();
+    glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<Rgba> band;
+    for (int top = 0; top < height; top += BandRows) {
+      const int rows = std::min(BandRows, height - top);
+      band.assign(static_cast<size_t>(width) * rows, Rgba{0, 0, 0, 0});
+      texture.PaintBand(top, band);
+      glTexSubImage2D(target, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
   } else {
+    const Rgba* pixels = texture.Pixels().data();
     const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
     if (texture.Compact && (texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }))) {
       // Opaque, it keeps more shades in the same memory.

@@ -4,12 +4,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/shaders.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 namespace engine::gl {
 
@@ -70,7 +73,7 @@ class Device {
   void DropAllPrograms();
   const DeviceMesh& Upload(const Mesh& mesh);
   void Bind(Unit unit, const Texture& texture);
-  /// Whether it has the texture as it is now.
+  /// Whether it has the texture as it is now, or can bring it up to date from its changes alone.
   bool Holds(const Texture& texture) const;
   /// Frees the copies of meshes and textures that have gone.
   void CollectGarbage();
@@ -87,6 +90,8 @@ class Device {
   Copy& CopyOf(const DeviceCopy& slot, bool& isNew);
   void DropProgramsIf(const std::function<bool(unsigned features)>& test);
   void Fill(const Texture& texture, GLenum target) const;
+  /// The changes that bring its copy of a texture from `version` up to date, if it can take them alone.
+  static std::optional<std::span<const Texture::Change>> ChangesFrom(const Texture& texture, uint32_t version);
 
   std::unordered_map<unsigned, Program> programs;
   const Program* current = nullptr;
