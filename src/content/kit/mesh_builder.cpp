@@ -499,6 +499,21 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
   }
   brush = ownBrush;
   section = ownSection;
+  const auto place = [&](const TurnedBox& box) {
+    return TurnedBox{frame.Origin + Direction(box.Centre),
+                     {Direction(box.Half[0]), Direction(box.Half[1]), Direction(box.Half[2])}};
+  };
+  for (const Blocker& blocker : mesh.Blockers) blockers.push_back({place(blocker.Core), place(blocker.Hull)});
+  return *this;
+}
+
+MeshBuilder& MeshBuilder::Hides(const Vec3& coreBase, const Vec3& coreSize, const Vec3& hullBase,
+                                const Vec3& hullSize) {
+  const auto standing = [&](const Vec3& base, const Vec3& size) {
+    return TurnedBox{frame.Origin + Direction(base + Vec3{0, size.y / 2, 0}),
+                     {Direction({size.x / 2, 0, 0}), Direction({0, size.y / 2, 0}), Direction({0, 0, size.z / 2})}};
+  };
+  blockers.push_back({standing(coreBase, coreSize), standing(hullBase, hullSize)});
   return *this;
 }
 
@@ -515,6 +530,7 @@ std::shared_ptr<Mesh> MeshBuilder::Made() {
   if (!weights.empty()) weights.resize(vertices.size());
   mesh->Vertices.assign(vertices.begin(), vertices.end());
   mesh->Weights = std::move(weights);
+  mesh->Blockers = std::move(blockers);
   for (const std::vector<uint32_t>& indices : sections) {
     if (sections.size() > 1)
       mesh->Sections.push_back({static_cast<uint32_t>(mesh->Indices.size()), static_cast<uint32_t>(indices.size())});

@@ -108,8 +108,12 @@ class MeshBuilder {
   MeshBuilder& ExtrudeY(const Outline& plan, float y0, float y1);
   /// A front view of (x, y) points, given depth from `z0` to `z1`.
   MeshBuilder& ExtrudeZ(const Outline& front, float z0, float z1);
-  /// Another mesh, with its own paint and sections.
+  /// Another mesh, with its own paint, sections and blockers.
   MeshBuilder& Append(const engine::Mesh& mesh);
+  /// Says that the faces modelled here wrap the box `core` on every side but its underside, that they reach down to
+  /// its underside, and that none of them lies outside `hull`: what stands behind the core is hidden from an eye
+  /// outside the hull and above its underside. Both boxes stand on their bases; sizes are along X, Y and Z.
+  MeshBuilder& Hides(const Vec3& coreBase, const Vec3& coreSize, const Vec3& hullBase, const Vec3& hullSize);
 
   bool Empty() const { return vertices.empty(); }
   /// Hands over the mesh and starts afresh.
@@ -135,6 +139,7 @@ class MeshBuilder {
 
   std::vector<engine::Vertex> vertices;
   std::vector<engine::BoneWeight> weights;
+  std::vector<engine::Blocker> blockers;
   std::vector<std::vector<uint32_t>> sections;
   std::vector<Frame> saved;
   Frame frame;

@@ -33,6 +33,19 @@ struct BoneWeight {
   uint8_t First = 0, Second = 0, Weight = 255, Unused = 0;
 };
 
+/// A box about `Centre`, reaching `Half[i]` each way along its three edges.
+struct TurnedBox {
+  Vec3 Centre;
+  std::array<Vec3, 3> Half;  // right, up, ahead
+};
+
+/// A solid that the mesh's opaque faces wrap on every side but its underside, which therefore hides whatever lies
+/// behind it from an eye outside `Hull` and above the hull's underside. `Hull` holds all of those faces, which reach
+/// down to its underside.
+struct Blocker {
+  TurnedBox Core, Hull;
+};
+
 /// Triangles, whose corners run clockwise seen from the front. A mesh does not change once it is shared.
 struct Mesh {
   /// A run of `Indices` drawn with the view's material of the same index.
@@ -44,6 +57,7 @@ struct Mesh {
   std::vector<uint32_t> Indices;
   std::vector<Section> Sections;    // empty: all is one section
   std::vector<BoneWeight> Weights;  // one per vertex on a skinned mesh
+  std::vector<Blocker> Blockers;    // of a mesh that nothing bends
   Bounds Box;
   DeviceCopy Device;
   mutable bool ForgetsVertices = false;

@@ -63,6 +63,17 @@ void Balconies(MeshBuilder& m, Vec2 size, int storeys, const Color& color) {
   });
 }
 
+/// How far a blocker keeps inside the faces that wrap it.
+constexpr float BlockerInset = 0.3f;
+
+/// Says that the walls about the footprint `inner`, from the ground to `height`, and the roof over them, wrap a box,
+/// and that nothing of that shell lies outside `outer` or above `roof`.
+void Hides(MeshBuilder& m, Vec2 inner, float height, Vec2 outer, float roof) {
+  const Vec2 core = inner - Vec2{BlockerInset * 2, BlockerInset * 2};
+  if (core.x <= 0 || core.y <= 0 || height <= BlockerInset * 2) return;
+  m.Hides({0, BlockerInset, 0}, {core.x, height - BlockerInset * 2, core.y}, {}, {outer.x, roof, outer.y});
+}
+
 }  // namespace
 
 void Walls(MeshBuilder& m, const Vec3& base, const Vec3& size) {
@@ -135,6 +146,8 @@ void Tower(Lot&& lot, Vec2 size, int storeys) {
   Walls(m.Paint(stone.Shaded(0.85f), Pattern::ShopFront), {}, {size.x, StoreyHeight, size.y});
   Walls(m.Paint(stone, Pattern::RibbonWindows), {0, StoreyHeight, 0}, {size.x, Podium - StoreyHeight, size.y});
   FlatRoof(m, {0, Podium + 0.4f, 0}, size, White);
+  const Vec2 hull = size + Vec2{1, 1};  // the podium's cornice
+  Hides(m, size, Podium, hull, Podium + 0.5f);
   lot.Solid({}, {size.x, Podium + 0.4f, size.y});
   Shopfronts(lot, size);
 
@@ -145,6 +158,8 @@ void Tower(Lot&& lot, Vec2 size, int storeys) {
     if (share == 0) continue;
     const float ceiling = Round(storeys * share) * StoreyHeight;
     Shaft(m, shaft, cut, floor, ceiling, color, facade);
+    // Within the cut corners, and down through the podium, which closes it from below.
+    Hides(m, shaft - Vec2{cut, cut}, ceiling, hull, ceiling + 1);
     lot.Solid({0, floor, 0}, {shaft.x, ceiling - floor + 0.9f, shaft.y});
     floor = ceiling;
     if (share < 1) shaft *= 0.76f;
@@ -171,6 +186,8 @@ void Apartments(Lot&& lot, Vec2 size, int storeys) {
         {size.x, StoreyHeight, size.y});
   Walls(m.Paint(color, luck.Pick(Facades)), {0, StoreyHeight, 0}, {size.x, top - StoreyHeight - 0.4f, size.y});
   lot.Mesh(Batch::Detail).Paint(White).Box({0, StoreyHeight, 0}, {size.x + 0.35f, 0.3f, size.y + 0.35f});
+  // Under a flat roof or a pitched one, whose eaves reach out 0.45 m and up to the top.
+  Hides(m, size, top - 0.4f, size + Vec2{1, 1}, top + 0.1f);
   lot.Solid({}, {size.x, top, size.y});
   Shopfronts(lot, size);
   if (luck.Chance(0.35f))

@@ -242,6 +242,8 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   ChooseLamps(values);
   values.ViewProjection = shot.From.ViewProjection();
   Send(values);
+  DrawBlockers(shot.From);
+  hidingOn = !hiding.IsEmpty();
   MakeBatches();
 
   glBindFramebuffer(GL_FRAMEBUFFER, target.Id);
@@ -269,6 +271,53 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   glDepthMask(true);
   glDisable(GL_STENCIL_TEST);
   labelsGiveWay = false;
+  hidingOn = false;
+}
+
+void ScenePainter::DrawBlockers(const Sight& from) {
+  hiding.Begin(toClip, from.Eye.Position);
+  if (from.Orthographic) return;
+  // Each hides only where it is drawn: whole and opaque, with depth.
+  const auto serves = [](const Material& look) {
+    return look.Blend == Blending::Opaque && !look.OnTop && look.DepthBias == 0 && !look.GivesWayToInterface;
+  };
+  blockers.clear();
+  for (const Item& item : queue.Items) {
+    if (!item.Shape || item.Shape->Blockers.empty() || item.BoneCount > 0 || item.First != 0 ||
+        item.Count != item.Shape->Indices.size() || !serves(*item.Look) || device.Upload(*item.Shape).Hollow)
+      continue;
+    const DrawQueue::Placement& p = item.Where;
+    const auto point = [&](const Vec3& v) {
+      return Vec3{p[0] * v.x + p[1] * v.y + p[2] * v.z + p[3], p[4] * v.x + p[5] * v.y + p[6] * v.z + p[7],
+                  p[8] * v.x + p[9] * v.y + p[10] * v.z + p[11]};
+    };
+    const auto place = [&](const TurnedBox& box) {
+      const Vec3 centre = point(box.Centre);
+      return TurnedBox{centre,
+                       {point(box.Centre + box.Half[0]) - centre, point(box.Centre + box.Half[1]) - centre,
+                        point(box.Centre + box.Half[2]) - centre}};
+    };
+    for (const Blocker& local : item.Shape->Blockers) {
+      const Blocker placed{place(local.Core), place(local.Hull)};
+      if (!hiding.Serves(placed)) continue;
+      const TurnedBox& core = placed.Core;
+      // The nearest hide the most.
+      const float reach = core.Half[0].Length() + core.Half[1].Length() + core.Half[2].Length();
+      blockers.emplace_back(Distance(core.Centre, from.Eye.Position) - reach, placed);
+    }
+  }
+  constexpr size_t MostBlockers = 48;
+  const auto drawn = blockers.begin() + static_cast<std::ptrdiff_t>(std::min(blockers.size(), MostBlockers));
+  std::partial_sort(blockers.begin(), drawn, blockers.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto it = blockers.begin(); it != drawn; ++it) hiding.Draw(it->second);
+}
+
+bool ScenePainter::IsHidden(const Item& item) const {
+  if (!hidingOn || !item.Shape || item.BoneCount > 0 || item.Look->OnTop || item.Look->DepthBias != 0 ||
+      item.Shape->Box.IsEmpty())
+    return false;
+  return hiding.Hides(toClip, Placed(item.Where, item.Shape->Box));
 }
 
 bool ScenePainter::MarkCovered(const std::vector<Rect>& covered, const Rect& area) {
@@ -460,7 +509,7 @@ void ScenePainter::Send(const FrameValues& values) {
 void ScenePainter::MakeBatches() {
   std::vector<const Item*> items;
   for (const Item& item : queue.Items) {
-    if (item.Count > 0) items.push_back(&item);
+    if (item.Count > 0 && !IsHidden(item)) items.push_back(&item);
   }
   const auto blended =
       std::ranges::stable_partition(items, [](const Item* item) { return !item->IsSeenThrough(); }).begin();
@@ -533,6 +582,9 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   const Item& item = *batch.Item;
   const DeviceMesh* mesh = item.Shape ? &device.Upload(*item.Shape) : nullptr;
   if (mesh && mesh->Hollow) return;
+  // The driver shades every corner that a call names, in sight or not.
+  const bool inRuns = mesh && batch.Instances == 1 && !mesh->Pieces.empty();
+  if (inRuns && RunsInSight(batch, *mesh).empty()) return;
   const bool depthOnly = passFeatures & DepthOnly;
   unsigned features = depthOnly ? passFeatures : FeaturesOf(*item.Look, mesh ? mesh->Features : 0, passFeatures);
   if (item.BoneCount > 0) features |= Skinned;
@@ -565,9 +617,8 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
     ++statistics.DrawCalls;
     statistics.Triangles += static_cast<int>(count / 3) * batch.Instances;
   };
-  // The driver shades every corner that a call names, in sight or not.
-  if (mesh && batch.Instances == 1 && !mesh->Pieces.empty()) {
-    for (const auto& [first, count] : RunsInSight(batch, *mesh)) draw(first, count);
+  if (inRuns) {
+    for (const auto& [first, count] : runs) draw(first, count);
   } else {
     draw(batch.First, batch.Count);
   }
@@ -602,11 +653,13 @@ const std::vector<std::pair<uint32_t, uint32_t>>& ScenePainter::RunsInSight(cons
              0;
     });
   };
+  const Item& item = *batch.Item;
+  const bool mayHide = hidingOn && item.BoneCount == 0 && !item.Look->OnTop && item.Look->DepthBias == 0;
   constexpr uint32_t PieceIndices = DeviceMesh::PieceTriangles * 3;
   const uint32_t end = batch.First + batch.Count;
   runs.clear();
   for (uint32_t piece = batch.First / PieceIndices; piece * PieceIndices < end; ++piece) {
-    if (!inSight(mesh.Pieces[piece])) continue;
+    if (!inSight(mesh.Pieces[piece]) || (mayHide && hiding.Hides(clip, mesh.Pieces[piece]))) continue;
     const uint32_t from = std::max(piece * PieceIndices, batch.First), to = std::min((piece + 1) * PieceIndices, end);
     if (!runs.empty() && runs.back().first + runs.back().second == from) {
       runs.back().second += to - from;

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/hiding_map.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -75,6 +76,10 @@ class ScenePainter {
   void Draw(const Batch& batch, unsigned passFeatures);
   /// Of a batch of one mesh drawn once, the runs of indices whose pieces may be in sight.
   const std::vector<std::pair<uint32_t, uint32_t>>& RunsInSight(const Batch& batch, const DeviceMesh& mesh);
+  /// Draws into the hiding map the nearest blockers of what is solid in the view, for a perspective one.
+  void DrawBlockers(const Sight& from);
+  /// Whether the item lies wholly behind the blockers drawn.
+  bool IsHidden(const DrawQueue::Item& item) const;
   /// How many of the frame's lamps a lit draw visits: up to the last whose light can fall on it.
   int LampsReaching(const Batch& batch, const DeviceMesh* mesh) const;
   void ApplyMaterial(const Material& look, const Program& program, unsigned features, bool twoSided);
@@ -90,6 +95,9 @@ class ScenePainter {
   std::vector<Vertex> corners;
   Mat4 toClip;  // of the pass being painted, from the world
   std::vector<std::pair<uint32_t, uint32_t>> runs;
+  HidingMap hiding;
+  bool hidingOn = false;  // while the view itself is painted, not its shadows
+  std::vector<std::pair<float, Blocker>> blockers;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
   struct ShadowMap {
