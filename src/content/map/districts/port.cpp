@@ -103,8 +103,13 @@ void BuildQuay(Scenery& scenery) {
   constexpr float Length = (plan::QuayNorth - plan::QuaySouth) / Stretches, Wall = 26, Depth = 12;
   for (int i = 0; i < Stretches; ++i) {
     Lot lot(scenery, {{plan::QuayEdge, plan::QuayHeight, plan::QuaySouth + (i + 0.5f) * Length}});
-    buildings::Walls(lot.Mesh(Batch::Landmark).Paint(Concrete.Shaded(0.85f), Pattern::Bricks), {Wall / 2, -Depth, 0},
-                     {Wall, Depth, Length});
+    // The wall's landward side stands under the quay's paving and never shows; its ends close the seams between
+    // stretches.
+    MeshBuilder& wall = lot.Mesh(Batch::Landmark).Paint(Concrete.Shaded(0.85f), Pattern::Bricks);
+    const float half = Length / 2;
+    wall.Face({{0, -Depth, -half}, {0, -Depth, half}, {0, 0, half}, {0, 0, -half}}, Vec3::Left);
+    for (const float end : {-half, half})
+      wall.Face({{0, -Depth, end}, {Wall, -Depth, end}, {Wall, 0, end}, {0, 0, end}}, {0, 0, end});
     lot.Solid({Wall / 2, -Depth, 0}, {Wall, Depth, Length});
     lot.PaveWithSlabs({plan::QuayWidth / 2, 0}, {plan::QuayWidth, Length});
     lot.Pave({0.9f, 0}, {0.4f, Length}, Yellow, Pattern::None, 1);

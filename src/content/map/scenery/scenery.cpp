@@ -44,6 +44,38 @@ void SpawnAll(const std::vector<Scenery::Fixture>& fixtures, Node& parent) {
     Spawn(fixture.Recipe, fixture.Where.Position, fixture.Where.Rotation, parent);
 }
 
+/// The mesh's indices with its faces, each a run of triangles that share a corner with the one before, from the highest
+/// to the lowest.
+std::vector<uint32_t> HighestFirst(const Mesh& mesh) {
+  struct Face {
+    size_t First, End;
+    float Top;
+  };
+  const std::vector<uint32_t>& indices = mesh.Indices;
+  std::vector<Face> faces;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::span<const uint32_t> corners(&indices[i], 3);
+    const auto sharedWithLast = [&](uint32_t corner) { return std::ranges::count(corners, corner) > 0; };
+    if (faces.empty() || !std::ranges::any_of(std::span(&indices[i - 3], 3), sharedWithLast))
+      faces.push_back({i, i, std::numeric_limits<float>::lowest()});
+    faces.back().End = i + 3;
+    for (const uint32_t corner : corners) faces.back().Top = Max(faces.back().Top, mesh.Vertices[corner].Position.y);
+  }
+  std::ranges::stable_sort(faces, std::greater{}, &Face::Top);
+  // Faces that lie on others, a deck on a roof or a sill on a wall, win where they meet by coming later: those whose
+  // tops are this close keep the order in which they were modelled.
+  constexpr float Layered = 2;  // metres
+  for (size_t from = 0, to = 1; from < faces.size(); from = to++) {
+    while (to < faces.size() && faces[to - 1].Top - faces[to].Top <= Layered) ++to;
+    std::sort(faces.begin() + static_cast<std::ptrdiff_t>(from), faces.begin() + static_cast<std::ptrdiff_t>(to),
+              [](const Face& a, const Face& b) { return a.First < b.First; });
+  }
+  std::vector<uint32_t> sorted;
+  sorted.reserve(indices.size());
+  for (const Face& face : faces) sorted.insert(sorted.end(), &indices[face.First], &indices[face.End - 1] + 1);
+  return sorted;
+}
+
 }  // namespace
 
 MeshBuilder& Scenery::Square(Batch kind, const Vec3& point) {
@@ -84,11 +116,15 @@ Lot::Lot(Scenery& scenery, const Anchor& anchor)
 Lot::~Lot() {
   for (size_t kind = 0; kind < meshes.size(); ++kind) {
     if (meshes[kind].Empty()) continue;
+    // Its higher faces come first: seen from above or across the roofs they hide what is lower far more often than
+    // they are hidden by it, and a pixel that shows them first is not shaded again for what they hide.
+    engine::Mesh shape = *meshes[kind].Build();
+    if (shape.Sections.empty()) shape.Indices = HighestFirst(shape);
     scenery.Square(static_cast<Batch>(kind), Where.Position)
         .Push()
         .Move(Where.Position)
         .Turn(Where.Rotation())
-        .Append(*meshes[kind].Build())
+        .Append(shape)
         .Pop();
   }
 }

@@ -548,8 +548,11 @@ void ScenePainter::MakeBatches() {
     ++last->Instances;
     instances.push_back(item->Where);
   }
+  // What is laid on something comes after what stands: a tower hides far more of the paving about it than the paving
+  // hides of anything. Among what is laid, what wins is drawn before what it covers.
   std::ranges::sort(solid, {}, [](const Batch& b) {
-    return std::tuple(TurnOf(*b.Item->Look), -b.Item->Look->DepthBias, b.Item->Distance, b.Item);
+    const int bias = b.Item->Look->DepthBias;
+    return std::tuple(TurnOf(*b.Item->Look), bias > 0, -bias, b.Item->Distance, b.Item);
   });
 
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
