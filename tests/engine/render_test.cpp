@@ -594,17 +594,25 @@ TEST(Sight, HoldsASphereThatPassesThroughIt) {
   }
 }
 
+// Also once it has let its vertices go: its weights stay, and say that it bends.
 TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {
-  Node& root = Node::Create("Body").SetPosition({0, 0, 6});
-  Node& bone = root.AddChild("Bone");
-  auto& view = root.Add<SkinnedView>();
-  view.Shape = MeshBuilder().Paint(Color::Red).Bone(0).Box({}, Vec3::One).Build();
-  view.SetMaterial(materials::Emissive());
-  view.Bind({bone});
-  bone.SetLocalPosition({2, 0, 0});
-  const Texture frame = Draw();
-  EXPECT_EQ(frame.At(79, 50), Rgba::From(Color::Red));
-  EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black));
+  for (const bool forgets : {false, true}) {
+    Node& root = Node::Create("Body").SetPosition({0, 0, 6});
+    Node& bone = root.AddChild("Bone");
+    auto& view = root.Add<SkinnedView>();
+    view.Shape = MeshBuilder().Paint(Color::Red).Bone(0).Box({}, Vec3::One).Build();
+    if (forgets) view.Shape->ForgetVertices();
+    view.SetMaterial(materials::Emissive());
+    view.Bind({bone});
+    bone.SetLocalPosition({2, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+      const Texture drawn = Draw();
+      EXPECT_EQ(drawn.At(79, 50), Rgba::From(Color::Red)) << forgets << frame;
+      EXPECT_EQ(drawn.At(50, 50), Rgba::From(Color::Black)) << forgets << frame;
+    }
+    EXPECT_EQ(view.Shape->Vertices.empty(), forgets);
+    root.DestroyNow();
+  }
 }
 
 TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {
