@@ -461,6 +461,26 @@ TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
   }
 }
 
+// Too large for the atlas, a painted sprite is a texture of its own, which keeps no pixels once the renderer has it.
+TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
+  RenderQuality::Current().Samples = 1;
+  int painted = 0;
+  const Sprite sky = Sprite::Painted(400, 4, [&](Vec2) {
+    ++painted;
+    return Color::Red;
+  });
+  const TexturePatch& patch = sky.Patch();
+  EXPECT_EQ(painted, 0) << "painted when first drawn";
+  const DrawList list = AllOf(patch.Image);
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer->Draw(100, 100, list);
+    EXPECT_EQ(renderer->Capture().At(50, 50), Rgba::From(Color::Red));
+  }
+  EXPECT_EQ(painted, 1600);
+  EXPECT_EQ(patch.Image->At(399, 3), Rgba::From(Color::Red)) << "painted again when read";
+  EXPECT_EQ(painted, 3200);
+}
+
 TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   RenderQuality::Current().Samples = 1;
   const MeshPtr cube = Cube(Color::Red);
