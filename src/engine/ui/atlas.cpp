@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
@@ -63,9 +64,16 @@ struct Page {
 
 }  // namespace
 
+uint32_t AtlasEdition() { return Scenes::Begun(); }
+
 TexturePatch AddToAtlas(const Texture& image) {
   const int width = image.Width(), height = image.Height();
-  static std::unique_ptr<Page> page = std::make_unique<Page>();
+  static std::unique_ptr<Page> page;
+  static uint32_t pageEdition = 0;
+  if (!page || pageEdition != AtlasEdition()) {
+    page = std::make_unique<Page>();
+    pageEdition = AtlasEdition();
+  }
   stbrp_rect place{};
   place.w = width + 2 * Margin;
   place.h = height + 2 * Margin;

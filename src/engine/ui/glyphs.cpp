@@ -108,6 +108,11 @@ bool HasGlyph(char32_t codePoint) {
 
 const GlyphImage& FindGlyph(char32_t codePoint, float pixels, float swell) {
   static std::unordered_map<std::uint64_t, GlyphImage> painted;
+  static uint32_t edition = AtlasEdition();
+  if (edition != AtlasEdition()) {
+    painted.clear();
+    edition = AtlasEdition();
+  }
   const int size = PaintedSize(pixels);
   const std::uint64_t key = std::uint64_t{codePoint} << 32 | size << 16 | RoundToInt(swell * 1000);
   const auto [entry, isNew] = painted.try_emplace(key);
