@@ -123,7 +123,8 @@ TEST_F(Widgets, TheInterfaceTellsWhereItCoversThePicture) {
 // added again, as it was.
 TEST_F(Widgets, ASceneBeginsAtlasPagesOfItsOwn) {
   Scenes::Register("Atlas", [](Node&) {});
-  const Sprite painted = Sprite::Painted(8, 6, [](Vec2 p) { return Color{p.x / 8, p.y / 6, 0.5f, 0.75f}; });
+  const Sprite painted = Sprite::Painted(8, 6, [](Vec2 p) { return Color{p.x / 8, p.y / 6, 0.5f, 0.75f}; }),
+               leftBehind = Sprite::Painted(4, 4, [](Vec2) { return Color::Red; });
   const auto shown = [](const TexturePatch& patch) {
     std::vector<Rgba> pixels;
     const Texture& page = *patch.Image;
@@ -137,6 +138,7 @@ TEST_F(Widgets, ASceneBeginsAtlasPagesOfItsOwn) {
   game.Frame();
   TexturePatch first = painted.Patch();
   EXPECT_EQ(painted.Patch().Image, first.Image) << "a patch lasts while its scene does";
+  EXPECT_EQ(leftBehind.Patch().Image, first.Image);
   Scenes::Load("Atlas");
   game.Frame();
   const TexturePatch second = painted.Patch();
@@ -144,7 +146,7 @@ TEST_F(Widgets, ASceneBeginsAtlasPagesOfItsOwn) {
   EXPECT_EQ(shown(second), shown(first));
   const std::weak_ptr<Texture> earlier = first.Image;
   first = {};
-  EXPECT_TRUE(earlier.expired()) << "nothing holds the earlier scene's page";
+  EXPECT_TRUE(earlier.expired()) << "a sprite that is not shown again does not hold it";
 }
 
 TEST_F(Widgets, APromptTakesTheKeyboardFromTheGame) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 /// Copies a small image into one of the textures that all glyphs and painted sprites share, so
-/// that a whole screen takes a few draw calls. Each scene begins pages of its own: a patch lasts while it is held, but
-/// one added in an earlier scene is out of date, and whoever keeps it adds the image again, so that the pages of
+/// that a whole screen takes a few draw calls. Each scene begins pages of its own, and the atlas keeps only those: a
+/// patch added in an earlier scene is out of date, and whoever keeps its image adds it again, so that the pages of
 /// screens that have gone are freed.
 TexturePatch AddToAtlas(const Texture& image);
 /// Changes when the atlas begins new pages; a patch added at another edition is out of date.

@@ -54,8 +54,9 @@ struct Sprite::Data {
   }
   TexturePtr own{};
   std::vector<Sprite> layers{};  // sampled while it is painted
-  bool inAtlas = false;
-  uint32_t edition = 0;  // of the atlas that has its patch
+  // Where the atlas has it, without holding the page: the atlas lets a page go with the scene that began it.
+  std::weak_ptr<Texture> page{};
+  uint32_t edition = 0;
 };
 
 Sprite::Sprite(std::shared_ptr<Texture> texture) {
@@ -137,10 +138,13 @@ Vec2 Sprite::Size() const { return data ? Vec2(data->width, data->height) / data
 
 int Sprite::Border() const { return data ? data->border / data->detail : 0; }
 
-const TexturePatch& Sprite::Patch() const {
+TexturePatch Sprite::Patch() const {
   static const Sprite plain = Painted(2, 2, [](Vec2) { return Color::White; });
   if (!data) return plain.Patch();
-  if (data->patch.Image && (!data->inAtlas || data->edition == AtlasEdition())) return data->patch;
+  if (data->patch.Image) return data->patch;
+  if (data->edition == AtlasEdition()) {
+    if (TexturePtr page = data->page.lock()) return {std::move(page), data->patch.Uv};
+  }
   constexpr int LargestInAtlas = 320;
   if (std::max(data->width, data->height) > LargestInAtlas) {
     if (!data->paint) return data->patch = {data->Pixels()};
@@ -150,8 +154,9 @@ const TexturePatch& Sprite::Patch() const {
                data->width, data->height,
                [paint = data->paint](Texture& blank) { PaintInto(blank, paint); }, true)};
   }
-  data->patch = AddToAtlas(*data->Pixels());
-  data->inAtlas = true;
+  TexturePatch patch = AddToAtlas(*data->Pixels());
+  data->page = patch.Image;
+  data->patch.Uv = patch.Uv;
   data->edition = AtlasEdition();
   // The atlas has a copy now; a painted image can be painted again if it is sampled, and so can those it was painted
   // from.
@@ -159,7 +164,7 @@ const TexturePatch& Sprite::Patch() const {
   for (const Sprite& layer : data->layers) {
     if (layer.data && layer.data->paint) layer.data->own.reset();
   }
-  return data->patch;
+  return patch;
 }
 
 }  // namespace engine
