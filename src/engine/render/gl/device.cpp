@@ -28,15 +28,12 @@ GLuint Compile(GLenum stage, const std::string& source) {
 
 Program Link(unsigned features) {
   const GLuint id = glCreateProgram();
-  const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, VertexSource(features)),
-                            Compile(GL_FRAGMENT_SHADER, FragmentSource(features))};
-  for (const GLuint shader : shaders) {
+  for (const GLuint shader :
+       {Compile(GL_VERTEX_SHADER, VertexSource(features)), Compile(GL_FRAGMENT_SHADER, FragmentSource(features))}) {
     glAttachShader(id, shader);
     glDeleteShader(shader);
   }
   glLinkProgram(id);
-  // A shader that is deleted lives on while a program has it: once linked, the program needs them no more.
-  for (const GLuint shader : shaders) glDetachShader(id, shader);
   GLint linked = 0;
   glGetProgramiv(id, GL_LINK_STATUS, &linked);
   if (!linked) Log::Error(Format("Shader program {} does not link", features));
