@@ -123,14 +123,18 @@ TEST_F(Widgets, TheInterfaceTellsWhereItCoversThePicture) {
 // added again, as it was.
 TEST_F(Widgets, ASceneBeginsAtlasPagesOfItsOwn) {
   Scenes::Register("Atlas", [](Node&) {});
-  const Sprite painted = Sprite::Painted(8, 6, [](Vec2 p) { return Color{p.x / 8, p.y / 6, 0.5f, 0.75f}; }),
+  const Sprite painted = Sprite::Painted(8, 6,
+                                         [](Vec2 p) {
+                                           return Color{p.x / 8, p.y / 6, 0.5f, 0.75f};
+                                         }),
                leftBehind = Sprite::Painted(4, 4, [](Vec2) { return Color::Red; });
   const auto shown = [](const TexturePatch& patch) {
     std::vector<Rgba> pixels;
     const Texture& page = *patch.Image;
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 8; ++x)
-        pixels.push_back(page.At(RoundToInt(patch.Uv.x * page.Width()) + x, RoundToInt(patch.Uv.y * page.Height()) + y));
+        pixels.push_back(
+            page.At(RoundToInt(patch.Uv.x * page.Width()) + x, RoundToInt(patch.Uv.y * page.Height()) + y));
     }
     return pixels;
   };

@@ -445,19 +445,29 @@ TEST_F(Drawing, TheAtlasPaintsAPageAgainForAFreshRenderer) {
 }
 
 // Opaque, a compact image keeps five, six and five bits of its colours, and one whose alpha is the game's own shows
-// none of it.
+// none of it; with clear holes it keeps five bits of each colour, and with alpha between four bits of each channel.
 TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
   const Color shade{0.4f, 0.62f, 0.18f};
-  for (const bool alphaForTheGame : {false, true}) {
-    const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alphaForTheGame ? 0.3f : 1));
+  struct Case {
+    float Alpha;
+    bool AlphaForTheGame, Holed;
+    int Step;  // of red and blue
+  };
+  for (const auto& [alpha, alphaForTheGame, holed, step] :
+       {Case{1, false, false, 4}, Case{0.3f, true, false, 4}, Case{1, false, true, 4}, Case{0.6f, false, false, 9}}) {
+    const Color background = Draw().At(60, 60).ToColor();
+    const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alpha));
+    if (holed) image->At(0, 0).a = 0;
     image->Compact = true;
     image->Opaque = alphaForTheGame;
+    image->Smooth = false;
     const DrawList list = AllOf(image);
     renderer->Draw(100, 100, list);
-    const Rgba drawn = renderer->Capture().At(50, 50), wanted = Rgba::From(shade);
-    EXPECT_NEAR(drawn.r, wanted.r, 4) << alphaForTheGame;
-    EXPECT_NEAR(drawn.g, wanted.g, 2) << alphaForTheGame;
-    EXPECT_NEAR(drawn.b, wanted.b, 4) << alphaForTheGame;
+    const Rgba drawn = renderer->Capture().At(60, 60);
+    const Rgba wanted = Rgba::From(alphaForTheGame ? shade : Lerp(background, shade, alpha));
+    EXPECT_NEAR(drawn.r, wanted.r, step) << alpha << holed;
+    EXPECT_NEAR(drawn.g, wanted.g, step / 2 + 2) << alpha << holed;
+    EXPECT_NEAR(drawn.b, wanted.b, step) << alpha << holed;
   }
 }
 

@@ -27,7 +27,7 @@ constexpr const char* IconNamesPath = "/usr/share/fonts-material-design-icons-ic
 /// it that a glyph has touched would stay there.
 struct FontFile {
   explicit FontFile(const char* path) : descriptor(open(path, O_RDONLY | O_CLOEXEC)) {
-    struct stat status{};
+    struct stat status {};
     if (descriptor < 0 || fstat(descriptor, &status)) return;
     stream.size = static_cast<unsigned long>(status.st_size);
     stream.descriptor.value = descriptor;
@@ -62,7 +62,8 @@ struct Fonts {
     FT_Init_FreeType(&library);
     for (const auto& [file, face] : {std::pair{&textFile, &text}, {&iconFile, &icons}}) {
       *face = file->Open(library);
-      if (!*face) throw std::runtime_error(Format("cannot open the font {}", file == &textFile ? TextFontPath : IconFontPath));
+      if (!*face)
+        throw std::runtime_error(Format("cannot open the font {}", file == &textFile ? TextFontPath : IconFontPath));
     }
     // The lines of interest read: "name": e034,
     for (const std::string& line : Split(Files::Read(IconNamesPath).value_or(""), '\n')) {

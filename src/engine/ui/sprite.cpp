@@ -151,8 +151,7 @@ TexturePatch Sprite::Patch() const {
     // A texture of its own, which lets its pixels go once the renderer has them and paints them again if sampled.
     data->own.reset();
     return data->patch = {Texture::Lazy(
-               data->width, data->height,
-               [paint = data->paint](Texture& blank) { PaintInto(blank, paint); }, true)};
+               data->width, data->height, [paint = data->paint](Texture& blank) { PaintInto(blank, paint); }, true)};
   }
   TexturePatch patch = AddToAtlas(*data->Pixels());
   data->page = patch.Image;

@@ -364,9 +364,9 @@ void Device::Fill(const Texture& texture, GLenum target) const {
     const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
     if (texture.Compact) {
       // Opaque, it keeps more shades in the same memory.
-      const CompactForm& form = texture.Opaque || alphaIs([](uint8_t a) { return a == 255; })    ? WithoutAlpha
-                                : alphaIs([](uint8_t a) { return a == 0 || a == 255; }) ? WithClearOrSolid
-                                                                                         : WithAlpha;
+      const CompactForm& form = texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }) ? WithoutAlpha
+                                : alphaIs([](uint8_t a) { return a == 0 || a == 255; })       ? WithClearOrSolid
+                                                                                              : WithAlpha;
       const std::vector<uint16_t> packed = Packed(texture.Pixels(), form);
       // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
       texture.Forget();
