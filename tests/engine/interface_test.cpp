@@ -2,7 +2,10 @@
 
 #include "content/kit/screen_kit.h"
 #include "engine/input/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/overlay.h"
 
@@ -114,6 +117,40 @@ TEST_F(Widgets, TheInterfaceTellsWhereItCoversThePicture) {
   AddPicture(canvas, "Glass", Centred({500, 500}), {}, Color::Clear);
   AddFrame(canvas, "Empty", Centred({600, 600}));
   EXPECT_EQ(BuildInterface().Covered, (std::vector{Rect{960, 670, 300, 40}}));
+}
+
+// The atlas begins pages of its own in each scene, so that those of screens gone are freed: a sprite kept across is
+// added again, as it was.
+TEST_F(Widgets, ASceneBeginsAtlasPagesOfItsOwn) {
+  Scenes::Register("Atlas", [](Node&) {});
+  const Sprite painted = Sprite::Painted(8, 6,
+                                         [](Vec2 p) {
+                                           return Color{p.x / 8, p.y / 6, 0.5f, 0.75f};
+                                         }),
+               leftBehind = Sprite::Painted(4, 4, [](Vec2) { return Color::Red; });
+  const auto shown = [](const TexturePatch& patch) {
+    std::vector<Rgba> pixels;
+    const Texture& page = *patch.Image;
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x)
+        pixels.push_back(
+            page.At(RoundToInt(patch.Uv.x * page.Width()) + x, RoundToInt(patch.Uv.y * page.Height()) + y));
+    }
+    return pixels;
+  };
+  Scenes::Load("Atlas");
+  game.Frame();
+  TexturePatch first = painted.Patch();
+  EXPECT_EQ(painted.Patch().Image, first.Image) << "a patch lasts while its scene does";
+  EXPECT_EQ(leftBehind.Patch().Image, first.Image);
+  Scenes::Load("Atlas");
+  game.Frame();
+  const TexturePatch second = painted.Patch();
+  ASSERT_NE(second.Image, first.Image);
+  EXPECT_EQ(shown(second), shown(first));
+  const std::weak_ptr<Texture> earlier = first.Image;
+  first = {};
+  EXPECT_TRUE(earlier.expired()) << "a sprite that is not shown again does not hold it";
 }
 
 TEST_F(Widgets, APromptTakesTheKeyboardFromTheGame) {

@@ -445,20 +445,50 @@ TEST_F(Drawing, TheAtlasPaintsAPageAgainForAFreshRenderer) {
 }
 
 // Opaque, a compact image keeps five, six and five bits of its colours, and one whose alpha is the game's own shows
-// none of it.
+// none of it; with clear holes it keeps five bits of each colour, and with alpha between four bits of each channel.
 TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
   const Color shade{0.4f, 0.62f, 0.18f};
-  for (const bool alphaForTheGame : {false, true}) {
-    const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alphaForTheGame ? 0.3f : 1));
+  struct Case {
+    float Alpha;
+    bool AlphaForTheGame, Holed;
+    int Step;  // of red and blue
+  };
+  for (const auto& [alpha, alphaForTheGame, holed, step] :
+       {Case{1, false, false, 4}, Case{0.3f, true, false, 4}, Case{1, false, true, 4}, Case{0.6f, false, false, 9}}) {
+    const Color background = Draw().At(60, 60).ToColor();
+    const auto image = std::make_shared<Texture>(4, 4, shade.WithAlpha(alpha));
+    if (holed) image->At(0, 0).a = 0;
     image->Compact = true;
     image->Opaque = alphaForTheGame;
+    image->Smooth = false;
     const DrawList list = AllOf(image);
     renderer->Draw(100, 100, list);
-    const Rgba drawn = renderer->Capture().At(50, 50), wanted = Rgba::From(shade);
-    EXPECT_NEAR(drawn.r, wanted.r, 4) << alphaForTheGame;
-    EXPECT_NEAR(drawn.g, wanted.g, 2) << alphaForTheGame;
-    EXPECT_NEAR(drawn.b, wanted.b, 4) << alphaForTheGame;
+    const Rgba drawn = renderer->Capture().At(60, 60);
+    const Rgba wanted = Rgba::From(alphaForTheGame ? shade : Lerp(background, shade, alpha));
+    EXPECT_NEAR(drawn.r, wanted.r, step) << alpha << holed;
+    EXPECT_NEAR(drawn.g, wanted.g, step / 2 + 2) << alpha << holed;
+    EXPECT_NEAR(drawn.b, wanted.b, step) << alpha << holed;
   }
+}
+
+// Too large for the atlas, a painted sprite is a texture of its own, which keeps no pixels once the renderer has it.
+TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
+  RenderQuality::Current().Samples = 1;
+  int painted = 0;
+  const Sprite sky = Sprite::Painted(400, 4, [&](Vec2) {
+    ++painted;
+    return Color::Red;
+  });
+  const TexturePatch& patch = sky.Patch();
+  EXPECT_EQ(painted, 0) << "painted when first drawn";
+  const DrawList list = AllOf(patch.Image);
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer->Draw(100, 100, list);
+    EXPECT_EQ(renderer->Capture().At(50, 50), Rgba::From(Color::Red));
+  }
+  EXPECT_EQ(painted, 1600);
+  EXPECT_EQ(patch.Image->At(399, 3), Rgba::From(Color::Red)) << "painted again when read";
+  EXPECT_EQ(painted, 3200);
 }
 
 TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
@@ -594,17 +624,25 @@ TEST(Sight, HoldsASphereThatPassesThroughIt) {
   }
 }
 
+// Also once it has let its vertices go: its weights stay, and say that it bends.
 TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {
-  Node& root = Node::Create("Body").SetPosition({0, 0, 6});
-  Node& bone = root.AddChild("Bone");
-  auto& view = root.Add<SkinnedView>();
-  view.Shape = MeshBuilder().Paint(Color::Red).Bone(0).Box({}, Vec3::One).Build();
-  view.SetMaterial(materials::Emissive());
-  view.Bind({bone});
-  bone.SetLocalPosition({2, 0, 0});
-  const Texture frame = Draw();
-  EXPECT_EQ(frame.At(79, 50), Rgba::From(Color::Red));
-  EXPECT_EQ(frame.At(50, 50), Rgba::From(Color::Black));
+  for (const bool forgets : {false, true}) {
+    Node& root = Node::Create("Body").SetPosition({0, 0, 6});
+    Node& bone = root.AddChild("Bone");
+    auto& view = root.Add<SkinnedView>();
+    view.Shape = MeshBuilder().Paint(Color::Red).Bone(0).Box({}, Vec3::One).Build();
+    if (forgets) view.Shape->ForgetVertices();
+    view.SetMaterial(materials::Emissive());
+    view.Bind({bone});
+    bone.SetLocalPosition({2, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+      const Texture drawn = Draw();
+      EXPECT_EQ(drawn.At(79, 50), Rgba::From(Color::Red)) << forgets << frame;
+      EXPECT_EQ(drawn.At(50, 50), Rgba::From(Color::Black)) << forgets << frame;
+    }
+    EXPECT_EQ(view.Shape->Vertices.empty(), forgets);
+    root.DestroyNow();
+  }
 }
 
 TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {

@@ -1,5 +1,7 @@
 #include "content/headquarters/rooms.h"
 
+#include <mutex>
+
 #include "content/map/map_picture.h"
 #include "content/models/people/person.h"
 #include "content/models/weapons.h"
@@ -356,11 +358,25 @@ void AddDisplays(Node& parent) {
 }  // namespace
 
 void Furnish(Node& headquarters) {
-  static const Building building = Architect().Design();
+  // The building is kept while a headquarters shows it, and modelled again after the city has had it alone.
+  static std::mutex guard;
+  static std::weak_ptr<const Building> kept;
+  std::shared_ptr<const Building> building;
+  {
+    const std::scoped_lock lock(guard);
+    building = kept.lock();
+    if (!building) {
+      auto designed = std::make_shared<Building>(Architect().Design());
+      // Nothing reads its vertices once the renderer has them: its solids are boxes of their own.
+      designed->Shell->ForgetVertices();
+      designed->Furniture->ForgetVertices();
+      kept = building = std::move(designed);
+    }
+  }
   Node& inside = headquarters.AddChild("Building").SetLayer(GroundLayer);
-  Show(inside.AddChild("Shell"), building.Shell).CastsShadow = false;
-  Show(inside.AddChild("Furniture"), building.Furniture);
-  for (const Bounds& solid : building.Solids) inside.Add<BoxCollider>(solid.Size(), solid.Centre());
+  Show(inside.AddChild("Shell"), building->Shell).CastsShadow = false;
+  Show(inside.AddChild("Furniture"), building->Furniture);
+  for (const Bounds& solid : building->Solids) inside.Add<BoxCollider>(solid.Size(), solid.Centre());
 
   Node& fittings = headquarters.AddChild("Fittings");
   AddSigns(fittings);

@@ -13,8 +13,8 @@ void Mesh::Uploaded() const {
   if (!ForgetsVertices) return;
   // Only a mesh that its owner made can forget, so it is not const itself.
   auto& self = const_cast<Mesh&>(*this);
+  // The weights stay, a tenth of the vertices' memory: they are what says that bones bend the mesh.
   std::vector<Vertex>().swap(self.Vertices);
-  std::vector<BoneWeight>().swap(self.Weights);
   std::vector<uint8_t>().swap(self.packed);
 }
 

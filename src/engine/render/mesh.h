@@ -63,7 +63,7 @@ struct Mesh {
   mutable bool ForgetsVertices = false;
 
   /// Lets the vertices go once the renderer has its own copy, at once if it has one already; the indices stay, for
-  /// their count. Only for a mesh that nothing reads again once it is drawn.
+  /// their count, and so do the weights of a skinned mesh. Only for a mesh that nothing reads again once it is drawn.
   void ForgetVertices() const;
   /// The renderer has its copy.
   void Uploaded() const;

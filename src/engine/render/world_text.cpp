@@ -17,7 +17,10 @@ const Material& LetteringOf(const TexturePtr& atlas, bool onTop, bool givesWay) 
                           .OnTop = onTop,
                           .Fogged = !onTop,
                           .GivesWayToInterface = givesWay};
-  return materials.try_emplace({atlas.get(), onTop, givesWay}, material).first->second;
+  const auto [entry, isNew] = materials.try_emplace({atlas.get(), onTop, givesWay}, material);
+  // The atlas begins new pages for each scene: those of earlier scenes go once only these materials hold them.
+  if (isNew) std::erase_if(materials, [](const auto& each) { return each.second.MainTexture.use_count() == 1; });
+  return entry->second;
 }
 
 }  // namespace

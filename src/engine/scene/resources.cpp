@@ -1,5 +1,6 @@
 #include "engine/scene/resources.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/scene/background.h"
@@ -118,7 +119,13 @@ void Assets::ReleaseUnused() {
   for (const auto& release : Releasers()) release();
 }
 
+namespace {
+std::atomic<uint32_t> begun{0};
+}  // namespace
+
 const std::string& Scenes::ActiveName() { return World<SceneState>().active; }
+
+uint32_t Scenes::Begun() { return begun; }
 
 bool Scenes::IsLoading() {
   const auto& load = World<SceneState>().load;
@@ -141,6 +148,7 @@ void SceneLoader::Update() {
   NodeStore::Get().DestroyScene(false);
   NodeStore::Get().Sweep();
   state.active = recipe->asset.Name;
+  ++begun;
   Clock::state.sceneStart = Clock::state.time;
   Node& holder = NodeStore::Begin(state.active);
   Guarded(nullptr, [&] { recipe->asset.Build(holder); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,8 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 const std::string& ActiveName();
 /// Whether a scene is on its way.
 bool IsLoading();
+/// How many scenes have become active in the process, so that what is kept for one scene can tell it is over.
+uint32_t Begun();
 }  // namespace Scenes
 
 }  // namespace engine

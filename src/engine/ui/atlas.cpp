@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
@@ -63,14 +64,23 @@ struct Page {
 
 }  // namespace
 
+uint32_t AtlasEdition() { return Scenes::Begun(); }
+
 TexturePatch AddToAtlas(const Texture& image) {
   const int width = image.Width(), height = image.Height();
-  static std::unique_ptr<Page> page = std::make_unique<Page>();
+  static std::unique_ptr<Page> page;
+  static std::vector<TexturePtr> pages;  // of this edition
+  static uint32_t pageEdition = 0;
+  if (!page || pageEdition != AtlasEdition()) {
+    pages.clear();
+    pages.push_back((page = std::make_unique<Page>())->image);
+    pageEdition = AtlasEdition();
+  }
   stbrp_rect place{};
   place.w = width + 2 * Margin;
   place.h = height + 2 * Margin;
   if (place.w > PageSize || place.h > PageSize) throw std::length_error("an image is too large for the atlas");
-  while (!stbrp_pack_rects(&page->packer, &place, 1)) page = std::make_unique<Page>();
+  while (!stbrp_pack_rects(&page->packer, &place, 1)) pages.push_back((page = std::make_unique<Page>())->image);
 
   const Piece& piece = page->pieces->emplace_back(image, place.x, place.y);
   Texture::Change change{place.x, place.y, place.w, place.h, std::vector<Rgba>(static_cast<size_t>(place.w) * place.h)};

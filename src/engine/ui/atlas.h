@@ -7,8 +7,12 @@
 namespace engine {
 
 /// Copies a small image into one of the textures that all glyphs and painted sprites share, so
-/// that a whole screen takes a few draw calls. Patches last as long as the process.
+/// that a whole screen takes a few draw calls. Each scene begins pages of its own, and the atlas keeps only those: a
+/// patch added in an earlier scene is out of date, and whoever keeps its image adds it again, so that the pages of
+/// screens that have gone are freed.
 TexturePatch AddToAtlas(const Texture& image);
+/// Changes when the atlas begins new pages; a patch added at another edition is out of date.
+uint32_t AtlasEdition();
 
 /// The coverage of a glyph, rows from the top.
 struct GlyphBitmap {

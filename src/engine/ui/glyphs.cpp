@@ -2,6 +2,10 @@
 #include FT_FREETYPE_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <mutex>
 
@@ -19,11 +23,47 @@ constexpr const char* IconFontPath =
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 constexpr const char* IconNamesPath = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
+/// A font file that the rasteriser reads in the pieces it asks for. Mapped whole into memory instead, each page of
+/// it that a glyph has touched would stay there.
+struct FontFile {
+  explicit FontFile(const char* path) : descriptor(open(path, O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status)) return;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.value = descriptor;
+    stream.read = [](FT_Stream from, unsigned long offset, unsigned char* into, unsigned long count) -> unsigned long {
+      // Asked for nothing, it is told whether it may go there.
+      if (count == 0) return offset <= from->size ? 0 : 1;
+      const ssize_t read = pread(static_cast<int>(from->descriptor.value), into, count, static_cast<off_t>(offset));
+      return read > 0 ? static_cast<unsigned long>(read) : 0;
+    };
+  }
+  FontFile(const FontFile&) = delete;
+  ~FontFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  /// Empty when the file cannot be read.
+  FT_Face Open(FT_Library library) {
+    if (descriptor < 0) return nullptr;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = &stream;
+    FT_Face face = nullptr;
+    return FT_Open_Face(library, &source, 0, &face) ? nullptr : face;
+  }
+
+  int descriptor;
+  FT_StreamRec stream{};
+};
+
 struct Fonts {
   Fonts() {
     FT_Init_FreeType(&library);
-    for (const auto& [path, face] : {std::pair{TextFontPath, &text}, {IconFontPath, &icons}}) {
-      if (FT_New_Face(library, path, 0, face)) throw std::runtime_error(Format("cannot open the font {}", path));
+    for (const auto& [file, face] : {std::pair{&textFile, &text}, {&iconFile, &icons}}) {
+      *face = file->Open(library);
+      if (!*face)
+        throw std::runtime_error(Format("cannot open the font {}", file == &textFile ? TextFontPath : IconFontPath));
     }
     // The lines of interest read: "name": e034,
     for (const std::string& line : Split(Files::Read(IconNamesPath).value_or(""), '\n')) {
@@ -37,6 +77,8 @@ struct Fonts {
   FT_Face FaceOf(char32_t codePoint) const { return codePoint >= 0xe000 && codePoint < 0xf900 ? icons : text; }
 
   std::mutex lock;
+  // They outlive the library, which reads them until it is done.
+  FontFile textFile{TextFontPath}, iconFile{IconFontPath};
   FT_Library library = nullptr;
   FT_Face text = nullptr, icons = nullptr;
   std::map<std::string, std::uint32_t, std::less<>> iconNames;
@@ -108,6 +150,11 @@ bool HasGlyph(char32_t codePoint) {
 
 const GlyphImage& FindGlyph(char32_t codePoint, float pixels, float swell) {
   static std::unordered_map<std::uint64_t, GlyphImage> painted;
+  static uint32_t edition = AtlasEdition();
+  if (edition != AtlasEdition()) {
+    painted.clear();
+    edition = AtlasEdition();
+  }
   const int size = PaintedSize(pixels);
   const std::uint64_t key = std::uint64_t{codePoint} << 32 | size << 16 | RoundToInt(swell * 1000);
   const auto [entry, isNew] = painted.try_emplace(key);

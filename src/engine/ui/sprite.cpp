@@ -28,6 +28,14 @@ Color Over(Color top, Color base) {
   return alpha > 0 ? Lerp(base, top, top.a / alpha).WithAlpha(alpha) : base;
 }
 
+/// Fills an image from a painter that is given points from the bottom left.
+void PaintInto(Texture& image, const std::function<Color(Vec2)>& paint) {
+  const int width = image.Width(), height = image.Height();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.At(x, height - 1 - y) = Rgba::From(paint({x + 0.5f, y + 0.5f}));
+  }
+}
+
 }  // namespace
 
 struct Sprite::Data {
@@ -41,12 +49,14 @@ struct Sprite::Data {
     if (own) return own;
     if (!paint) return patch.Image;
     own = std::make_shared<Texture>(width, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) own->At(x, height - 1 - y) = Rgba::From(paint({x + 0.5f, y + 0.5f}));
-    }
+    PaintInto(*own, paint);
     return own;
   }
   TexturePtr own{};
+  std::vector<Sprite> layers{};  // sampled while it is painted
+  // Where the atlas has it, without holding the page: the atlas lets a page go with the scene that began it.
+  std::weak_ptr<Texture> page{};
+  uint32_t edition = 0;
 };
 
 Sprite::Sprite(std::shared_ptr<Texture> texture) {
@@ -102,10 +112,12 @@ Sprite Sprite::Disc(float rim) {
 
 Sprite Sprite::Layered(Sprite base, Color baseTint, Sprite top, Color topTint, float topScale) {
   const Vec2 size = base.Size();
-  return Painted(RoundToInt(size.x), RoundToInt(size.y), [=](Vec2 at) {
+  Sprite layered = Painted(RoundToInt(size.x), RoundToInt(size.y), [=](Vec2 at) {
     const Vec2 share{at.x / size.x, at.y / size.y}, middle{0.5f, 0.5f};
     return Over(top.Sample((share - middle) / topScale + middle) * topTint, base.Sample(share) * baseTint);
   });
+  layered.data->layers = {base, top};
+  return layered;
 }
 
 Color Sprite::Sample(Vec2 share) const {
@@ -126,16 +138,32 @@ Vec2 Sprite::Size() const { return data ? Vec2(data->width, data->height) / data
 
 int Sprite::Border() const { return data ? data->border / data->detail : 0; }
 
-const TexturePatch& Sprite::Patch() const {
+TexturePatch Sprite::Patch() const {
   static const Sprite plain = Painted(2, 2, [](Vec2) { return Color::White; });
   if (!data) return plain.Patch();
   if (data->patch.Image) return data->patch;
+  if (data->edition == AtlasEdition()) {
+    if (TexturePtr page = data->page.lock()) return {std::move(page), data->patch.Uv};
+  }
   constexpr int LargestInAtlas = 320;
-  if (std::max(data->width, data->height) > LargestInAtlas) return data->patch = {data->Pixels()};
-  data->patch = AddToAtlas(*data->Pixels());
-  // The atlas has a copy now; a painted image can be painted again if it is sampled.
+  if (std::max(data->width, data->height) > LargestInAtlas) {
+    if (!data->paint) return data->patch = {data->Pixels()};
+    // A texture of its own, which lets its pixels go once the renderer has them and paints them again if sampled.
+    data->own.reset();
+    return data->patch = {Texture::Lazy(
+               data->width, data->height, [paint = data->paint](Texture& blank) { PaintInto(blank, paint); }, true)};
+  }
+  TexturePatch patch = AddToAtlas(*data->Pixels());
+  data->page = patch.Image;
+  data->patch.Uv = patch.Uv;
+  data->edition = AtlasEdition();
+  // The atlas has a copy now; a painted image can be painted again if it is sampled, and so can those it was painted
+  // from.
   if (data->paint) data->own.reset();
-  return data->patch;
+  for (const Sprite& layer : data->layers) {
+    if (layer.data && layer.data->paint) layer.data->own.reset();
+  }
+  return patch;
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class Sprite {
   Vec2 Size() const;
   int Border() const;
   /// Paints it if need be. An empty sprite is plain white.
-  const TexturePatch& Patch() const;
+  TexturePatch Patch() const;
 
  private:
   struct Data;

@@ -23,7 +23,10 @@ PersonMeshes MeshesOf(const Look& look) {
   MeshBuilder builder;
   Tailor(builder, look).Everything();
   const MeshPtr fine = builder.Build();
-  return made.emplace_back(look, fine, fine->Simplified(0.3f));
+  const MeshPtr coarse = fine->Simplified(0.3f);
+  // Only the renderer reads the stand-in; the whole figure is posed again for a still one.
+  coarse->ForgetVertices();
+  return made.emplace_back(look, fine, coarse);
 }
 
 }  // namespace

@@ -30,7 +30,11 @@ const VehicleModel& CachedModel(const std::string& name, const std::function<Veh
   }
   VehicleModel& made = models[name] = model(Detail::Full);
   made.Whole = whole.Build();
-  if (coarseShare > 0) made.Coarse = made.Whole->Simplified(coarseShare);
+  if (coarseShare > 0) {
+    made.Coarse = made.Whole->Simplified(coarseShare);
+    // Only the renderer reads a stand-in.
+    made.Coarse->ForgetVertices();
+  }
   return made;
 }
 

@@ -100,12 +100,27 @@ void Describe(GLenum normalType, int normalSize) {
   }
 }
 
-/// Five bits of red, six of green and five of blue, each rounded to the nearest.
-std::vector<uint16_t> PackedWithoutAlpha(std::span<const Rgba> pixels) {
-  const auto bits = [](uint8_t channel, int most) { return static_cast<uint16_t>((channel * most + 127) / 255); };
+/// How a compact image is kept: sixteen bits a pixel, each channel rounded to the nearest of its shades.
+struct CompactForm {
+  GLint Format;
+  GLenum Layout;
+  int Bits[4];  // of red, green, blue and alpha, from the highest bits down
+};
+
+constexpr CompactForm WithoutAlpha{GL_RGB565, GL_UNSIGNED_SHORT_5_6_5, {5, 6, 5, 0}},
+    WithClearOrSolid{GL_RGB5_A1, GL_UNSIGNED_SHORT_5_5_5_1, {5, 5, 5, 1}},
+    WithAlpha{GL_RGBA4, GL_UNSIGNED_SHORT_4_4_4_4, {4, 4, 4, 4}};
+
+std::vector<uint16_t> Packed(std::span<const Rgba> pixels, const CompactForm& form) {
+  const auto bits = [](uint8_t channel, int count) {
+    const int most = (1 << count) - 1;
+    return (channel * most + 127) / 255;
+  };
   std::vector<uint16_t> packed(pixels.size());
+  const auto [r, g, b, a] = form.Bits;
   std::ranges::transform(pixels, packed.begin(), [&](Rgba pixel) {
-    return static_cast<uint16_t>(bits(pixel.r, 31) << 11 | bits(pixel.g, 63) << 5 | bits(pixel.b, 31));
+    return static_cast<uint16_t>(bits(pixel.r, r) << (g + b + a) | bits(pixel.g, g) << (b + a) | bits(pixel.b, b) << a |
+                                 bits(pixel.a, a));
   });
   return packed;
 }
@@ -346,21 +361,22 @@ void Device::Fill(const Texture& texture, GLenum target) const {
       glTexSubImage2D(target, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
   } else {
-    const Rgba* pixels = texture.Pixels().data();
     const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
-    if (texture.Compact && (texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }))) {
+    if (texture.Compact) {
       // Opaque, it keeps more shades in the same memory.
-      const std::vector<uint16_t> packed = PackedWithoutAlpha(texture.Pixels());
+      const CompactForm& form = texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }) ? WithoutAlpha
+                                : alphaIs([](uint8_t a) { return a == 0 || a == 255; })       ? WithClearOrSolid
+                                                                                              : WithAlpha;
+      const std::vector<uint16_t> packed = Packed(texture.Pixels(), form);
       // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
       texture.Forget();
       glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-      glTexImage2D(target, 0, GL_RGB565, texture.Width(), texture.Height(), 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                   packed.data());
+      glTexImage2D(target, 0, form.Format, texture.Width(), texture.Height(), 0, form.Bits[3] ? GL_RGBA : GL_RGB,
+                   form.Layout, packed.data());
       glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     } else {
-      GLint format = GL_RGBA8;
-      if (texture.Compact) format = alphaIs([](uint8_t a) { return a == 0 || a == 255; }) ? GL_RGB5_A1 : GL_RGBA4;
-      glTexImage2D(target, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+      glTexImage2D(target, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texture.Pixels().data());
     }
   }
   const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
