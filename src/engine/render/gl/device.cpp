@@ -230,7 +230,7 @@ void Device::ForgetEarlierFrames() {
   // drawn when the last was sent can be asked; on a busy machine it may be done too soon, and then all goes again with
   // more work. Each frame it keeps costs memory, and once it keeps 64 each new frame waits for all before it, so a
   // round is only somewhat longer than the most frames the game has in hand at once (about a dozen).
-  constexpr int Frames = 24, Tries = 5, Size = 64;
+  constexpr int Frames = 16, Tries = 5, Size = 64;
   const GLuint busyWork = glCreateProgram();
   for (const GLuint shader : {Compile(GL_VERTEX_SHADER, BusyVertex), Compile(GL_FRAGMENT_SHADER, BusyFragment)}) {
     glAttachShader(busyWork, shader);
