@@ -58,6 +58,24 @@ void Store(GLenum target, GLuint buffer, const std::vector<T>& data) {
   glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
 }
 
+/// A picture of nothing that keeps the driver busy for a while: each pixel goes a number of rounds that each depend on
+/// the last.
+constexpr const char* BusyVertex = R"(#version 300 es
+void main() {
+  gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+constexpr const char* BusyFragment = R"(#version 300 es
+precision highp float;
+uniform int rounds;
+out vec4 colour;
+void main() {
+  float x = gl_FragCoord.x * 0.01;
+  for (int i = 0; i < rounds; ++i) x = fract(x * 1.618 + 0.3);
+  colour = vec4(x);
+}
+)";
+
 std::string_view Text(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
 /// A vertex as the device keeps a mesh's: the normal takes ten bits an axis, which the light on it cannot tell from
@@ -197,7 +215,7 @@ struct Device::Copy {
 Device::Device() : Name(Text(GL_RENDERER)), garbage(std::make_shared<Garbage>()) {
   glGetIntegerv(GL_MAX_SAMPLES, &MaxSamples);
   // Drawn on the processor, extra samples cost nearly as much as extra pixels.
-  const bool software = IsSoftwareRenderer(Name);
+  software = IsSoftwareRenderer(Name);
   if (software) MaxSamples = 1;
   affordsFineFiltering = !software && Text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos;
 }
@@ -217,26 +235,60 @@ void Device::CollectGarbage() {
 }
 
 void Device::ForgetEarlierFrames() {
-  // A driver that draws on the processor keeps a frame's work for each frame it may have in hand at once, and with it
-  // the targets and textures that frame drew with, until it takes that one up again for a new frame. It takes the
-  // first that is done, so a few empty frames sent one behind another, quicker than it finishes them, pass through
-  // all it keeps.
-  constexpr int Frames = 8;
-  GLuint colour = 0, target = 0;
+  glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!software) return;
+  // A driver that draws on the processor keeps the work of each frame it had in hand at once, and with it the targets
+  // and textures that frame drew with, until it takes that one up again for a new frame; it takes the first one it has
+  // finished. It finishes frames in the order they came, so while one that keeps it busy is being drawn, each frame
+  // sent after it takes up another: enough of them pass through all it keeps. Whether the busy one was still being
+  // drawn when the last was sent can be asked; on a busy machine it may be done too soon, and then all goes again with
+  // more work. Each frame it keeps costs memory, and once it keeps 64 each new frame waits for all before it, so a
+  // round is only somewhat longer than the most frames the game has in hand at once (about a dozen).
+  constexpr int Frames = 16, Tries = 5, Size = 64;
+  const GLuint busyWork = glCreateProgram();
+  for (const GLuint shader : {Compile(GL_VERTEX_SHADER, BusyVertex), Compile(GL_FRAGMENT_SHADER, BusyFragment)}) {
+    glAttachShader(busyWork, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(busyWork);
+  GLint arrayBefore = 0, viewportBefore[4] = {};
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &arrayBefore);
+  glGetIntegerv(GL_VIEWPORT, viewportBefore);
+  GLuint colour = 0, target = 0, noCorners = 0;
   glGenRenderbuffers(1, &colour);
   glBindRenderbuffer(GL_RENDERBUFFER, colour);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Size, Size);
   glGenFramebuffers(1, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-  glDisable(GL_SCISSOR_TEST);
-  glFinish();
-  for (int i = 0; i < Frames; ++i) {
-    glClear(GL_COLOR_BUFFER_BIT);
+  glGenVertexArrays(1, &noCorners);
+  glBindVertexArray(noCorners);
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(capability);
+  glViewport(0, 0, Size, Size);
+  glUseProgram(busyWork);
+  current = nullptr;
+  // A picture of this size is one of the driver's tiles, which one thread draws: a few milliseconds at first.
+  for (int attempt = 0, rounds = 2000; attempt < Tries; ++attempt, rounds *= 2) {
+    glUniform1i(glGetUniformLocation(busyWork, "rounds"), rounds);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glFlush();
+    const GLsync drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    bool busy = true;
+    for (int sent = 0; busy && sent < Frames; ++sent) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      glFlush();
+      busy = glClientWaitSync(drawing, 0, 0) == GL_TIMEOUT_EXPIRED;
+    }
+    glDeleteSync(drawing);
+    if (busy) break;
   }
   glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindVertexArray(arrayBefore);
+  glViewport(viewportBefore[0], viewportBefore[1], viewportBefore[2], viewportBefore[3]);
+  glDeleteVertexArrays(1, &noCorners);
+  glDeleteProgram(busyWork);
   glDeleteFramebuffers(1, &target);
   glDeleteRenderbuffers(1, &colour);
 }

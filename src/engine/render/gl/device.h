@@ -79,7 +79,7 @@ class Device {
   void CollectGarbage();
   /// Has the driver let go of what earlier frames drew with: targets and textures deleted since, and the memory it
   /// sorted their triangles in. Leaves no framebuffer bound.
-  static void ForgetEarlierFrames();
+  void ForgetEarlierFrames();
   /// Points the vertex inputs at the bound buffer of `Vertex`.
   static void DescribeVertices();
 
@@ -99,7 +99,7 @@ class Device {
   std::unordered_map<unsigned, Program> programs;
   const Program* current = nullptr;
   std::shared_ptr<Garbage> garbage;
-  bool affordsFineFiltering = false;
+  bool software = false, affordsFineFiltering = false;
 };
 
 }  // namespace engine::gl

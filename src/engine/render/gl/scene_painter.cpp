@@ -201,7 +201,7 @@ bool ScenePainter::ReleaseWhatTheLevelLacks() {
     stillShadows.Release();
     kept.reset();
     moversDrawn.reset();
-    Device::ForgetEarlierFrames();
+    device.ForgetEarlierFrames();
     Background::ReturnFreedMemory();
     return true;
   }
