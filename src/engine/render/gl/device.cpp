@@ -397,6 +397,22 @@ std::optional<std::span<const Texture::Change>> Device::ChangesFrom(const Textur
 }
 
 void Device::Fill(const Texture& texture, GLenum target) const {
+  // Filters come before the pixels: a driver may make room for the levels that the filter it has then could read,
+  // and an image without levels would keep a chain of them that nothing fills.
+  const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
+                  !texture.Mipmaps       ? filter
+                  : affordsFineFiltering ? GL_LINEAR_MIPMAP_LINEAR
+                                         : GL_LINEAR_MIPMAP_NEAREST);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(target, axis, texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (texture.Mipmaps) {
+    const RenderQuality& quality = RenderQuality::Current();
+    glTexParameteri(target, GL_TEXTURE_MIN_LOD, quality.TextureMipLimit);
+    if (affordsFineFiltering && quality.Anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+  }
   if (target == GL_TEXTURE_2D_ARRAY) {
     glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.Pixels().data());
@@ -431,19 +447,8 @@ void Device::Fill(const Texture& texture, GLenum target) const {
                    texture.Pixels().data());
     }
   }
-  const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(target, axis, texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  }
   if (!texture.Mipmaps) return;
-  const RenderQuality& quality = RenderQuality::Current();
   glGenerateMipmap(target);
-  glTexParameteri(target, GL_TEXTURE_MIN_LOD, quality.TextureMipLimit);
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
-                  affordsFineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-  if (affordsFineFiltering && quality.Anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
 }
 
 }  // namespace engine::gl
