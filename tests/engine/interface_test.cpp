@@ -153,6 +153,34 @@ TEST_F(Widgets, ASceneBeginsAtlasPagesOfItsOwn) {
   EXPECT_TRUE(earlier.expired()) << "a sprite that is not shown again does not hold it";
 }
 
+// What overflows a scene's first page goes on smaller pages, each twice the last and as large as the image needs, where
+// its patch shows it as it was.
+TEST_F(Widgets, PagesAfterAScenesFirstStartSmallAndGrow) {
+  Scenes::Register("Atlas", [](Node&) {});
+  Scenes::Load("Atlas");
+  game.Frame();
+  const auto image = [](int side) {
+    Texture made(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) made.At(x, y) = Rgba::From(Color{x / float(side), y / float(side), 0.5f, 1});
+    }
+    return made;
+  };
+  const auto pageOf = [](const TexturePatch& patch) { return patch.Image->Width(); };
+  const Texture large = image(300), middling = image(200);
+  const TexturePatch first = AddToAtlas(large);
+  for (int i = 1; i < 9; ++i) EXPECT_EQ(AddToAtlas(large).Image, first.Image) << i;
+  EXPECT_EQ(pageOf(first), 1024);
+  const TexturePatch overflow = AddToAtlas(middling);
+  EXPECT_EQ(pageOf(overflow), 256);
+  EXPECT_EQ(pageOf(AddToAtlas(middling)), 512);
+  EXPECT_EQ(pageOf(AddToAtlas(large)), 512) << "on the last page, where it fits";
+  const Texture& page = *overflow.Image;
+  const int left = RoundToInt(overflow.Uv.x * 256), top = RoundToInt(overflow.Uv.y * 256);
+  EXPECT_EQ(RoundToInt(overflow.Uv.width * 256), 200);
+  for (const int at : {0, 99, 199}) EXPECT_EQ(page.At(left + at, top + at), middling.At(at, at)) << at;
+}
+
 TEST_F(Widgets, APromptTakesTheKeyboardFromTheGame) {
   Counted(canvas, Centred({200, 100}), Key::Return);
   const auto prompt = TextPrompt::Open("", true);

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int PageSize = 1024;
+// What overflows the first page of a scene is most often a little: the pages after it start at a sixteenth of its
+// pixels, and each is twice the one before up to its size.
+constexpr int SmallestPage = PageSize / 4;
 constexpr int Margin = 1;  // repeats the edge, so that filtering never reads a neighbour
 constexpr Rgba Clear{255, 255, 255, 0};
 
@@ -51,15 +54,16 @@ struct Piece {
 /// A texture that keeps no pixels once the renderer has them: it is sent each new image alone, and painted again
 /// from its pieces, a band of rows at a time, for a renderer that has none of it.
 struct Page {
-  Page() { stbrp_init_target(&packer, PageSize, PageSize, nodes, PageSize); }
+  explicit Page(int size) : Size(size), nodes(size) { stbrp_init_target(&packer, size, size, nodes.data(), size); }
 
+  int Size;
   std::shared_ptr<std::vector<Piece>> pieces = std::make_shared<std::vector<Piece>>();
-  TexturePtr image = Texture::Banded(PageSize, PageSize, [pieces = pieces](int top, std::span<Rgba> band) {
+  TexturePtr image = Texture::Banded(Size, Size, [pieces = pieces, size = Size](int top, std::span<Rgba> band) {
     std::ranges::fill(band, Clear);
-    for (const Piece& piece : *pieces) piece.PaintInto(band, 0, top, PageSize);
+    for (const Piece& piece : *pieces) piece.PaintInto(band, 0, top, size);
   });
   stbrp_context packer;
-  stbrp_node nodes[PageSize];
+  std::vector<stbrp_node> nodes;
 };
 
 }  // namespace
@@ -73,21 +77,25 @@ TexturePatch AddToAtlas(const Texture& image) {
   static uint32_t pageEdition = 0;
   if (!page || pageEdition != AtlasEdition()) {
     pages.clear();
-    pages.push_back((page = std::make_unique<Page>())->image);
+    pages.push_back((page = std::make_unique<Page>(PageSize))->image);
     pageEdition = AtlasEdition();
   }
   stbrp_rect place{};
   place.w = width + 2 * Margin;
   place.h = height + 2 * Margin;
   if (place.w > PageSize || place.h > PageSize) throw std::length_error("an image is too large for the atlas");
-  while (!stbrp_pack_rects(&page->packer, &place, 1)) pages.push_back((page = std::make_unique<Page>())->image);
+  while (!stbrp_pack_rects(&page->packer, &place, 1)) {
+    int size = pages.size() == 1 ? SmallestPage : std::min(page->Size * 2, PageSize);
+    while (size < std::max(place.w, place.h)) size *= 2;
+    pages.push_back((page = std::make_unique<Page>(size))->image);
+  }
 
   const Piece& piece = page->pieces->emplace_back(image, place.x, place.y);
   Texture::Change change{place.x, place.y, place.w, place.h, std::vector<Rgba>(static_cast<size_t>(place.w) * place.h)};
   piece.PaintInto(change.Pixels, place.x, place.y, place.w);
   page->image->Put(std::move(change));
-  constexpr float Texel = 1.f / PageSize;
-  return {page->image, {(place.x + Margin) * Texel, (place.y + Margin) * Texel, width * Texel, height * Texel}};
+  const float texel = 1.f / static_cast<float>(page->Size);
+  return {page->image, {(place.x + Margin) * texel, (place.y + Margin) * texel, width * texel, height * texel}};
 }
 
 }  // namespace engine
