@@ -500,7 +500,9 @@ TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   Show(Node::Create("Cube").SetPosition({0, 0, 6}), cube, materials::Emissive());
   for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw().At(50, 50), Rgba::From(Color::Red));
   EXPECT_TRUE(cube->Vertices.empty());
-  EXPECT_EQ(cube->Indices.size(), indices) << "they count its triangles";
+  EXPECT_TRUE(cube->Indices.empty());
+  EXPECT_EQ(cube->IndexCount(), indices) << "their count stays";
+  EXPECT_TRUE(cube->HasForgotten());
 }
 
 TEST_F(Drawing, APackedMeshReadsBackAsItWasAndIsDrawnUntilItForgets) {

@@ -122,7 +122,7 @@ void DrawQueue::AddMesh(const Mesh& mesh, std::span<const MaterialPtr> materials
                         std::span<const Mat4> bones) {
   const int firstBone = static_cast<int>(Bones.size());
   for (const Mat4& bone : bones) Bones.push_back(PlacementOf(bone));
-  const Mesh::Section whole{0, static_cast<uint32_t>(mesh.Indices.size())};
+  const Mesh::Section whole{0, static_cast<uint32_t>(mesh.IndexCount())};
   const std::span sections = mesh.Sections.empty() ? std::span(&whole, 1) : std::span(mesh.Sections);
   for (size_t i = 0; i < sections.size(); ++i) {
     const Material* look = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();

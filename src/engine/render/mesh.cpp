@@ -16,6 +16,8 @@ void Mesh::Uploaded() const {
   // The weights stay, a tenth of the vertices' memory: they are what says that bones bend the mesh.
   std::vector<Vertex>().swap(self.Vertices);
   std::vector<uint8_t>().swap(self.packed);
+  if (!self.Indices.empty()) self.forgottenIndices = self.Indices.size();
+  std::vector<uint32_t>().swap(self.Indices);
 }
 
 void Mesh::PackVertices() {

@@ -62,12 +62,15 @@ struct Mesh {
   DeviceCopy Device;
   mutable bool ForgetsVertices = false;
 
-  /// Lets the vertices go once the renderer has its own copy, at once if it has one already; the indices stay, for
-  /// their count, and so do the weights of a skinned mesh. Only for a mesh that nothing reads again once it is drawn.
+  /// Lets the vertices and indices go once the renderer has its own copy, at once if it has one already; the count of
+  /// the indices stays, and so do the weights of a skinned mesh. Only for a mesh that nothing reads again once it is
+  /// drawn.
   void ForgetVertices() const;
   /// The renderer has its copy.
   void Uploaded() const;
-  bool HasForgotten() const { return Vertices.empty() && packed.empty() && !Indices.empty(); }
+  bool HasForgotten() const { return forgottenIndices > 0 || (Vertices.empty() && packed.empty() && !Indices.empty()); }
+  /// Of `Indices`, or of those it had before it forgot them.
+  size_t IndexCount() const { return Indices.empty() ? forgottenIndices : Indices.size(); }
   /// Keeps the vertices packed, in a fraction of their memory, until they are read with `Unpacked`. For a mesh that may
   /// wait long before it is first drawn, and is rarely read. Only before it is shared.
   void PackVertices();
@@ -76,7 +79,7 @@ struct Mesh {
   std::vector<Vertex> Unpacked() const;
 
   void RecalculateBounds();
-  size_t TriangleCount() const { return Indices.size() / 3; }
+  size_t TriangleCount() const { return IndexCount() / 3; }
   /// The vertices' positions alone, as a collider wants them.
   std::vector<Vec3> Positions() const;
   /// A look-alike with about `share` of the triangles, for a farther level of detail.
@@ -88,6 +91,7 @@ struct Mesh {
 
   std::vector<uint8_t> packed;
   uint32_t packedCount = 0;
+  size_t forgottenIndices = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -156,11 +156,11 @@ struct Terrain::Cache {
       return;
     }
     Mesh& mesh = quartered ? patch.Quartered : patch.Shape;
-    if (mesh.Indices.empty()) {
+    if (mesh.IndexCount() == 0) {
       mesh = MakeMesh(patch, quartered ? 2 * PatchCells : PatchCells);
       mesh.ForgetVertices();
     }
-    queue.AddRange(mesh, 0, mesh.Indices.size(), ground, {});
+    queue.AddRange(mesh, 0, mesh.IndexCount(), ground, {});
   }
 
   /// A tree whose leaves come within a hand's breadth of the camera's near plane would fill the picture, so the camera
@@ -200,7 +200,7 @@ struct Terrain::Cache {
         const Mesh& mesh = *data.TreeKinds[tree.Kind].Near;
         const float height = mesh.Box.High.y * tree.Scale;
         if (growth <= 0 || !queue.MayShow({tree.Position + Vec3::Up * (height / 2), height * 0.6f})) continue;
-        queue.AddRange(mesh, 0, mesh.Indices.size(), stock::Plain(), PlaceOf(tree, Lerp(0.8f, 1, growth))).Alone =
+        queue.AddRange(mesh, 0, mesh.IndexCount(), stock::Plain(), PlaceOf(tree, Lerp(0.8f, 1, growth))).Alone =
             !settings.DrawInstanced;
       }
     }
@@ -209,7 +209,7 @@ struct Terrain::Cache {
   /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly. Those in
   /// `leftOut`, indices into `Trees` from the least, are not drawn.
   void SubmitFarTrees(DrawQueue& queue, Grove& grove, float share, const std::vector<size_t>& leftOut) {
-    if (grove.Far.Indices.empty()) {
+    if (grove.Far.IndexCount() == 0) {
       Dice dice(grove.Trees.size());
       grove.FarFirst.assign(grove.Trees.size(), 0);
       for (size_t i = grove.Trees.size(); i > 0; --i) {
@@ -228,7 +228,7 @@ struct Terrain::Cache {
     uint32_t from = 0;
     for (auto tree = leftOut.rbegin(); tree != leftOut.rend() && from < end; ++tree) {
       const uint32_t first = grove.FarFirst[*tree];
-      const uint32_t last = *tree == 0 ? static_cast<uint32_t>(grove.Far.Indices.size()) : grove.FarFirst[*tree - 1];
+      const uint32_t last = *tree == 0 ? static_cast<uint32_t>(grove.Far.IndexCount()) : grove.FarFirst[*tree - 1];
       if (first > from) queue.AddRange(grove.Far, from, std::min(first, end) - from, stock::Plain(), {});
       from = std::max(from, last);
     }

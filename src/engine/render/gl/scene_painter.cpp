@@ -284,7 +284,7 @@ void ScenePainter::DrawBlockers(const Sight& from) {
   blockers.clear();
   for (const Item& item : queue.Items) {
     if (!item.Shape || item.Shape->Blockers.empty() || item.BoneCount > 0 || item.First != 0 ||
-        item.Count != item.Shape->Indices.size() || !serves(*item.Look) || device.Upload(*item.Shape).Hollow)
+        item.Count != item.Shape->IndexCount() || !serves(*item.Look) || device.Upload(*item.Shape).Hollow)
       continue;
     const DrawQueue::Placement& p = item.Where;
     const auto point = [&](const Vec3& v) {
