@@ -264,6 +264,9 @@ Device::Device() : Name(Text(GL_RENDERER)), garbage(std::make_shared<Garbage>())
   // Drawn on the processor, extra samples cost nearly as much as extra pixels.
   software = IsSoftwareRenderer(Name);
   if (software) MaxSamples = 1;
+  // Fewer, larger pieces leave its threads waiting longer; more, smaller ones cost the issuing thread and the threads'
+  // meeting at the end of each piece more than they gain.
+  if (software) HandoverTriangles = 10000;
   affordsFineFiltering = !software && Text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos;
 }
 

@@ -73,7 +73,10 @@ class ScenePainter {
   void ChooseLamps(FrameValues& values);
   void Send(const FrameValues& values);
   void MakeBatches();
-  void Draw(const Batch& batch, unsigned passFeatures);
+  /// Draws what is solid, and hands it to the device in pieces where the device gains by that.
+  void DrawSolid(unsigned passFeatures);
+  /// Returns the triangles sent.
+  int Draw(const Batch& batch, unsigned passFeatures);
   /// Of a batch of one mesh drawn once, the runs of indices whose pieces may be in sight.
   const std::vector<std::pair<uint32_t, uint32_t>>& RunsInSight(const Batch& batch, const DeviceMesh& mesh);
   /// Draws into the hiding map the nearest blockers of what is solid in the view, for a perspective one.
