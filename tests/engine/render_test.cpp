@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/game.h"
+#include "engine/storage/device.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
 
@@ -236,6 +237,34 @@ TEST_F(Drawing, OnlyThePiecesOfALongMeshThatMayBeInSightAreSent) {
       }
     }
     node.DestroyNow();
+  }
+}
+
+// A software renderer shades nothing of a pass until it is handed it: a large view goes in pieces of thousands of
+// triangles, not once for each call, and a small one whole. A graphics card starts on each call as it comes.
+TEST_F(Drawing, OnlyASoftwareRendererIsHandedALargeViewInPieces) {
+  RenderQuality::Current().Samples = 1;
+  const bool software = IsSoftwareRenderer(renderer->DeviceName());
+  Show(Node::Create("Small").SetPosition({0, 0, 6}), Cube(Color::Red), materials::Emissive());
+  Draw();
+  EXPECT_EQ(renderer->Statistics().Handovers, 0);
+
+  constexpr int Meshes = 40, BoxesEach = 80;  // of 12 triangles, each mesh a call of its own
+  for (int i = 0; i < Meshes; ++i) {
+    MeshBuilder m;
+    m.Paint(Color::Red);
+    for (int k = 0; k < BoxesEach; ++k) m.Box({static_cast<float>(k % 10) * 0.1f, 0, 0}, Vec3::One);
+    Show(Node::Create("Large").SetPosition({static_cast<float>(i % 8) - 4, static_cast<float>(i / 8) - 2, 20}),
+         m.Build(), materials::Emissive());
+  }
+  Draw();
+  const RenderStatistics& drawn = renderer->Statistics();
+  ASSERT_GE(drawn.Triangles, Meshes * BoxesEach * 12);
+  if (software) {
+    EXPECT_GE(drawn.Handovers, 1);
+    EXPECT_LE(drawn.Handovers, drawn.Triangles / 5000);
+  } else {
+    EXPECT_EQ(drawn.Handovers, 0);
   }
 }
 

@@ -582,8 +582,8 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
 }
 
 void ScenePainter::DrawSolid(unsigned passFeatures) {
-  // Only the view's own pass gains: the shadows' depth alone is shaded while the view is issued, and what is seen
-  // through is a few hundred triangles.
+  // Only the view's solid things gain by it: a shadow map is handed over whole as the view's target is bound, and is
+  // shaded while the view is issued; what is seen through is a few hundred triangles.
   int unsent = 0;
   for (const Batch& batch : solid) {
     unsent += Draw(batch, passFeatures);
