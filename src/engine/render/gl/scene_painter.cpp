@@ -222,6 +222,7 @@ ScenePainter::~ScenePainter() {
   for (GLuint* array : {&cornerArray, &skyArray}) glDeleteVertexArrays(1, array);
   shadowMap.Release();
   stillShadows.Release();
+  if (handedOver) glDeleteSync(handedOver);
 }
 
 void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& area) {
@@ -584,14 +585,21 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
 void ScenePainter::DrawSolid(unsigned passFeatures) {
   // Only the view's solid things gain by it: a shadow map is handed over whole as the view's target is bound, and is
   // shaded while the view is issued; what is seen through is a few hundred triangles.
+  // A piece is handed over only once the one before it has been shaded: pieces that queue up behind each other gain
+  // nothing, and the device keeps memory for each piece it has had waiting at once.
   int unsent = 0;
   for (const Batch& batch : solid) {
     unsent += Draw(batch, passFeatures);
-    if (device.HandoverTriangles > 0 && unsent >= device.HandoverTriangles) {
-      glFlush();
-      ++statistics.Handovers;
-      unsent = 0;
+    if (device.HandoverTriangles == 0 || unsent < device.HandoverTriangles) continue;
+    if (handedOver) {
+      GLint status = GL_UNSIGNALED;
+      glGetSynciv(handedOver, GL_SYNC_STATUS, 1, nullptr, &status);
+      if (status != GL_SIGNALED) continue;
+      glDeleteSync(handedOver);
     }
+    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);  // which hands over what is issued
+    ++statistics.Handovers;
+    unsent = 0;
   }
 }
 

@@ -103,6 +103,7 @@ class ScenePainter {
   std::vector<std::pair<float, Blocker>> blockers;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
+  GLsync handedOver = nullptr;  // the last piece of a view handed to the device before the view's end
   struct ShadowMap {
     GLuint Texture = 0, Target = 0;
     int Resolution = 0;
