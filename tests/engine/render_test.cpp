@@ -500,6 +500,28 @@ TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
   }
 }
 
+// An image seen far smaller than it is shows the mean of its pixels, whatever its sides and however it is kept: a
+// level missing from its chain would leave it unfit to draw, and a level made wrongly another colour.
+TEST_F(Drawing, AnImageSeenSmallShowsTheMeanOfItsPixels) {
+  for (const auto& [width, height, compact] : {std::tuple{256, 256, false}, {256, 64, true}, {32, 128, false}}) {
+    const auto image = std::make_shared<Texture>(width, height, Color::Red);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if ((x / 7 + y / 7) % 2 == 1) image->At(x, y) = Rgba{0, 0, 255, 255};  // squares that no sample lands between
+    image->Mipmaps = true;
+    image->Compact = compact;
+    DrawList list;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      list.Vertices.push_back({Vec2(40, 40) + corner * 4, corner, Color::White.Packed()});
+    list.Batches.push_back({image, 6});
+    renderer->Draw(100, 100, list);
+    const Rgba drawn = renderer->Capture().At(42, 57);  // rows from the top
+    EXPECT_NEAR(drawn.r, 128, 8) << width << "x" << height << (compact ? " compact" : "");
+    EXPECT_NEAR(drawn.g, 0, 4) << width << "x" << height << (compact ? " compact" : "");
+    EXPECT_NEAR(drawn.b, 128, 8) << width << "x" << height << (compact ? " compact" : "");
+  }
+}
+
 // Too large for the atlas, a painted sprite is a texture of its own, which keeps no pixels once the renderer has it.
 TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
   RenderQuality::Current().Samples = 1;
