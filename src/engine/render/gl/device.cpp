@@ -500,8 +500,8 @@ void Device::Fill(const Texture& texture, GLenum target) const {
       // A software renderer makes the smaller levels by drawing into the image, and then takes it for one that is
       // still being drawn into for as long as it keeps that frame: each frame that shows it would wait for all that
       // came before. The levels are made here instead, from the compact pixels as the renderer would.
-      std::vector<Rgba> level = Halved(texture.Width(), texture.Height(), 1,
-                                       [&](size_t i) { return Unpacked(packed[i], form); });
+      std::vector<Rgba> level =
+          Halved(texture.Width(), texture.Height(), 1, [&](size_t i) { return Unpacked(packed[i], form); });
       std::vector<uint16_t>().swap(packed);
       FillLevels(texture.Width(), texture.Height(), 1, std::move(level),
                  [&](int n, int width, int height, std::span<const Rgba> pixels) {
@@ -525,8 +525,7 @@ void Device::Fill(const Texture& texture, GLenum target) const {
                  glTexImage3D(target, n, GL_RGBA8, levelWidth, levelHeight, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                               level.data());
                } else {
-                 glTexImage2D(target, n, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                              level.data());
+                 glTexImage2D(target, n, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
                }
              });
 }
