@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/game.h"
+#include "engine/storage/device.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
 
@@ -236,6 +237,34 @@ TEST_F(Drawing, OnlyThePiecesOfALongMeshThatMayBeInSightAreSent) {
       }
     }
     node.DestroyNow();
+  }
+}
+
+// A software renderer shades nothing of a pass until it is handed it: a large view goes in pieces of thousands of
+// triangles, not once for each call, and a small one whole. A graphics card starts on each call as it comes.
+TEST_F(Drawing, OnlyASoftwareRendererIsHandedALargeViewInPieces) {
+  RenderQuality::Current().Samples = 1;
+  const bool software = IsSoftwareRenderer(renderer->DeviceName());
+  Show(Node::Create("Small").SetPosition({0, 0, 6}), Cube(Color::Red), materials::Emissive());
+  Draw();
+  EXPECT_EQ(renderer->Statistics().Handovers, 0);
+
+  constexpr int Meshes = 40, BoxesEach = 80;  // of 12 triangles, each mesh a call of its own
+  for (int i = 0; i < Meshes; ++i) {
+    MeshBuilder m;
+    m.Paint(Color::Red);
+    for (int k = 0; k < BoxesEach; ++k) m.Box({static_cast<float>(k % 10) * 0.1f, 0, 0}, Vec3::One);
+    Show(Node::Create("Large").SetPosition({static_cast<float>(i % 8) - 4, static_cast<float>(i / 8) - 2, 20}),
+         m.Build(), materials::Emissive());
+  }
+  Draw();
+  const RenderStatistics& drawn = renderer->Statistics();
+  ASSERT_GE(drawn.Triangles, Meshes * BoxesEach * 12);
+  if (software) {
+    EXPECT_GE(drawn.Handovers, 1);
+    EXPECT_LE(drawn.Handovers, drawn.Triangles / 5000);
+  } else {
+    EXPECT_EQ(drawn.Handovers, 0);
   }
 }
 
@@ -468,6 +497,28 @@ TEST_F(Drawing, ACompactImageKeepsItsColoursToWithinAStep) {
     EXPECT_NEAR(drawn.r, wanted.r, step) << alpha << holed;
     EXPECT_NEAR(drawn.g, wanted.g, step / 2 + 2) << alpha << holed;
     EXPECT_NEAR(drawn.b, wanted.b, step) << alpha << holed;
+  }
+}
+
+// An image seen far smaller than it is shows the mean of its pixels, whatever its sides and however it is kept: a
+// level missing from its chain would leave it unfit to draw, and a level made wrongly another colour.
+TEST_F(Drawing, AnImageSeenSmallShowsTheMeanOfItsPixels) {
+  for (const auto& [width, height, compact] : {std::tuple{256, 256, false}, {256, 64, true}, {32, 128, false}}) {
+    const auto image = std::make_shared<Texture>(width, height, Color::Red);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if ((x / 7 + y / 7) % 2 == 1) image->At(x, y) = Rgba{0, 0, 255, 255};  // squares that no sample lands between
+    image->Mipmaps = true;
+    image->Compact = compact;
+    DrawList list;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      list.Vertices.push_back({Vec2(40, 40) + corner * 4, corner, Color::White.Packed()});
+    list.Batches.push_back({image, 6});
+    renderer->Draw(100, 100, list);
+    const Rgba drawn = renderer->Capture().At(42, 57);  // rows from the top
+    EXPECT_NEAR(drawn.r, 128, 8) << width << "x" << height << (compact ? " compact" : "");
+    EXPECT_NEAR(drawn.g, 0, 4) << width << "x" << height << (compact ? " compact" : "");
+    EXPECT_NEAR(drawn.b, 128, 8) << width << "x" << height << (compact ? " compact" : "");
   }
 }
 

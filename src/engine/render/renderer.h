@@ -17,6 +17,7 @@ struct DrawList;
 struct RenderStatistics {
   int DrawCalls = 0;
   int Triangles = 0;
+  int Handovers = 0;  // times the device was handed a pass before its end
 };
 
 /// A mesh on its own, outside any scene, and the eye that looks at it.

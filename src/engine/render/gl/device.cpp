@@ -143,6 +143,53 @@ std::vector<uint16_t> Packed(std::span<const Rgba> pixels, const CompactForm& fo
   return packed;
 }
 
+Rgba Unpacked(uint16_t pixel, const CompactForm& form) {
+  const auto [r, g, b, a] = form.Bits;
+  const auto channel = [&](int shift, int count) {
+    if (count == 0) return uint8_t{255};
+    const int most = (1 << count) - 1;
+    return static_cast<uint8_t>(((pixel >> shift & most) * 255 + most / 2) / most);
+  };
+  return {channel(g + b + a, r), channel(b + a, g), channel(a, b), channel(0, a)};
+}
+
+/// The next smaller level of an image of `layers` stacked layers, each of `width` by `height` pixels that `read`
+/// gives by their index: each pixel the mean of the up to four it covers.
+template <typename Read>
+std::vector<Rgba> Halved(int width, int height, int layers, Read read) {
+  const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+  std::vector<Rgba> half(static_cast<size_t>(halfWidth) * halfHeight * layers);
+  Rgba* into = half.data();
+  for (int layer = 0; layer < layers; ++layer) {
+    for (int y = 0; y < halfHeight; ++y) {
+      const size_t row = static_cast<size_t>(layer * height + 2 * y) * width;
+      const size_t below = height > 1 ? row + width : row;
+      for (int x = 0; x < halfWidth; ++x, ++into) {
+        const size_t left = 2 * static_cast<size_t>(x), right = width > 1 ? left + 1 : left;
+        const Rgba corners[] = {read(row + left), read(row + right), read(below + left), read(below + right)};
+        const auto mean = [&](uint8_t Rgba::*channel) {
+          int sum = 2;
+          for (const Rgba& corner : corners) sum += corner.*channel;
+          return static_cast<uint8_t>(sum / 4);
+        };
+        *into = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+      }
+    }
+  }
+  return half;
+}
+
+/// Hands `put` each level below the first, from the second, `level`, down to a pixel.
+template <typename Put>
+void FillLevels(int width, int height, int layers, std::vector<Rgba> level, Put put) {
+  for (int n = 1;; ++n) {
+    width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+    put(n, width, height, std::span<const Rgba>(level));
+    if (width == 1 && height == 1) return;
+    level = Halved(width, height, layers, [&](size_t i) { return level[i]; });
+  }
+}
+
 }  // namespace
 
 void Surface::Resize(int width, int height, int samples, bool withDepth, bool readable) {
@@ -217,6 +264,9 @@ Device::Device() : Name(Text(GL_RENDERER)), garbage(std::make_shared<Garbage>())
   // Drawn on the processor, extra samples cost nearly as much as extra pixels.
   software = IsSoftwareRenderer(Name);
   if (software) MaxSamples = 1;
+  // Fewer, larger pieces leave its threads waiting longer; more, smaller ones cost the issuing thread and the threads'
+  // meeting at the end of each piece more than they gain.
+  if (software) HandoverTriangles = 10000;
   affordsFineFiltering = !software && Text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos;
 }
 
@@ -435,20 +485,49 @@ void Device::Fill(const Texture& texture, GLenum target) const {
       const CompactForm& form = texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }) ? WithoutAlpha
                                 : alphaIs([](uint8_t a) { return a == 0 || a == 255; })       ? WithClearOrSolid
                                                                                               : WithAlpha;
-      const std::vector<uint16_t> packed = Packed(texture.Pixels(), form);
+      std::vector<uint16_t> packed = Packed(texture.Pixels(), form);
       // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
       texture.Forget();
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-      glTexImage2D(target, 0, form.Format, texture.Width(), texture.Height(), 0, form.Bits[3] ? GL_RGBA : GL_RGB,
-                   form.Layout, packed.data());
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      const auto put = [&](int level, int width, int height, const std::vector<uint16_t>& pixels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(target, level, form.Format, width, height, 0, form.Bits[3] ? GL_RGBA : GL_RGB, form.Layout,
+                     pixels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      };
+      put(0, texture.Width(), texture.Height(), packed);
+      if (!texture.Mipmaps) return;
+      if (!software) return glGenerateMipmap(target);
+      // A software renderer makes the smaller levels by drawing into the image, and then takes it for one that is
+      // still being drawn into for as long as it keeps that frame: each frame that shows it would wait for all that
+      // came before. The levels are made here instead, from the compact pixels as the renderer would.
+      std::vector<Rgba> level =
+          Halved(texture.Width(), texture.Height(), 1, [&](size_t i) { return Unpacked(packed[i], form); });
+      std::vector<uint16_t>().swap(packed);
+      FillLevels(texture.Width(), texture.Height(), 1, std::move(level),
+                 [&](int n, int width, int height, std::span<const Rgba> pixels) {
+                   put(n, width, height, Packed(pixels, form));
+                 });
+      return;
     } else {
       glTexImage2D(target, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    texture.Pixels().data());
     }
   }
   if (!texture.Mipmaps) return;
-  glGenerateMipmap(target);
+  const bool painted = target != GL_TEXTURE_2D_ARRAY && texture.PaintsInBands();
+  if (!software || painted) return glGenerateMipmap(target);
+  const int layers = target == GL_TEXTURE_2D_ARRAY ? texture.Layers : 1;
+  const int width = texture.Width(), height = texture.Height() / layers;
+  const std::span<const Rgba> pixels = texture.Pixels();
+  FillLevels(width, height, layers, Halved(width, height, layers, [&](size_t i) { return pixels[i]; }),
+             [&](int n, int levelWidth, int levelHeight, std::span<const Rgba> level) {
+               if (target == GL_TEXTURE_2D_ARRAY) {
+                 glTexImage3D(target, n, GL_RGBA8, levelWidth, levelHeight, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                              level.data());
+               } else {
+                 glTexImage2D(target, n, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+               }
+             });
 }
 
 }  // namespace engine::gl

@@ -85,6 +85,10 @@ class Device {
 
   std::string Name;
   int MaxSamples = 1;
+  /// Triangles of a pass after which what has been issued is handed to the device, or 0 for only at the pass's end. A
+  /// software renderer sorts triangles on the thread that issues them and shades none until it is handed them: its own
+  /// threads would wait while a pass is issued, and that thread while they shade it.
+  int HandoverTriangles = 0;
 
  private:
   struct Garbage;

@@ -222,6 +222,7 @@ ScenePainter::~ScenePainter() {
   for (GLuint* array : {&cornerArray, &skyArray}) glDeleteVertexArrays(1, array);
   shadowMap.Release();
   stillShadows.Release();
+  if (handedOver) glDeleteSync(handedOver);
 }
 
 void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& area) {
@@ -263,7 +264,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   glDisable(GL_SCISSOR_TEST);
   device.Bind(NoiseUnit, noise);
 
-  for (const Batch& batch : solid) Draw(batch, features);
+  DrawSolid(features);
   glDepthMask(false);
   if (shot.WithSky) PaintSky(values, features & Night);
   glEnable(GL_BLEND);
@@ -581,13 +582,34 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
   glPolygonOffset(bias < 0 ? -bias : -bias * 0.1f, -bias * 2);
 }
 
-void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
+void ScenePainter::DrawSolid(unsigned passFeatures) {
+  // Only the view's solid things gain by it: a shadow map is handed over whole as the view's target is bound, and is
+  // shaded while the view is issued; what is seen through is a few hundred triangles.
+  // A piece is handed over only once the one before it has been shaded: pieces that queue up behind each other gain
+  // nothing, and the device keeps memory for each piece it has had waiting at once.
+  int unsent = 0;
+  for (const Batch& batch : solid) {
+    unsent += Draw(batch, passFeatures);
+    if (device.HandoverTriangles == 0 || unsent < device.HandoverTriangles) continue;
+    if (handedOver) {
+      GLint status = GL_UNSIGNALED;
+      glGetSynciv(handedOver, GL_SYNC_STATUS, 1, nullptr, &status);
+      if (status != GL_SIGNALED) continue;
+      glDeleteSync(handedOver);
+    }
+    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);  // which hands over what is issued
+    ++statistics.Handovers;
+    unsent = 0;
+  }
+}
+
+int ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   const Item& item = *batch.Item;
   const DeviceMesh* mesh = item.Shape ? &device.Upload(*item.Shape) : nullptr;
-  if (mesh && mesh->Hollow) return;
+  if (mesh && mesh->Hollow) return 0;
   // The driver shades every corner that a call names, in sight or not.
   const bool inRuns = mesh && batch.Instances == 1 && !mesh->Pieces.empty();
-  if (inRuns && RunsInSight(batch, *mesh).empty()) return;
+  if (inRuns && RunsInSight(batch, *mesh).empty()) return 0;
   const bool depthOnly = passFeatures & DepthOnly;
   unsigned features = depthOnly ? passFeatures : FeaturesOf(*item.Look, mesh ? mesh->Features : 0, passFeatures);
   if (item.BoneCount > 0) features |= Skinned;
@@ -610,6 +632,7 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
     glVertexAttribPointer(PlacementIn + row, 4, GL_FLOAT, false, sizeof(DrawQueue::Placement),
                           reinterpret_cast<void*>(offset));
   }
+  int sent = 0;
   const auto draw = [&](uint32_t first, uint32_t count) {
     if (mesh) {
       glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -618,13 +641,15 @@ void ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
       glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count), 1);
     }
     ++statistics.DrawCalls;
-    statistics.Triangles += static_cast<int>(count / 3) * batch.Instances;
+    sent += static_cast<int>(count / 3) * batch.Instances;
   };
   if (inRuns) {
     for (const auto& [first, count] : runs) draw(first, count);
   } else {
     draw(batch.First, batch.Count);
   }
+  statistics.Triangles += sent;
+  return sent;
 }
 
 const std::vector<std::pair<uint32_t, uint32_t>>& ScenePainter::RunsInSight(const Batch& batch,

@@ -73,7 +73,10 @@ class ScenePainter {
   void ChooseLamps(FrameValues& values);
   void Send(const FrameValues& values);
   void MakeBatches();
-  void Draw(const Batch& batch, unsigned passFeatures);
+  /// Draws what is solid, and hands it to the device in pieces where the device gains by that.
+  void DrawSolid(unsigned passFeatures);
+  /// Returns the triangles sent.
+  int Draw(const Batch& batch, unsigned passFeatures);
   /// Of a batch of one mesh drawn once, the runs of indices whose pieces may be in sight.
   const std::vector<std::pair<uint32_t, uint32_t>>& RunsInSight(const Batch& batch, const DeviceMesh& mesh);
   /// Draws into the hiding map the nearest blockers of what is solid in the view, for a perspective one.
@@ -100,6 +103,7 @@ class ScenePainter {
   std::vector<std::pair<float, Blocker>> blockers;
   Texture noise;
   GLuint frameBuffer = 0, instanceBuffer = 0, cornerBuffer = 0, cornerArray = 0, skyBuffer = 0, skyArray = 0;
+  GLsync handedOver = nullptr;  // the last piece of a view handed to the device before the view's end
   struct ShadowMap {
     GLuint Texture = 0, Target = 0;
     int Resolution = 0;
