@@ -320,6 +320,8 @@ void Terrain::Submit(DrawQueue& queue) {
   if (std::exchange(hasTrees, vegetation) != vegetation) Unsettle();
   if (vegetation) cache->SubmitTrees(queue, *this);
   if (queue.IsShadowPass()) return;
+  // Trees that are gone for good take the shade that they cast on the ground with them too.
+  cache->ground.MainTexture = Data->Picture(!bare);
   cache->ground.GrainDistance = BaseMapDistance;
   constexpr float FinestPixels = 1.6f, CoarsestPixels = 6;
   cache->SubmitGround(queue, cache->root, Lerp(FinestPixels, CoarsestPixels, Square(PixelError / 100)));

@@ -28,6 +28,7 @@ struct TerrainData {
   int LayerCount = 0;
   std::vector<uint8_t> LayerWeights;  // LayerCount for each of the Cells² cells, 0..255
   TexturePtr Colors;                  // seen from above, north at the top; alpha is where grass grows
+  TexturePtr BareColors;              // the same without what the trees cast on it, for while they are not drawn
   std::vector<TreeKind> TreeKinds;
   std::vector<Tree> Trees;
   MeshPtr Grass;              // a tuft, tinted by the ground under it
@@ -42,6 +43,8 @@ struct TerrainData {
   float HeightAt(float x, float z) const;
   Vec3 NormalAt(float x, float z) const;
   float LayerWeight(int x, int z, int layer) const;
+  /// What the ground is drawn with: its colours with or without the trees' shade, or the one picture it has.
+  const TexturePtr& Picture(bool withTrees) const { return withTrees || !BareColors ? Colors : BareColors; }
 };
 
 /// Draws a terrain, the coarser the farther, with its trees and grass.
