@@ -72,6 +72,9 @@ class Terrain : public View {
   int TreeCount() const { return bare ? 0 : static_cast<int>(Data->Trees.size()); }
   /// Does without trees and grass for good, and without `TreeSolids`.
   void RemoveVegetation();
+  /// How far a ball of `radius` goes from `from` along `direction`, up to `reach`, before it touches the leaves of a
+  /// drawn tree that it did not start in. The trees are nothing solid, but a camera keeps its near plane out of them.
+  float ClearOfCrowns(Vec3 from, Vec3 direction, float reach, float radius) const;
 
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;
@@ -81,8 +84,10 @@ class Terrain : public View {
 
  private:
   struct Cache;
+  struct Crowns;
 
   std::unique_ptr<Cache> cache;
+  mutable std::unique_ptr<Crowns> crowns;  // made when first asked for
   bool bare = false;
   bool hasTrees = false;  // when it was last drawn
 };

@@ -61,10 +61,10 @@ class DrawnSolids : public OfficerStage {
   }
 
   /// People are drawn bent by their bones and water by its surface alone, and a vehicle's hull is shaped for its
-  /// flight, its landings and its knocks.
+  /// flight, its landings and its knocks. What only the camera keeps out of is drawn, but stops nothing.
   static bool IsLeftOut(const Collider& solid) {
     const Ref<Body> body = solid.AttachedBody();
-    return solid.Layer() == WaterLayer || solid.Layer() == PlayerBodyLayer ||
+    return solid.Layer() == WaterLayer || solid.Layer() == PlayerBodyLayer || solid.Layer() == CameraLayer ||
            (body && (body->Object().GetInChildren<SkinnedView>() || body->Object().Get<VehiclePhysics>()));
   }
 
