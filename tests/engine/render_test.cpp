@@ -616,8 +616,8 @@ TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
   EXPECT_EQ(renderer->Statistics().Triangles, triangles);
 }
 
-// A chase camera that comes to a kerb looks through the tree whose leaves it is in, or all but in, which would
-// otherwise fill the picture; a step farther off the tree is drawn again.
+// A camera that comes into a tree's leaves, or all but into them, looks through the tree, which would otherwise fill
+// the picture, and the tree casts no shadow then either; a step farther off the tree is drawn again.
 TEST_F(Drawing, TheCameraLooksThroughATreeItStandsInOrAlmostIn) {
   auto data = std::make_shared<TerrainData>(
       TerrainData{.Cells = 10, .Heights = std::vector<float>(121), .TreeKinds = TreeModels(), .HiddenBelow = 1});
@@ -642,6 +642,18 @@ TEST_F(Drawing, TheCameraLooksThroughATreeItStandsInOrAlmostIn) {
     else
       EXPECT_LT(pixels, 100) << eye.x << " " << eye.y << " " << eye.z;
   }
+  // Nor does the tree that it looks through cast a shadow: under the noon sun, the ground below is as bright as open
+  // ground.
+  RenderQuality::Current().ShadowResolution = 2048;
+  RenderQuality::Current().ShadowDistance = 90;
+  Atmosphere::Current().ToSun = {0, 1, 0};
+  Show(Node::Create("Floor").SetPosition({55, 0.05f, 55}),
+       MeshBuilder().Paint(Color::Grey).Floor({}, {60, 60}).Build());
+  const auto below = [&](Vec3 eye) {
+    camera.Object().SetPosition(eye).SetAngles({90, 0, 0});
+    return Draw().At(50, 50).g;
+  };
+  EXPECT_NEAR(below({55, 7, 55}), below({75, 7, 55}), 6);
 }
 
 // The ground's picture holds the shade that the trees cast; whatever the level, a terrain that does without its trees

@@ -86,8 +86,11 @@ class Terrain : public View {
   struct Cache;
   struct Crowns;
 
+  const Crowns& Leaves() const;
+
   std::unique_ptr<Cache> cache;
   mutable std::unique_ptr<Crowns> crowns;  // made when first asked for
+  size_t engulfedTrees = 0;                // that the camera was in when last drawn
   bool bare = false;
   bool hasTrees = false;  // when it was last drawn
 };
