@@ -402,13 +402,21 @@ void Device::ForgetEarlierFrames() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!software) return;
   // A driver that draws on the processor keeps the work of each frame it had in hand at once, and with it the targets
-  // and textures that frame drew with, until it takes that one up again for a new frame; it takes the first one it has
-  // finished. It finishes frames in the order they came, so while one that keeps it busy is being drawn, each frame
-  // sent after it takes up another: enough of them pass through all it keeps. Whether the busy one was still being
-  // drawn when the last was sent can be asked; on a busy machine it may be done too soon, and then all goes again with
-  // more work. Each frame it keeps costs memory, and once it keeps 64 each new frame waits for all before it, so a
-  // round is only somewhat longer than the most frames the game has in hand at once (about a dozen).
-  constexpr int Frames = 16, Tries = 5, Size = 64;
+  // and textures that frame drew with and the memory it sorted its triangles in, until it takes that one up again for
+  // a new frame; it takes the first one it has finished. It finishes frames in the order they came, so while one that
+  // keeps it busy is being drawn, each frame sent after it takes up another: enough of them pass through all it keeps.
+  //
+  // Each of the game's passes, pieces of a view and changes of target is a frame to it: counted over the benchmark's
+  // views at every level, at most 13 from one finished frame of the game to the next, so it keeps no more than that.
+  // A few more are sent, as each one beyond those it keeps makes it keep one more, of some 64 kB, for good.
+  constexpr int Frames = 16;  // behind the busy one
+  // The busy frame is drawn into a square of one of the driver's tiles, which one thread draws: it takes as long
+  // however many threads there are, and each frame behind it clears no more than a tile.
+  constexpr int Tile = 64;
+  // Rounds of each of its pixels at first: 7 to 13 ms on one thread of a loaded machine, several times as long as
+  // sending the frames behind it. If it was done before the last was sent, all goes again with twice the rounds, up to
+  // a busy frame of about a tenth of a second, for a thread that a busy machine keeps waiting its turn.
+  constexpr int FirstRounds = 2000, Tries = 5;
   const GLuint busyWork = glCreateProgram();
   for (const GLuint shader : {Compile(GL_VERTEX_SHADER, BusyVertex), Compile(GL_FRAGMENT_SHADER, BusyFragment)}) {
     glAttachShader(busyWork, shader);
@@ -421,22 +429,21 @@ void Device::ForgetEarlierFrames() {
   GLuint colour = 0, target = 0, noCorners = 0;
   glGenRenderbuffers(1, &colour);
   glBindRenderbuffer(GL_RENDERBUFFER, colour);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Size, Size);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Tile, Tile);
   glGenFramebuffers(1, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
   glGenVertexArrays(1, &noCorners);
   glBindVertexArray(noCorners);
   for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(capability);
-  glViewport(0, 0, Size, Size);
+  glViewport(0, 0, Tile, Tile);
   glUseProgram(busyWork);
   current = nullptr;
-  // A picture of this size is one of the driver's tiles, which one thread draws: a few milliseconds at first.
-  for (int attempt = 0, rounds = 2000; attempt < Tries; ++attempt, rounds *= 2) {
+  for (int attempt = 0, rounds = FirstRounds; attempt < Tries; ++attempt, rounds *= 2) {
     glUniform1i(glGetUniformLocation(busyWork, "rounds"), rounds);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glFlush();
     const GLsync drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     bool busy = true;
     for (int sent = 0; busy && sent < Frames; ++sent) {
       glClear(GL_COLOR_BUFFER_BIT);
