@@ -406,9 +406,9 @@ void Device::ForgetEarlierFrames() {
   // a new frame; it takes the first one it has finished. It finishes frames in the order they came, so while one that
   // keeps it busy is being drawn, each frame sent after it takes up another: enough of them pass through all it keeps.
   //
-  // Each of the game's passes, pieces of a view and changes of target is a frame to it: counted over the benchmark's
-  // views at every level, at most 13 from one finished frame of the game to the next, so it keeps no more than that.
-  // A few more are sent, as each one beyond those it keeps makes it keep one more, of some 64 kB, for good.
+  // Each of the game's passes, pieces of a view and changes of target is a frame to it: at most 13 in one frame of the
+  // game, counted at every level over the benchmark's views and in the window, so it keeps no more than that. A few
+  // more are sent, as each one beyond those it keeps makes it keep one more, of some 64 kB, for good.
   constexpr int Frames = 16;  // behind the busy one
   // The busy frame is drawn into a square of one of the driver's tiles, which one thread draws: it takes as long
   // however many threads there are, and each frame behind it clears no more than a tile.
