@@ -191,7 +191,8 @@ Chapter HelicopterJobs() {
        .Desc = "飞往路障，布下钉刺带\nFly out and lay a spike strip",
        .Panel = Hud::Timeleft,
        .By = Ride::Helicopter,
-       .Start = At(SpotRow::CityHelipads, 3),
+       // Turned on its pad to face the course, which heads west, clear of the towers to the north.
+       .Start = At(SpotRow::CityHelipads, 3).Moved(0, 0, -90),
        .Build = BuildFirstHover,
        .HideTraffic = true},
       {.Id = 82,
