@@ -35,7 +35,9 @@ void BuildFirstHover(MissionKit& kit) {
   const Path lane = LaneThrough({{-50, 0, -1420}, {450, 0, -1420}});
   const Anchor block = Along(lane, 340), pad = Along(lane, 400, -2.6f);
   const Anchor out{kit.Start.Position, HeadingOf(pad.Position - kit.Start.Position)};
-  kit.Gates({out.Local(0, 75, 110), out.Local(-30, 100, 340), out.Local(25, 90, 600), out.Local(0, 55, 850)},
+  // A first lesson: the rings stand in one straight line at one height, so that flying on from one to the next goes
+  // through them all, and the guidance never points back at one passed by.
+  kit.Gates({out.Local(0, 50, 160), out.Local(0, 55, 390), out.Local(0, 55, 620), out.Local(0, 50, 850)},
             GateStyle::Ring, 22);
   script.TimeLeft = 190;
   script.DestinationPosCopter = kit.Helipad(pad);

@@ -15,6 +15,7 @@
 #include "game/vehicles/aircraft/aircraft_physics.h"
 #include "game/vehicles/spawn_one.h"
 #include "game/vehicles/vehicle_physics.h"
+#include "playtest/autopilots/hover.h"
 #include "playtest/autopilots/walk.h"
 #include "playtest/scenarios/missions/solutions.h"
 #include "playtest/scenarios/screens/steps.h"
@@ -132,6 +133,22 @@ const Scenario coursesAhead("missions/courses-start-ahead", 1500, [](Play& play)
   }
   play.Expect(courses > 5, "the courses to have been found");
   play.Expect(astray.empty(), "the first gate ahead in" + astray);
+});
+
+/// The first helicopter lesson's rings stand in a line: flown straight on from the first to the last, with no look at
+/// which of them is lit, every one counts and none is missed.
+const Scenario ringsInLine("missions/first-flight-rings-in-line", 400, [](Play& play) {
+  EnterWorld(play);
+  auto& lesson = dynamic_cast<TutorialHeli&>(Visit(play, *Config::myMissionManager->GetMissionById(81)));
+  WatchIntro(play);
+  std::vector<Vec3> rings;
+  for (Ref<CheckOne> gate = lesson.NextGate(); gate; gate = gate->nextCheck) rings.push_back(gate->Object().Position());
+  const Vec3 first = rings.front(), way = (rings.back() - first).Normalized();
+  HoverTo(play, first - way * 50, {.Within = 8, .Settle = false, .Clearance = 10});
+  for (float along = 0; along < Distance(first, rings.back()) + 60 && Config::Step != GameStepEnum::Lost; along += 40)
+    HoverTo(play, first + way * along, {.Within = 8, .Settle = false, .Clearance = 10});
+  play.Shot("past-the-rings");
+  play.Expect(Config::Step != GameStepEnum::Lost && lesson.isMissionOK, "every ring on the way to count");
 });
 
 /// Lays the spike strip and stops there, in the middle of the closing scene.
