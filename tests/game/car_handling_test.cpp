@@ -45,12 +45,16 @@ class CarHandling : public testing::Test {
   Game game;
 };
 
-TEST_F(CarHandling, EveryCarTurnsAtFullLockOnAFlatRoadAndOverAKerbOnItsWheels) {
-  for (const bool kerb : {false, true}) {
-    const Ref<Node> pavement = kerb ? AddPavement() : Ref<Node>{};
+/// What lies where the car turns: nothing, a kerb that it mounts, or the debris of a crash on the road, standing on
+/// edge.
+enum class Surface { Road, Kerb, Debris };
+
+TEST_F(CarHandling, EveryCarTurnsAtFullLockOnTheRoadOverAKerbAndThroughDebrisOnItsWheels) {
+  for (const Surface surface : {Surface::Road, Surface::Kerb, Surface::Debris}) {
+    const Ref<Node> pavement = surface == Surface::Kerb ? AddPavement() : Ref<Node>{};
     for (const CarRow& row : Cars()) {
       for (const float kmh : {40.f, 70.f, 100.f}) {
-        SCOPED_TRACE(Format("{} at {} km/h{}", row.Name, kmh, kerb ? " over the kerb" : ""));
+        SCOPED_TRACE(Format("{} at {} km/h, surface {}", row.Name, kmh, static_cast<int>(surface)));
         Node& car = AddCar(row);
         CarController& controller = *car.Get<CarController>();
         controller.maximumBrideSpeedCurrent = kmh;
@@ -58,6 +62,14 @@ TEST_F(CarHandling, EveryCarTurnsAtFullLockOnAFlatRoadAndOverAKerbOnItsWheels) {
         for (int frame = 0; frame < 20 * 30 && controller.ForwardSpeed() * 3.6f < kmh - 3; ++frame)
           game.Frame(1.f / 30);
         ASSERT_GT(controller.ForwardSpeed() * 3.6f, kmh - 3);
+        std::vector<Ref<Node>> debris;
+        for (int i = 0; surface == Surface::Debris && i < 6; ++i) {
+          const Pose pose{car.PointToWorld({i % 2 ? 0.8f : -0.8f, 0.3f, 6 + i * 2.5f}), Quat::Euler(0, 30.f * i, 80)};
+          Node& part = Node::Create("Panel").SetLayer(LooseLayer).SetPose(pose);
+          part.Add<BoxCollider>(Vec3{0.6f, 0.05f, 0.45f});
+          part.Add<Body>().Mass = 25;  // as a crash throws them
+          debris.push_back(part);
+        }
 
         controller.steerInput = -1;
         const float heading = car.Angles().y;
@@ -69,11 +81,14 @@ TEST_F(CarHandling, EveryCarTurnsAtFullLockOnAFlatRoadAndOverAKerbOnItsWheels) {
           turned = Max(turned, Abs(DeltaAngle(heading, car.Angles().y)));
         }
         EXPECT_GT(turned, 90);
-        if (kerb) {
+        if (surface == Surface::Kerb) {
           EXPECT_LT(leftmost, -KerbFromRoute - 2) << "it never mounted the pavement";
         }
         EXPECT_GT(lowest, CosDeg(15)) << "it leant to " << std::acos(Clamp(lowest, -1, 1)) * RadToDeg << " degrees";
         EXPECT_GT(car.Up().y, CosDeg(5));
+        for (const Ref<Node>& part : debris) {
+          if (part) part->DestroyNow();
+        }
         car.Root().DestroyNow();
       }
     }
