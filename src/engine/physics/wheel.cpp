@@ -15,8 +15,8 @@ constexpr float FreeSpinDrag = 0.5f;    // 1/s
 constexpr float SpinPerExcess = 8;      // m/s of wheel spin when the motor pushes twice what the tyre can take
 constexpr float HardestLanding = 8;     // the most load that adds grip, in resting loads
 
-/// A loose body lighter than this is pushed aside by a tyre rather than stood on: the wheel, which pushes nothing,
-/// would otherwise ride up on a bin or a piece of debris as on a rock, and kick its vehicle over.
+/// A tyre rolls over a loose body lighter than that, which it would crush or knock aside, rather than stand on it: the
+/// wheel pushes nothing, so it would ride up on a bin or a piece of debris as on a rock and kick its vehicle over.
 bool IsTooLightToStandOn(const Collider& collider) {
   const Ref<Body> body = collider.AttachedBody();
   return body && !body->IsKinematic() && body->Mass < Wheel::LightestFooting;
