@@ -34,9 +34,9 @@ void BuildFirstHover(MissionKit& kit) {
   auto& script = kit.Script<TutorialHeli>();
   const Path lane = LaneThrough({{-50, 0, -1420}, {450, 0, -1420}});
   const Anchor block = Along(lane, 340), pad = Along(lane, 400, -2.6f);
-  const Anchor out{kit.Start.Position, HeadingOf(pad.Position - kit.Start.Position)};
-  // A first lesson: the rings stand in one straight line at one height, so that flying on from one to the next goes
-  // through them all, and the guidance never points back at one passed by.
+  // A first lesson: the rings stand in one straight line at one height, on the line that the helicopter faces, so that
+  // flying straight on goes through them all and the guidance never points back at one passed by.
+  const Anchor& out = kit.Start;
   kit.Gates({out.Local(0, 50, 160), out.Local(0, 55, 390), out.Local(0, 55, 620), out.Local(0, 50, 850)},
             GateStyle::Ring, 22);
   script.TimeLeft = 190;
