@@ -226,6 +226,27 @@ TEST_F(PhysicsTest, ACarRestsAtItsSagThenDrivesSteersAndBrakes) {
   EXPECT_LT(car.Velocity().Length(), 0.05f);
 }
 
+TEST_F(PhysicsTest, AWheelStandsOnTheGroundAndHeavyOrFixedBodiesButNotOnALightLooseOne) {
+  Floor();
+  const struct {
+    float mass;
+    bool kinematic, standsOnIt;
+  } cases[] = {{25, false, false}, {Wheel::LightestFooting * 2, false, true}, {25, true, true}};
+  for (int i = 0; i < 3; ++i) {
+    const float x = i * 10.f;
+    Body& block = Box({x - 0.8f, 0.1f, 1.4f}, {0.6f, 0.2f, 0.6f}).Add<Body>();
+    block.Mass = cases[i].mass;
+    block.SetKinematic(cases[i].kinematic);
+    Car({x, 1.2f, 0});
+  }
+  Steps(200);
+  for (int i = 0; i < 3; ++i) {
+    const Wheel& frontLeft = *wheels[i * 4];
+    ASSERT_TRUE(frontLeft.IsGrounded()) << i;
+    EXPECT_NEAR(frontLeft.Ground().Point.y, cases[i].standsOnIt ? 0.2f : 0, 0.02f) << i;
+  }
+}
+
 TEST_F(PhysicsTest, ABrakedCarHoldsOnASlope) {
   Slope(0.2f);
   Body& car = Car({2100, 21, 2100});

@@ -522,6 +522,44 @@ TEST_F(Drawing, AnImageSeenSmallShowsTheMeanOfItsPixels) {
   }
 }
 
+// A side of odd length is spread over the next level's, so that its last row or column counts as much as any: seen
+// smallest, a picture of the models' size or the weapons' (whose sides turn odd a few levels down), or of odd sides
+// from the first, shows the mean of all its pixels, its right and bottom bands of another colour among them.
+TEST_F(Drawing, TheLevelsOfAnImageOfOddSidesKeepItsLastRowsAndColumns) {
+  struct Case {
+    int Width, Height, BlueColumns, GreenRows;  // at the right and at the bottom
+    bool Compact;
+  };
+  for (const auto& [width, height, blueColumns, greenRows, compact] :
+       {Case{384, 256, 128, 0, false}, Case{320, 160, 64, 32, false}, Case{320, 160, 64, 32, true},
+        Case{3, 5, 1, 1, false}}) {
+    const auto image = std::make_shared<Texture>(width, height, Color::Red);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (x >= width - blueColumns)
+          image->At(x, y) = Rgba{0, 0, 255, 255};
+        else if (y >= height - greenRows)
+          image->At(x, y) = Rgba{0, 255, 0, 255};
+      }
+    }
+    const float blue = static_cast<float>(blueColumns) / width,
+                green = static_cast<float>(greenRows) / height * (1 - blue);
+    image->Mipmaps = image->Repeat = true;
+    image->Compact = compact;
+    // Tiled many times over a few pixels, it is seen at its smallest level, a single pixel.
+    DrawList list;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      list.Vertices.push_back({Vec2(40, 40) + corner * 8, corner * 512, Color::White.Packed()});
+    list.Batches.push_back({image, 6});
+    renderer->Draw(100, 100, list);
+    const Rgba drawn = renderer->Capture().At(44, 55), wanted = Rgba::From({1 - blue - green, green, blue});
+    const std::string which = std::to_string(width) + "x" + std::to_string(height) + (compact ? " compact" : "");
+    EXPECT_NEAR(drawn.r, wanted.r, 6) << which;
+    EXPECT_NEAR(drawn.g, wanted.g, 6) << which;
+    EXPECT_NEAR(drawn.b, wanted.b, 6) << which;
+  }
+}
+
 // Too large for the atlas, a painted sprite is a texture of its own, which keeps no pixels once the renderer has it.
 TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
   RenderQuality::Current().Samples = 1;

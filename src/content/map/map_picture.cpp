@@ -1,5 +1,8 @@
 #include "content/map/map_picture.h"
 
+#include <bit>
+#include <optional>
+
 #include "content/map/cover.h"
 #include "content/map/island.h"
 #include "content/map/land.h"
@@ -58,21 +61,73 @@ void AddFacesLookingUp(std::vector<Face>& faces, const Mesh& mesh) {
   }
 }
 
-/// Draws the faces from the lowest up, so that the highest shows, and of equal ones the last; none below the sea.
-void PaintFromAbove(std::span<Rgba> pixels, std::vector<Face>& faces) {
+/// What the city's buildings show from above, kept for the next painting once their pieces have forgotten their
+/// vertices: runs of pixels of one colour, row by row.
+struct Roofs {
+  struct Run {
+    uint16_t Column, Length;
+    Rgba Color;
+  };
+  std::vector<Run> Runs;
+  std::vector<uint32_t> RowEnds;  // the end of each row's runs
+
+  void PaintOver(std::span<Rgba> pixels) const {
+    size_t run = 0;
+    for (int row = 0; row < Pixels; ++row) {
+      for (; run < RowEnds[row]; ++run)
+        std::fill_n(pixels.begin() + row * Pixels + Runs[run].Column, Runs[run].Length, Runs[run].Color);
+    }
+  }
+};
+
+/// Marks each pixel of `marks`, blank so far, with the face that shows there, counted from 1: of those over it the
+/// highest, and of equal ones the last; none below the sea.
+void MarkFromAbove(std::span<Rgba> marks, std::vector<Face>& faces) {
   std::ranges::stable_sort(faces, {}, &Face::Height);
-  for (const Face& face : faces) {
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const Face& face = faces[i];
     if (face.Height < 0) continue;
+    const Rgba mark = std::bit_cast<Rgba>(static_cast<uint32_t>(i + 1));
     const Vec2 &pa = face.Corners[0], &pb = face.Corners[1], &pc = face.Corners[2];
     for (int y = RoundToInt(Min(pa.y, Min(pb.y, pc.y))); y < RoundToInt(Max(pa.y, Max(pb.y, pc.y))); ++y) {
       for (int x = RoundToInt(Min(pa.x, Min(pb.x, pc.x))); x < RoundToInt(Max(pa.x, Max(pb.x, pc.x))); ++x) {
         const auto inside = [&](Vec2 p, Vec2 q) {
           return (q.x - p.x) * (y + 0.5f - p.y) >= (q.y - p.y) * (x + 0.5f - p.x);
         };
-        if (inside(pa, pb) && inside(pb, pc) && inside(pc, pa)) pixels[y * Pixels + x] = face.Color;
+        if (inside(pa, pb) && inside(pb, pc) && inside(pc, pa)) marks[y * Pixels + x] = mark;
       }
     }
   }
+}
+
+/// The roofs of the city's pieces, drawn from above. The picture's blank pixels hold which face shows where meanwhile.
+Roofs RoofsOf(const Island& island, std::span<Rgba> blank) {
+  std::vector<Face> faces;
+  for (const auto& district : island.Districts) {
+    for (const Scenery::Piece& piece : district.Contents.Pieces) {
+      if (piece.Kind != Batch::Glow) AddFacesLookingUp(faces, *piece.Shape);
+      // Nothing else reads the pieces once the renderer has them.
+      piece.Shape->ForgetVertices();
+    }
+  }
+  MarkFromAbove(blank, faces);
+  const auto colorAt = [&](Rgba mark) -> std::optional<Rgba> {
+    const auto face = std::bit_cast<uint32_t>(mark);
+    return face ? std::optional(faces[face - 1].Color) : std::nullopt;
+  };
+  Roofs roofs;
+  roofs.RowEnds.reserve(Pixels);
+  for (int row = 0; row < Pixels; ++row) {
+    const std::span<const Rgba> marks = blank.subspan(static_cast<size_t>(row) * Pixels, Pixels);
+    for (int column = 0, end = 1; column < Pixels; column = end++) {
+      const std::optional<Rgba> color = colorAt(marks[column]);
+      while (end < Pixels && colorAt(marks[end]) == color) ++end;
+      if (color) roofs.Runs.push_back({static_cast<uint16_t>(column), static_cast<uint16_t>(end - column), *color});
+    }
+    roofs.RowEnds.push_back(static_cast<uint32_t>(roofs.Runs.size()));
+  }
+  roofs.Runs.shrink_to_fit();
+  return roofs;
 }
 
 /// Roads are drawn as a map draws them: light, with a dark edge.
@@ -102,17 +157,10 @@ const TexturePtr& MapPicture() {
   static const TexturePtr map = [] {
     TexturePtr image = Texture::Lazy(
         Pixels, Pixels,
-        [](Texture& blank) {
+        [roofs = std::make_shared<std::optional<Roofs>>()](Texture& blank) {
+          if (!*roofs) *roofs = RoofsOf(TheIsland(), blank.Pixels());
           PaintRelief(blank.Pixels(), *TheIsland().Ground);
-          std::vector<Face> faces;
-          for (const auto& district : TheIsland().Districts) {
-            for (const Scenery::Piece& piece : district.Contents.Pieces) {
-              if (piece.Kind != Batch::Glow) AddFacesLookingUp(faces, *piece.Shape);
-              // Nothing else reads the pieces once the renderer has them.
-              piece.Shape->ForgetVertices();
-            }
-          }
-          PaintFromAbove(blank.Pixels(), faces);
+          (*roofs)->PaintOver(blank.Pixels());
           PaintRoads(blank.Pixels());
         },
         true);

@@ -176,6 +176,11 @@ void BuildCar(Node& root, const CarRow& row) {
   lights.gyros = {AddBeacon(node, s.BeaconBase(), s.Width * 0.6f)};
   lights.audioSiren = AddSiren(node, 250);
   node.Add<FlipHelper>().MaxFlippedTime = 3;
+  for (int axle = 0; axle < 2; ++axle) {
+    AntiRollBar& bar = node.Add<AntiRollBar>();
+    bar.WheelL = controller.Wheels[axle * 2].Collider;
+    bar.WheelR = controller.Wheels[axle * 2 + 1].Collider;
+  }
 
   CarPhysics& car = node.Add<CarPhysics>();
   AddGroundSensor(node, {s.Width, s.Length}, false);

@@ -15,6 +15,13 @@ constexpr float FreeSpinDrag = 0.5f;    // 1/s
 constexpr float SpinPerExcess = 8;      // m/s of wheel spin when the motor pushes twice what the tyre can take
 constexpr float HardestLanding = 8;     // the most load that adds grip, in resting loads
 
+/// A tyre rolls over a loose body lighter than that, which it would crush or knock aside, rather than stand on it: the
+/// wheel pushes nothing, so it would ride up on a bin or a piece of debris as on a rock and kick its vehicle over.
+bool IsTooLightToStandOn(const Collider& collider) {
+  const Ref<Body> body = collider.AttachedBody();
+  return body && !body->IsKinematic() && body->Mass < Wheel::LightestFooting;
+}
+
 /// One direction in which a wheel pushes its body, with the impulse given so far in this step.
 struct Push {
   Push() = default;
@@ -143,7 +150,7 @@ void Suspension::Probe(const Rigid& rigid, Wheel& wheel) {
   // The ray starts above the hub, so that a hard landing cannot carry its start under the ground.
   const float reach = 2 * wheel.Radius;
   const auto hit = CastRay({node.Position() + up * wheel.Radius, -up}, reach + wheel.SuspensionDistance,
-                           {Sim().CollidesWith[node.Layer()], false, &rigid.Owner});
+                           {Sim().CollidesWith[node.Layer()], false, &rigid.Owner, IsTooLightToStandOn});
   wheel.grounded = hit && Dot(hit->Normal, up) > SteepestGround;
   wheel.load = wheel.forwardSlip = wheel.sideSlip = 0;
   if (!wheel.grounded) return;

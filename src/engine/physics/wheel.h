@@ -12,10 +12,13 @@ class Suspension;
 
 /// A sprung wheel of the body above it. Its node marks the hub at the top of its travel; the wheel hangs below.
 ///
-/// It is a ray, so it stands on anything solid that its layer collides with, and raises no contacts. The spring is
-/// sized from the weight that the wheel carries, so any vehicle rests at `Sag`, whatever its mass.
+/// It is a ray, so it stands on anything solid that its layer collides with, but for loose bodies lighter than
+/// `LightestFooting`, and raises no contacts. The spring is sized from the weight that the wheel carries, so any
+/// vehicle rests at `Sag`, whatever its mass.
 class Wheel : public EngineComponent {
  public:
+  static constexpr float LightestFooting = 200;  // kg
+
   float Radius = 0.35f;             // m
   float SuspensionDistance = 0.3f;  // m of travel
   float Sag = 0.4f;                 // share of the travel used at rest; keep the product above 4 cm

@@ -34,8 +34,10 @@ void BuildFirstHover(MissionKit& kit) {
   auto& script = kit.Script<TutorialHeli>();
   const Path lane = LaneThrough({{-50, 0, -1420}, {450, 0, -1420}});
   const Anchor block = Along(lane, 340), pad = Along(lane, 400, -2.6f);
-  const Anchor out{kit.Start.Position, HeadingOf(pad.Position - kit.Start.Position)};
-  kit.Gates({out.Local(0, 75, 110), out.Local(-30, 100, 340), out.Local(25, 90, 600), out.Local(0, 55, 850)},
+  // A first lesson: the rings stand in one straight line at one height, on the line that the helicopter faces, so that
+  // flying straight on goes through them all and the guidance never points back at one passed by.
+  const Anchor& out = kit.Start;
+  kit.Gates({out.Local(0, 50, 160), out.Local(0, 55, 390), out.Local(0, 55, 620), out.Local(0, 50, 850)},
             GateStyle::Ring, 22);
   script.TimeLeft = 190;
   script.DestinationPosCopter = kit.Helipad(pad);
@@ -191,7 +193,8 @@ Chapter HelicopterJobs() {
        .Desc = "飞往路障，布下钉刺带\nFly out and lay a spike strip",
        .Panel = Hud::Timeleft,
        .By = Ride::Helicopter,
-       .Start = At(SpotRow::CityHelipads, 3),
+       // Turned on its pad to face the course, which heads west, clear of the towers to the north.
+       .Start = At(SpotRow::CityHelipads, 3).Moved(0, 0, -90),
        .Build = BuildFirstHover,
        .HideTraffic = true},
       {.Id = 82,

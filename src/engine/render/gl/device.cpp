@@ -153,41 +153,154 @@ Rgba Unpacked(uint16_t pixel, const CompactForm& form) {
   return {channel(g + b + a, r), channel(b + a, g), channel(a, b), channel(0, a)};
 }
 
+/// How the pixels along a side of `size` make those of the next smaller level, whose side is half as long, rounded
+/// down: each takes up to three from `First` on, in the shares given of `Whole`. A side of odd length is spread evenly
+/// over the smaller one, so that its last pixel counts as much as the others.
+struct Halving {
+  struct Taps {
+    int First, Count, Shares[3];
+  };
+  explicit Halving(int size) : Whole(size == 1 ? 1 : size % 2 == 0 ? 2 : size) {
+    const int half = std::max(size / 2, 1);
+    for (int i = 0; i < half; ++i) {
+      if (size == 1)
+        Each.push_back({0, 1, {1}});
+      else if (size % 2 == 0)
+        Each.push_back({2 * i, 2, {1, 1}});
+      else
+        Each.push_back({2 * i, 3, {half - i, half, i + 1}});
+    }
+  }
+  int Whole;
+  std::vector<Taps> Each;
+};
+
 /// The next smaller level of an image of `layers` stacked layers, each of `width` by `height` pixels that `read`
-/// gives by their index: each pixel the mean of the up to four it covers.
+/// gives by their index: each pixel the mean of those it covers.
 template <typename Read>
 std::vector<Rgba> Halved(int width, int height, int layers, Read read) {
-  const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
-  std::vector<Rgba> half(static_cast<size_t>(halfWidth) * halfHeight * layers);
+  const Halving across(width), down(height);
+  const int64_t whole = int64_t{across.Whole} * down.Whole;
+  std::vector<Rgba> half(across.Each.size() * down.Each.size() * layers);
   Rgba* into = half.data();
   for (int layer = 0; layer < layers; ++layer) {
-    for (int y = 0; y < halfHeight; ++y) {
-      const size_t row = static_cast<size_t>(layer * height + 2 * y) * width;
-      const size_t below = height > 1 ? row + width : row;
-      for (int x = 0; x < halfWidth; ++x, ++into) {
-        const size_t left = 2 * static_cast<size_t>(x), right = width > 1 ? left + 1 : left;
-        const Rgba corners[] = {read(row + left), read(row + right), read(below + left), read(below + right)};
-        const auto mean = [&](uint8_t Rgba::*channel) {
-          int sum = 2;
-          for (const Rgba& corner : corners) sum += corner.*channel;
-          return static_cast<uint8_t>(sum / 4);
-        };
-        *into = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+    for (const Halving::Taps& rows : down.Each) {
+      for (const Halving::Taps& columns : across.Each) {
+        int64_t sum[4] = {whole / 2, whole / 2, whole / 2, whole / 2};
+        for (int y = 0; y < rows.Count; ++y) {
+          const size_t row = static_cast<size_t>(layer * height + rows.First + y) * width + columns.First;
+          for (int x = 0; x < columns.Count; ++x) {
+            const Rgba pixel = read(row + x);
+            const int64_t share = int64_t{rows.Shares[y]} * columns.Shares[x];
+            sum[0] += pixel.r * share, sum[1] += pixel.g * share, sum[2] += pixel.b * share, sum[3] += pixel.a * share;
+          }
+        }
+        const auto mean = [&](int channel) { return static_cast<uint8_t>(sum[channel] / whole); };
+        *into++ = {mean(0), mean(1), mean(2), mean(3)};
       }
     }
   }
   return half;
 }
 
+/// Whether the smaller levels of an image are to be made here. A software renderer makes them by drawing into the
+/// image, and then takes it for one that is still being drawn into for as long as it keeps that frame: each frame
+/// that shows it would wait for all that came before. For one, they are made on the processor instead, as it would
+/// make them; a graphics card is told to make them itself.
+bool LevelsAreMadeHere(const Texture& texture, GLenum target, bool software) {
+  if (!texture.Mipmaps) return false;
+  if (!software) glGenerateMipmap(target);
+  return software;
+}
+
 /// Hands `put` each level below the first, from the second, `level`, down to a pixel.
 template <typename Put>
-void FillLevels(int width, int height, int layers, std::vector<Rgba> level, Put put) {
+void PutLevels(int width, int height, int layers, std::vector<Rgba> level, Put put) {
   for (int n = 1;; ++n) {
     width = std::max(width / 2, 1), height = std::max(height / 2, 1);
     put(n, width, height, std::span<const Rgba>(level));
     if (width == 1 && height == 1) return;
     level = Halved(width, height, layers, [&](size_t i) { return level[i]; });
   }
+}
+
+/// Filters come before the pixels: a driver may make room for the levels that the filter it has then could read, and
+/// an image without levels would keep a chain of them that nothing fills.
+void SetFilters(const Texture& texture, GLenum target, bool fineFiltering) {
+  const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
+                  !texture.Mipmaps ? filter
+                  : fineFiltering  ? GL_LINEAR_MIPMAP_LINEAR
+                                   : GL_LINEAR_MIPMAP_NEAREST);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(target, axis, texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (texture.Mipmaps) {
+    const RenderQuality& quality = RenderQuality::Current();
+    glTexParameteri(target, GL_TEXTURE_MIN_LOD, quality.TextureMipLimit);
+    if (fineFiltering && quality.Anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+  }
+}
+
+/// A compact image, in sixteen bits a pixel.
+void FillCompact(const Texture& texture, bool software) {
+  const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
+  // Opaque, it keeps more shades in the same memory.
+  const CompactForm& form = texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }) ? WithoutAlpha
+                            : alphaIs([](uint8_t a) { return a == 0 || a == 255; })       ? WithClearOrSolid
+                                                                                          : WithAlpha;
+  std::vector<uint16_t> packed = Packed(texture.Pixels(), form);
+  // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
+  texture.Forget();
+  const auto put = [&](int level, int width, int height, const std::vector<uint16_t>& pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, level, form.Format, width, height, 0, form.Bits[3] ? GL_RGBA : GL_RGB, form.Layout,
+                 pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  };
+  const int width = texture.Width(), height = texture.Height();
+  put(0, width, height, packed);
+  if (!LevelsAreMadeHere(texture, GL_TEXTURE_2D, software)) return;
+  // From the compact pixels, as the renderer would make them.
+  std::vector<Rgba> second = Halved(width, height, 1, [&](size_t i) { return Unpacked(packed[i], form); });
+  std::vector<uint16_t>().swap(packed);
+  PutLevels(width, height, 1, std::move(second), [&](int level, int levelWidth, int levelHeight, auto pixels) {
+    put(level, levelWidth, levelHeight, Packed(pixels, form));
+  });
+}
+
+/// An image painted band by band, so that nobody holds all of its pixels. Nor are they at hand to make its levels from.
+void FillInBands(const Texture& texture) {
+  constexpr int BandRows = 32;
+  const int width = texture.Width(), height = texture.Height();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  std::vector<Rgba> band;
+  for (int top = 0; top < height; top += BandRows) {
+    const int rows = std::min(BandRows, height - top);
+    band.assign(static_cast<size_t>(width) * rows, Rgba{0, 0, 0, 0});
+    texture.PaintBand(top, band);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  }
+  if (texture.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// An image of full colour, of one layer or, for `GL_TEXTURE_2D_ARRAY`, of all its layers.
+void FillFullColour(const Texture& texture, GLenum target, bool software) {
+  const int layers = target == GL_TEXTURE_2D_ARRAY ? texture.Layers : 1;
+  const int width = texture.Width(), height = texture.Height() / layers;
+  const auto put = [&](int level, int levelWidth, int levelHeight, std::span<const Rgba> pixels) {
+    if (target == GL_TEXTURE_2D_ARRAY) {
+      glTexImage3D(target, level, GL_RGBA8, levelWidth, levelHeight, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+    } else {
+      glTexImage2D(target, level, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+  };
+  const std::span<const Rgba> pixels = texture.Pixels();
+  put(0, width, height, pixels);
+  if (LevelsAreMadeHere(texture, target, software))
+    PutLevels(width, height, layers, Halved(width, height, layers, [&](size_t i) { return pixels[i]; }), put);
 }
 
 }  // namespace
@@ -289,13 +402,21 @@ void Device::ForgetEarlierFrames() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!software) return;
   // A driver that draws on the processor keeps the work of each frame it had in hand at once, and with it the targets
-  // and textures that frame drew with, until it takes that one up again for a new frame; it takes the first one it has
-  // finished. It finishes frames in the order they came, so while one that keeps it busy is being drawn, each frame
-  // sent after it takes up another: enough of them pass through all it keeps. Whether the busy one was still being
-  // drawn when the last was sent can be asked; on a busy machine it may be done too soon, and then all goes again with
-  // more work. Each frame it keeps costs memory, and once it keeps 64 each new frame waits for all before it, so a
-  // round is only somewhat longer than the most frames the game has in hand at once (about a dozen).
-  constexpr int Frames = 16, Tries = 5, Size = 64;
+  // and textures that frame drew with and the memory it sorted its triangles in, until it takes that one up again for
+  // a new frame; it takes the first one it has finished. It finishes frames in the order they came, so while one that
+  // keeps it busy is being drawn, each frame sent after it takes up another: enough of them pass through all it keeps.
+  //
+  // Each of the game's passes, pieces of a view and changes of target is a frame to it: at most 13 in one frame of the
+  // game, counted at every level over the benchmark's views and in the window, so it keeps no more than that. A few
+  // more are sent, as each one beyond those it keeps makes it keep one more, of some 64 kB, for good.
+  constexpr int Frames = 16;  // behind the busy one
+  // The busy frame is drawn into a square of one of the driver's tiles, which one thread draws: it takes as long
+  // however many threads there are, and each frame behind it clears no more than a tile.
+  constexpr int Tile = 64;
+  // Rounds of each of its pixels at first: 7 to 13 ms on one thread of a loaded machine, several times as long as
+  // sending the frames behind it. If it was done before the last was sent, all goes again with twice the rounds, up to
+  // a busy frame of about a tenth of a second, for a thread that a busy machine keeps waiting its turn.
+  constexpr int FirstRounds = 2000, Tries = 5;
   const GLuint busyWork = glCreateProgram();
   for (const GLuint shader : {Compile(GL_VERTEX_SHADER, BusyVertex), Compile(GL_FRAGMENT_SHADER, BusyFragment)}) {
     glAttachShader(busyWork, shader);
@@ -308,22 +429,21 @@ void Device::ForgetEarlierFrames() {
   GLuint colour = 0, target = 0, noCorners = 0;
   glGenRenderbuffers(1, &colour);
   glBindRenderbuffer(GL_RENDERBUFFER, colour);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Size, Size);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Tile, Tile);
   glGenFramebuffers(1, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
   glGenVertexArrays(1, &noCorners);
   glBindVertexArray(noCorners);
   for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(capability);
-  glViewport(0, 0, Size, Size);
+  glViewport(0, 0, Tile, Tile);
   glUseProgram(busyWork);
   current = nullptr;
-  // A picture of this size is one of the driver's tiles, which one thread draws: a few milliseconds at first.
-  for (int attempt = 0, rounds = 2000; attempt < Tries; ++attempt, rounds *= 2) {
+  for (int attempt = 0, rounds = FirstRounds; attempt < Tries; ++attempt, rounds *= 2) {
     glUniform1i(glGetUniformLocation(busyWork, "rounds"), rounds);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glFlush();
     const GLsync drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     bool busy = true;
     for (int sent = 0; busy && sent < Frames; ++sent) {
       glClear(GL_COLOR_BUFFER_BIT);
@@ -447,87 +567,11 @@ std::optional<std::span<const Texture::Change>> Device::ChangesFrom(const Textur
 }
 
 void Device::Fill(const Texture& texture, GLenum target) const {
-  // Filters come before the pixels: a driver may make room for the levels that the filter it has then could read,
-  // and an image without levels would keep a chain of them that nothing fills.
-  const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
-                  !texture.Mipmaps       ? filter
-                  : affordsFineFiltering ? GL_LINEAR_MIPMAP_LINEAR
-                                         : GL_LINEAR_MIPMAP_NEAREST);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(target, axis, texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  }
-  if (texture.Mipmaps) {
-    const RenderQuality& quality = RenderQuality::Current();
-    glTexParameteri(target, GL_TEXTURE_MIN_LOD, quality.TextureMipLimit);
-    if (affordsFineFiltering && quality.Anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
-  }
-  if (target == GL_TEXTURE_2D_ARRAY) {
-    glTexImage3D(target, 0, GL_RGBA8, texture.Width(), texture.Height() / texture.Layers, texture.Layers, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.Pixels().data());
-  } else if (!texture.Compact && texture.PaintsInBands()) {
-    // Band by band, so that nobody holds all of its pixels.
-    constexpr int BandRows = 32;
-    const int width = texture.Width(), height = texture.Height();
-    glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    std::vector<Rgba> band;
-    for (int top = 0; top < height; top += BandRows) {
-      const int rows = std::min(BandRows, height - top);
-      band.assign(static_cast<size_t>(width) * rows, Rgba{0, 0, 0, 0});
-      texture.PaintBand(top, band);
-      glTexSubImage2D(target, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-    }
-  } else {
-    const auto alphaIs = [&](auto test) { return std::ranges::all_of(texture.Pixels(), test, &Rgba::a); };
-    if (texture.Compact) {
-      // Opaque, it keeps more shades in the same memory.
-      const CompactForm& form = texture.Opaque || alphaIs([](uint8_t a) { return a == 255; }) ? WithoutAlpha
-                                : alphaIs([](uint8_t a) { return a == 0 || a == 255; })       ? WithClearOrSolid
-                                                                                              : WithAlpha;
-      std::vector<uint16_t> packed = Packed(texture.Pixels(), form);
-      // An image that forgets lets its pixels go before the renderer makes its own copy, not after.
-      texture.Forget();
-      const auto put = [&](int level, int width, int height, const std::vector<uint16_t>& pixels) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-        glTexImage2D(target, level, form.Format, width, height, 0, form.Bits[3] ? GL_RGBA : GL_RGB, form.Layout,
-                     pixels.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-      };
-      put(0, texture.Width(), texture.Height(), packed);
-      if (!texture.Mipmaps) return;
-      if (!software) return glGenerateMipmap(target);
-      // A software renderer makes the smaller levels by drawing into the image, and then takes it for one that is
-      // still being drawn into for as long as it keeps that frame: each frame that shows it would wait for all that
-      // came before. The levels are made here instead, from the compact pixels as the renderer would.
-      std::vector<Rgba> level =
-          Halved(texture.Width(), texture.Height(), 1, [&](size_t i) { return Unpacked(packed[i], form); });
-      std::vector<uint16_t>().swap(packed);
-      FillLevels(texture.Width(), texture.Height(), 1, std::move(level),
-                 [&](int n, int width, int height, std::span<const Rgba> pixels) {
-                   put(n, width, height, Packed(pixels, form));
-                 });
-      return;
-    } else {
-      glTexImage2D(target, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture.Pixels().data());
-    }
-  }
-  if (!texture.Mipmaps) return;
-  const bool painted = target != GL_TEXTURE_2D_ARRAY && texture.PaintsInBands();
-  if (!software || painted) return glGenerateMipmap(target);
-  const int layers = target == GL_TEXTURE_2D_ARRAY ? texture.Layers : 1;
-  const int width = texture.Width(), height = texture.Height() / layers;
-  const std::span<const Rgba> pixels = texture.Pixels();
-  FillLevels(width, height, layers, Halved(width, height, layers, [&](size_t i) { return pixels[i]; }),
-             [&](int n, int levelWidth, int levelHeight, std::span<const Rgba> level) {
-               if (target == GL_TEXTURE_2D_ARRAY) {
-                 glTexImage3D(target, n, GL_RGBA8, levelWidth, levelHeight, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                              level.data());
-               } else {
-                 glTexImage2D(target, n, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-               }
-             });
+  SetFilters(texture, target, affordsFineFiltering);
+  if (target == GL_TEXTURE_2D_ARRAY) return FillFullColour(texture, target, software);
+  if (texture.Compact) return FillCompact(texture, software);
+  if (texture.PaintsInBands()) return FillInBands(texture);
+  FillFullColour(texture, target, software);
 }
 
 }  // namespace engine::gl

@@ -597,7 +597,9 @@ void ScenePainter::DrawSolid(unsigned passFeatures) {
       if (status != GL_SIGNALED) continue;
       glDeleteSync(handedOver);
     }
-    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);  // which hands over what is issued
+    // The fence follows what is issued, and the flush hands both over: making a fence need not.
+    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     ++statistics.Handovers;
     unsent = 0;
   }

@@ -1,11 +1,32 @@
 #include "engine/render/gl/shaders.h"
 
+#include <bit>
+
+#include "engine/scene/log.h"
+
 namespace engine::gl {
 namespace {
 
-constexpr const char* FeatureNames[] = {"SKINNED",    "TEXTURED", "PATTERNED", "UNLIT",     "WATER",
-                                        "GROUND",     "CUTOUT",   "SHADOWED",  "SHINY",     "NIGHT",
-                                        "DEPTH_ONLY", "SKY",      "INTERFACE", "SMOOTHING", "LAMPLIT"};
+/// The name that each feature is defined by in a program's source.
+struct FeatureName {
+  unsigned Feature;
+  const char* Name;
+};
+constexpr FeatureName FeatureNames[] = {{Skinned, "SKINNED"},     {Textured, "TEXTURED"},    {Patterned, "PATTERNED"},
+                                        {Unlit, "UNLIT"},         {Water, "WATER"},          {Ground, "GROUND"},
+                                        {Cutout, "CUTOUT"},       {Shadowed, "SHADOWED"},    {Shiny, "SHINY"},
+                                        {Night, "NIGHT"},         {DepthOnly, "DEPTH_ONLY"}, {Sky, "SKY"},
+                                        {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"},  {Lamplit, "LAMPLIT"}};
+/// Each of them names a feature of its own, and none is left out below the highest.
+constexpr unsigned AllNamed = [] {
+  unsigned all = 0;
+  for (const FeatureName& each : FeatureNames) {
+    if (std::popcount(each.Feature) != 1 || (all & each.Feature)) return 0u;
+    all |= each.Feature;
+  }
+  return (all & (all + 1)) == 0 ? all : 0u;
+}();
+static_assert(AllNamed != 0, "every feature is one bit of its own, and has a name");
 
 // Colours are lit as the screen shows them, without a trip through linear light: it is cheap, and keeps the palette.
 constexpr const char* Common = R"(
@@ -305,8 +326,9 @@ void main() {
 
 std::string Preamble(unsigned features) {
   std::string text = "#version 300 es\n";
-  for (size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
-    if (features >> bit & 1) text += std::string("#define ") + FeatureNames[bit] + "\n";
+  if (features & ~AllNamed) Log::Error(Format("Shader features {} have no name", features & ~AllNamed));
+  for (const auto& [feature, name] : FeatureNames) {
+    if (features & feature) text += std::string("#define ") + name + "\n";
   }
   return text + Common;
 }

@@ -29,7 +29,7 @@ void CollisionHelper::OnContactBegin(const Contact& contact) {
 
 void FlipHelper::OnFrame() {
   if (Config::Step != GameStepEnum::Playing) return;
-  if (Object().Up().y > 0) m_LastTimeUp = Clock::Time();
+  if (Object().Up().y > LeastUpright) m_LastTimeUp = Clock::Time();
   if (Clock::Time() - m_LastTimeUp > MaxFlippedTime)
     Object().Move(Vec3::Up * 2).SetRotation(Quat::Yaw(Object().Angles().y));
 }

@@ -25,9 +25,13 @@ class CollisionHelper : public Component {
   Vec3 currentVel, currentVelAngle;
 };
 
-/// Puts a car that lies on its roof back on its wheels.
+/// Puts a car that lies on its roof, or on its side, back on its wheels.
 class FlipHelper : public Component {
  public:
+  /// The least y of the car's up that counts as being on its wheels. A car on its side rests with an up level to within
+  /// a few hundredths, on either side of 0, so it must count as over too, or it would lie there for good.
+  static constexpr float LeastUpright = 0.25f;
+
   float MaxFlippedTime = 5;  // seconds
 
  private:

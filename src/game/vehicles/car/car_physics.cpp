@@ -63,6 +63,9 @@ void CarPhysics::SetSimulated(bool on) {
   SetEnabled(on);
   driveController->SetEnabled(on);
   Object().Get<FlipHelper>()->SetEnabled(on);
+  for (const auto& component : Object().Components()) {
+    if (auto* bar = dynamic_cast<AntiRollBar*>(component.get())) bar->SetEnabled(on);
+  }
   Object().Get<Ombre>()->SetEnabled(on);
   thisRigidbody->SetKinematic(!on);
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/controls.h"
+#include "game/core/hud/map_gui.h"
+#include "game/core/manage_dialog.h"
 #include "game/core/manage_mission.h"
 #include "game/core/mission_one.h"
 #include "game/core/results/loading_mission_gui.h"
@@ -12,6 +14,8 @@
 #include "game/player/officer/character.h"
 #include "game/vehicles/aircraft/aircraft_physics.h"
 #include "game/vehicles/spawn_one.h"
+#include "game/vehicles/vehicle_physics.h"
+#include "playtest/autopilots/hover.h"
 #include "playtest/autopilots/walk.h"
 #include "playtest/scenarios/missions/solutions.h"
 #include "playtest/scenarios/screens/steps.h"
@@ -104,6 +108,47 @@ const Scenario intros("missions/intros-show-the-goal", 1500, [](Play& play) {
     GiveUp(play);
   }
   play.Expect(hidden.empty(), "a clear view in" + hidden);
+});
+
+/// A course that the guidance starts at its first gate has that gate ahead of the player as the intro hands him the
+/// controls, so that the way he faces, the gate he sees and the arrow agree.
+const Scenario coursesAhead("missions/courses-start-ahead", 1500, [](Play& play) {
+  for (const Solution& story : StorySolutions()) SetInt(Format("mission_{}", story.Id), 3);
+  EnterWorld(play);
+  std::string astray;
+  int courses = 0;
+  for (const Ref<MissionOne>& mission : Config::MyAirplaneMaps->AllMissions) {
+    const auto* course = dynamic_cast<const CheckpointRun*>(&Visit(play, *mission));
+    const Ref<CheckOne> gate = course ? course->NextGate() : Ref<CheckOne>{};
+    if (gate && Config::MyManageDialog->myMap->Destination.Get() == &gate->Object()) {
+      WatchIntro(play);
+      const Ref<VehiclePhysics> vehicle = Config::MyControl->MyVehicle;
+      const Node& player = vehicle ? vehicle->Object() : Config::MyCharacter->Object();
+      const float bearing =
+          Abs(SignedAngle(player.Forward().Flat(), (gate->Object().Position() - player.Position()).Flat(), Vec3::Up));
+      ++courses;
+      if (bearing > 45) astray += Format(" {} ({} degrees off)", mission->Id, Fixed(bearing));
+    }
+    GiveUp(play);
+  }
+  play.Expect(courses > 5, "the courses to have been found");
+  play.Expect(astray.empty(), "the first gate ahead in" + astray);
+});
+
+/// The first helicopter lesson's rings stand in a line: flown straight on from the first to the last, with no look at
+/// which of them is lit, every one counts and none is missed.
+const Scenario ringsInLine("missions/first-flight-rings-in-line", 400, [](Play& play) {
+  EnterWorld(play);
+  auto& lesson = dynamic_cast<TutorialHeli&>(Visit(play, *Config::myMissionManager->GetMissionById(81)));
+  WatchIntro(play);
+  std::vector<Vec3> rings;
+  for (Ref<CheckOne> gate = lesson.NextGate(); gate; gate = gate->nextCheck) rings.push_back(gate->Object().Position());
+  const Vec3 first = rings.front(), way = (rings.back() - first).Normalized();
+  HoverTo(play, first - way * 50, {.Within = 8, .Settle = false, .Clearance = 10});
+  for (float along = 0; along < Distance(first, rings.back()) + 60 && Config::Step != GameStepEnum::Lost; along += 40)
+    HoverTo(play, first + way * along, {.Within = 8, .Settle = false, .Clearance = 10});
+  play.Shot("past-the-rings");
+  play.Expect(Config::Step != GameStepEnum::Lost && lesson.isMissionOK, "every ring on the way to count");
 });
 
 /// Lays the spike strip and stops there, in the middle of the closing scene.
