@@ -7,6 +7,7 @@
 #include "content/map/island.h"
 #include "content/map/land.h"
 #include "engine/scene/background.h"
+#include "engine/scene/game.h"
 #include "game/core/config.h"
 
 namespace content {
@@ -27,7 +28,7 @@ Color Sample(const Texture& texture, float x, float z) {
 
 void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
   // A device short of memory draws no trees, and paints only the ground without them.
-  Texture& colors = *ground.Picture(!Config::IsLowMemoryDevice());
+  Texture& colors = *ground.Picture(!Game::IsRunning() || !Config::IsLowMemoryDevice());
   colors.Pixels();
   WaterColors()->Pixels();
   Background::ForEach(Pixels, [&](int row) {
