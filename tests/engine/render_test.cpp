@@ -654,8 +654,8 @@ TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
   EXPECT_EQ(renderer->Statistics().Triangles, triangles);
 }
 
-// A chase camera that comes to a kerb looks through the tree whose leaves it is in, or all but in, which would
-// otherwise fill the picture; a step farther off the tree is drawn again.
+// A camera that comes into a tree's leaves, or all but into them, looks through the tree, which would otherwise fill
+// the picture, and the tree casts no shadow then either; a step farther off the tree is drawn again.
 TEST_F(Drawing, TheCameraLooksThroughATreeItStandsInOrAlmostIn) {
   auto data = std::make_shared<TerrainData>(
       TerrainData{.Cells = 10, .Heights = std::vector<float>(121), .TreeKinds = TreeModels(), .HiddenBelow = 1});
@@ -679,6 +679,60 @@ TEST_F(Drawing, TheCameraLooksThroughATreeItStandsInOrAlmostIn) {
       EXPECT_GT(pixels, 1000) << eye.z;
     else
       EXPECT_LT(pixels, 100) << eye.x << " " << eye.y << " " << eye.z;
+  }
+  // Nor does the tree that it looks through cast a shadow: under the noon sun, the ground below is as bright as open
+  // ground.
+  RenderQuality::Current().ShadowResolution = 2048;
+  RenderQuality::Current().ShadowDistance = 90;
+  Atmosphere::Current().ToSun = {0, 1, 0};
+  Show(Node::Create("Floor").SetPosition({55, 0.05f, 55}),
+       MeshBuilder().Paint(Color::Grey).Floor({}, {60, 60}).Build());
+  const auto below = [&](Vec3 eye) {
+    camera.Object().SetPosition(eye).SetAngles({90, 0, 0});
+    return Draw().At(50, 50).g;
+  };
+  EXPECT_NEAR(below({55, 7, 55}), below({75, 7, 55}), 6);
+}
+
+// The ground's picture holds the shade that the trees cast; whatever the level, a terrain that does without its trees
+// for good, as one short of memory does, is drawn with the ground as it is without them.
+TEST_F(Drawing, TreesThatAreGoneLeaveNoShadeOnTheGround) {
+  const auto ground = [](bool shaded) {
+    return Texture::Lazy(10, 10, [shaded](Texture& image) {
+      for (Rgba& pixel : image.Pixels()) pixel = Rgba::From(Color::Grey);
+      // Ten metres north of the tree, so that neither it nor its own shadow comes near.
+      if (shaded) image.At(5, 3) = Rgba::From(Color::Grey.Shaded(0.4f));
+    });
+  };
+  auto data = std::make_shared<TerrainData>(
+      TerrainData{.Cells = 10, .Heights = std::vector<float>(121), .TreeKinds = TreeModels(), .HiddenBelow = -1});
+  data->Colors = ground(true);
+  data->BareColors = ground(false);
+  constexpr int Autumn = 4;  // orange, which nothing else here is
+  data->Trees = {{.Position = {55, 0, 55}, .Kind = Autumn}};
+  Atmosphere::Current().ToSun = {0, 1, 0};
+  for (const auto& [resolution, reach] : {std::pair{0, 0.f}, {2048, 90.f}, {4096, 160.f}}) {
+    RenderQuality::Current().ShadowResolution = resolution;
+    RenderQuality::Current().ShadowDistance = reach;
+    Node& land = Node::Create("Land");
+    Terrain& terrain = land.Add<Terrain>();
+    terrain.Data = data;
+    camera.Object().SetPosition({55, 60, 60}).SetAngles({90, 0, 0});
+    const auto look = [&] {
+      const Texture frame = Draw();
+      // The shade lies across the middle of the picture from the tree, and bare ground to its left.
+      const int leafy =
+          static_cast<int>(std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > pixel.b + 60; }));
+      return std::pair{leafy, frame.At(50, 42).g + 20 < frame.At(20, 42).g};
+    };
+    const auto [leaves, shaded] = look();
+    EXPECT_GT(leaves, 50) << resolution;
+    EXPECT_TRUE(shaded) << "the tree's shade is on the ground at " << resolution;
+    terrain.RemoveVegetation();
+    const auto [leavesAfter, shadedAfter] = look();
+    EXPECT_EQ(leavesAfter, 0) << resolution;
+    EXPECT_FALSE(shadedAfter) << "the shade stayed without its tree at " << resolution;
+    land.DestroyNow();
   }
 }
 

@@ -169,7 +169,7 @@ void Dab(Texture& image, const Vec3& at, float radius, const Color& color) {
 }
 
 /// The roads are painted too, for when they are too far to be drawn; and each tree has a shadow at any distance.
-void PaintGround(Texture& image, const std::vector<TerrainData::Tree>& trees) {
+void PaintGround(Texture& image, std::span<const TerrainData::Tree> trees) {
   PaintLand(image, GroundColor);
   for (const TerrainData::Tree& tree : trees)
     Dab(image, tree.Position + Vec3{0, 0, 1.5f}, 3.6f * tree.Scale, {0.1f, 0.22f, 0.16f, 0.3f});
@@ -250,8 +250,11 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
   });
   data->Colors = Texture::Lazy(
       ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); }, true);
+  data->BareColors = Texture::Lazy(
+      ColorPixels, ColorPixels, [](Texture& image) { PaintGround(image, {}); }, true);
   // Grass reads the alpha; the ground is drawn without it.
-  data->Colors->Mipmaps = data->Colors->Compact = data->Colors->Opaque = true;
+  for (const TexturePtr& picture : {data->Colors, data->BareColors})
+    picture->Mipmaps = picture->Compact = picture->Opaque = true;
   return data;
 }
 

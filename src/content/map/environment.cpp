@@ -9,6 +9,7 @@
 #include "content/scenes/world_parts.h"
 #include "content/sounds/common_sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/layers.h"
@@ -256,6 +257,8 @@ Terrain& AddLand(Node& parent) {
   terrain.Data = island.Ground;
   // The solids are there from the first step, for whatever starts on them before the map's parts have loaded.
   Node& solids = parent.AddChild("Solids").SetLayer(LargeLayer);
+  // What only the camera keeps out of stops nothing else.
+  for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayers(CameraLayer, layer);
   for (const auto& district : island.Districts) district.Contents.AddSolids(solids);
   Node& trunks = solids.AddChild("Trunks").SetLayer(SmallLayer);
   trunks.Add<MeshCollider>(island.Trunks);

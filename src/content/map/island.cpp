@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/background.h"
+#include "game/core/config.h"
 #include "game/vehicles/traffic/traffic_handlers.h"
 
 namespace content {
@@ -69,7 +70,7 @@ Island MakeIsland() {
   island.Trunks = MakeTrunks(ground);
   // Nothing reads these unless the world is drawn, but then they must not hold up its first frame.
   if (Renderer::Current()) {
-    ground.Colors->Pixels();
+    ground.Picture(!Config::IsLowMemoryDevice())->Pixels();
     WaterColors()->Pixels();
   }
   return island;

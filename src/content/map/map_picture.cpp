@@ -7,6 +7,8 @@
 #include "content/map/island.h"
 #include "content/map/land.h"
 #include "engine/scene/background.h"
+#include "engine/scene/game.h"
+#include "game/core/config.h"
 
 namespace content {
 namespace {
@@ -25,7 +27,9 @@ Color Sample(const Texture& texture, float x, float z) {
 }
 
 void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
-  ground.Colors->Pixels();
+  // A device short of memory draws no trees, and paints only the ground without them.
+  Texture& colors = *ground.Picture(!Game::IsRunning() || !Config::IsLowMemoryDevice());
+  colors.Pixels();
   WaterColors()->Pixels();
   Background::ForEach(Pixels, [&](int row) {
     for (int column = 0; column < Pixels; ++column) {
@@ -33,8 +37,7 @@ void PaintRelief(std::span<Rgba> pixels, const TerrainData& ground) {
       const float dry = Clamp01(ground.HeightAt(x, z) * 4 + 0.5f);
       Color color = Sample(*WaterColors(), x, z);
       if (dry > 0)
-        color =
-            Lerp(color, Sample(*ground.Colors, x, z).Shaded(0.58f + 0.55f * Dot(ground.NormalAt(x, z), MapLight)), dry);
+        color = Lerp(color, Sample(colors, x, z).Shaded(0.58f + 0.55f * Dot(ground.NormalAt(x, z), MapLight)), dry);
       pixels[row * Pixels + column] = Rgba::From(color);
     }
   });

@@ -1,6 +1,7 @@
 #include "content/missions/mission_kit.h"
 
 #include "content/kit/synth.h"
+#include "content/map/island.h"
 #include "content/models/people/person.h"
 #include "content/screens/shared_parts.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,63 @@ namespace {
 constexpr float LaneOffset = 2.6f;  // metres right of a road's middle
 constexpr float OpeningDrop = 12;   // metres fallen before the glider opens
 
+// The room that the largest car of the catalogue takes, with a hand's breadth about it: half its width and length, and
+// its height.
+constexpr Vec3 CarRoom{1.5f, 3.6f, 3.4f};
+constexpr float KerbSide = 1.3f;     // metres in from the kerb to a parked car's middle
+constexpr float ParkingStep = 3;     // metres along the road between the places tried
+constexpr float FarthestPark = 120;  // metres along the road that a car may be parked from where it was asked for
+
+/// Whether two rectangles overlap on the ground, each given by its middle, its half sizes and its heading.
+bool Overlaps(Vec2 middleA, Vec2 halfA, float headingA, Vec2 middleB, Vec2 halfB, float headingB) {
+  const auto axes = [](float heading) {
+    const Vec3 forward = DirectionOf(heading);
+    return std::array{Vec2{forward.z, -forward.x}, forward.XZ()};
+  };
+  const auto a = axes(headingA), b = axes(headingB);
+  const Vec2 apart = middleB - middleA;
+  for (const Vec2 axis : {a[0], a[1], b[0], b[1]}) {
+    const float reachA = halfA.x * Abs(Dot(a[0], axis)) + halfA.y * Abs(Dot(a[1], axis));
+    const float reachB = halfB.x * Abs(Dot(b[0], axis)) + halfB.y * Abs(Dot(b[1], axis));
+    if (Abs(Dot(apart, axis)) > reachA + reachB) return false;
+  }
+  return true;
+}
+
+/// Whether a car parked at `at` stands clear of what the map puts there: solids, loose things and fixtures, and trees,
+/// from their roots to their crowns.
+bool HasRoomForACar(const Anchor& at) {
+  const Vec2 middle = at.Position.XZ(), half{CarRoom.x, CarRoom.z};
+  const float floor = at.Position.y, top = floor + CarRoom.y;
+  const auto standsIn = [&](Vec2 point, float radius) {
+    return Overlaps(middle, half, at.Heading, point, {radius, radius}, 0);
+  };
+  for (const Island::District& district : TheIsland().Districts) {
+    const Scenery& scenery = district.Contents;
+    for (const Scenery::Solid& solid : scenery.Solids) {
+      const Vec3 centre = solid.Middle.Position;
+      const float heading = solid.Middle.Rotation.Angles().y;
+      if (centre.y - solid.Size.y / 2 < top && centre.y + solid.Size.y / 2 > floor + 0.3f &&
+          Overlaps(middle, half, at.Heading, centre.XZ(), solid.Size.XZ() / 2, heading))
+        return false;
+    }
+    // A post, a bench or a sign is at most this far across.
+    constexpr float Fitting = 0.7f;
+    for (const auto* things : {&scenery.Fixtures, &scenery.Installations, &scenery.Props}) {
+      for (const Scenery::Fixture& thing : *things)
+        if (Abs(thing.Where.Position.y - floor) < CarRoom.y && standsIn(thing.Where.Position.XZ(), Fitting))
+          return false;
+    }
+  }
+  const TerrainData& ground = *TheIsland().Ground;
+  for (const TerrainData::Tree& tree : ground.Trees) {
+    const Bounds shape = ground.TreeKinds[tree.Kind].Near->Box;
+    const float reach = Max(Max(-shape.Low.x, shape.High.x), Max(-shape.Low.z, shape.High.z)) * tree.Scale;
+    if (tree.Position.y + shape.Low.y * tree.Scale < top && standsIn(tree.Position.XZ(), reach)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Path LaneThrough(const std::vector<Vec3>& points) {
@@ -30,7 +88,12 @@ Anchor Along(const Path& path, float distance, float right) {
 
 Anchor Roadside(Vec3 near, Vec3 towards) {
   const float halfWidth = Roads().Roads[Roads().Nearest(near).Road].HalfWidth();
-  return Along(Roads().Route(near, towards), 0).Grounded(halfWidth + 0.6f, 0);
+  const Path route = Roads().Route(near, towards);
+  const auto place = [&](float along) { return Along(route, along).Grounded(halfWidth - KerbSide, 0); };
+  for (float along = 0; along <= Min(FarthestPark, route.Length()); along += ParkingStep) {
+    if (HasRoomForACar(place(along))) return place(along);
+  }
+  return place(0);
 }
 
 Vec3 Above(Vec3 point, float height) { return OnSurface(point) + Vec3::Up * height; }

@@ -63,6 +63,95 @@ float TerrainData::LayerWeight(int x, int z, int layer) const {
   return LayerWeights[cell * LayerCount + layer] / 255.f;
 }
 
+/// The leaves of the trees as upright cylinders, found by the square of the ground that they stand on.
+struct Terrain::Crowns {
+  struct Shape {
+    float Bottom = 0, Top = 0, Radius = 0;  // of the leaves of a tree of scale 1
+    float Trunk = 0;                        // the trunk's radius, up to the leaves
+  };
+  static constexpr float CellSize = 32;  // metres
+
+  explicit Crowns(const TerrainData& data) : data(data), across(CeilToInt(data.Size() / CellSize)) {
+    for (const TerrainData::TreeKind& kind : data.TreeKinds) shapes.push_back(ShapeOf(*kind.Near));
+    cells.resize(static_cast<size_t>(across) * across);
+    for (size_t i = 0; i < data.Trees.size(); ++i) cells[CellOf(data.Trees[i].Position)].push_back(i);
+  }
+
+  /// What of a tree stands out from its trunk, or, when its corners are no longer kept, all of it.
+  static Shape ShapeOf(const Mesh& tree) {
+    constexpr float Trunk = 0.6f;  // metres out from the middle
+    Shape shape{Infinity, -Infinity, 0, 0};
+    for (const Vertex& corner : tree.Vertices) {
+      const float out = corner.Position.XZ().Length();
+      if (out <= Trunk) {
+        shape.Trunk = Max(shape.Trunk, out);
+        continue;
+      }
+      shape.Bottom = Min(shape.Bottom, corner.Position.y);
+      shape.Top = Max(shape.Top, corner.Position.y);
+      shape.Radius = Max(shape.Radius, out);
+    }
+    if (shape.Radius > 0) return shape;
+    const Bounds& box = tree.Box;
+    return {box.Low.y, box.High.y, Max(Max(-box.Low.x, box.High.x), Max(-box.Low.z, box.High.z)), 0};
+  }
+
+  size_t CellOf(Vec3 point) const {
+    const auto cell = [&](float v) { return ClampInt(FloorToInt(v / CellSize), 0, across - 1); };
+    return static_cast<size_t>(cell(point.z - data.Origin.z)) * across + cell(point.x - data.Origin.x);
+  }
+
+  /// Whether a ball touches an upright cylinder.
+  static bool Touches(Vec3 centre, float radius, Vec3 foot, float bottom, float top, float across) {
+    const float up = Max(Max(foot.y + bottom - centre.y, centre.y - foot.y - top), 0);
+    const float out = Max(Distance(centre.XZ(), foot.XZ()) - across, 0);
+    return up * up + out * out < radius * radius;
+  }
+  /// Whether a ball touches a tree's leaves or its trunk.
+  bool Touches(const TerrainData::Tree& tree, Vec3 centre, float radius) const {
+    const Shape& shape = shapes[tree.Kind];
+    const float scale = tree.Scale;
+    return Touches(centre, radius, tree.Position, shape.Bottom * scale, shape.Top * scale, shape.Radius * scale) ||
+           Touches(centre, radius, tree.Position, 0, shape.Bottom * scale, shape.Trunk * scale);
+  }
+
+  float Clear(Vec3 from, Vec3 direction, float reach, float radius) const {
+    // The trees near the way, in the squares that it crosses.
+    std::vector<const TerrainData::Tree*> near;
+    const Vec3 to = from + direction * reach;
+    const float margin = radius + 12;  // metres: the widest crown there is
+    const Vec3 low = Min(from, to) - Vec3::One * margin, high = Max(from, to) + Vec3::One * margin;
+    const size_t first = CellOf(low), last = CellOf(high);
+    for (size_t row = first / across; row <= last / across; ++row) {
+      for (size_t column = first % across; column <= last % across; ++column) {
+        for (const size_t tree : cells[row * across + column]) {
+          const Vec3 at = data.Trees[tree].Position;
+          if (at.x >= low.x && at.x <= high.x && at.z >= low.z && at.z <= high.z) near.push_back(&data.Trees[tree]);
+        }
+      }
+    }
+    if (near.empty()) return reach;
+    constexpr float Step = 0.1f;  // metres
+    // A ball that starts in a crown goes through it; one that only grazes it there stops at once.
+    std::vector<bool> within;
+    for (const TerrainData::Tree* tree : near) within.push_back(Touches(*tree, from, 0.01f));
+    for (float along = Step; along < reach + Step; along += Step) {
+      const Vec3 centre = from + direction * Min(along, reach);
+      for (size_t i = 0; i < near.size(); ++i) {
+        const bool touches = Touches(*near[i], centre, radius);
+        if (touches && !within[i]) return Max(along - Step, 0);
+        within[i] = within[i] && touches;
+      }
+    }
+    return reach;
+  }
+
+  const TerrainData& data;
+  const int across;
+  std::vector<Shape> shapes;
+  std::vector<std::vector<size_t>> cells;
+};
+
 /// The meshes of a terrain, each made when it is first seen.
 struct Terrain::Cache {
   /// A square of the ground, drawn whole or as its four quarters.
@@ -163,30 +252,37 @@ struct Terrain::Cache {
     queue.AddRange(mesh, 0, mesh.IndexCount(), ground, {});
   }
 
-  /// A tree whose leaves come within a hand's breadth of the camera's near plane would fill the picture, so the camera
-  /// looks through it; its shadow stays.
-  static bool Engulfs(const Sight& eye, const Bounds& tree) {
+  /// A grove near enough to the camera that one of its trees may come within reach of its near plane.
+  static bool MayEngulf(const Sight& eye, const Bounds& grove) {
     constexpr float Margin = 1.5f;  // metres
-    return DistanceToBox(tree, eye.Eye.Position) < eye.Near + Margin;
+    return DistanceToBox(grove, eye.Eye.Position) < eye.Near + Margin;
+  }
+  /// A tree whose leaves or trunk come within a hand's breadth of the camera's near plane would fill the picture. The
+  /// chase view keeps out of them, but a view that does not is let look through the tree, which then casts no shadow
+  /// either.
+  static bool Engulfs(const Sight& eye, const Crowns& crowns, const TerrainData::Tree& tree) {
+    constexpr float Margin = 0.25f;  // metres
+    return crowns.Touches(tree, eye.Eye.Position, eye.Near * 2 + Margin);
   }
 
-  void SubmitTrees(DrawQueue& queue, const Terrain& settings) {
+  /// Returns how many trees it left out as engulfing the camera.
+  size_t SubmitTrees(DrawQueue& queue, const Terrain& settings) {
     const float scale = RenderQuality::Current().DetailScale;
     const float fullRange =
         Min(Max(FullTreeRange * scale * Min(scale, 1), settings.TreeBillboardDistance), settings.TreeDistance);
     std::vector<size_t> engulfing;
+    size_t engulfed = 0;
     for (Grove& grove : groves) {
       if (grove.Trees.empty() || !queue.MayShow(SphereOf(grove.Box))) continue;
       const float distance = DistanceToBox(grove.Box, queue.Viewer().Eye.Position);
       if (distance >= settings.TreeDistance) continue;
       engulfing.clear();
-      if (!queue.IsShadowPass() && Engulfs(queue.Viewer(), grove.Box)) {
+      if (MayEngulf(queue.Viewer(), grove.Box)) {
         for (size_t i = 0; i < grove.Trees.size(); ++i) {
-          const TerrainData::Tree& tree = grove.Trees[i];
-          if (Engulfs(queue.Viewer(), PlaceOf(tree).Around(data.TreeKinds[tree.Kind].Near->Box)))
-            engulfing.push_back(i);
+          if (Engulfs(queue.Viewer(), settings.Leaves(), grove.Trees[i])) engulfing.push_back(i);
         }
       }
+      engulfed += engulfing.size();
       if (!queue.IsShadowPass())
         SubmitFarTrees(queue, grove, Square(Min(1, DenseTreeRange * scale / Max(distance, 1))), engulfing);
       if (distance > fullRange) continue;
@@ -204,6 +300,7 @@ struct Terrain::Cache {
             !settings.DrawInstanced;
       }
     }
+    return engulfed;
   }
 
   /// The trees are merged in no order, so that drawing only the first of them thins a far grove evenly. Those in
@@ -302,6 +399,16 @@ struct Terrain::Cache {
 Terrain::Terrain() = default;
 Terrain::~Terrain() = default;
 
+const Terrain::Crowns& Terrain::Leaves() const {
+  if (!crowns) crowns = std::make_unique<Crowns>(*Data);
+  return *crowns;
+}
+
+float Terrain::ClearOfCrowns(Vec3 from, Vec3 direction, float reach, float radius) const {
+  if (!Data || bare || !DrawTreesAndFoliage || Data->Trees.empty() || reach <= 0) return reach;
+  return Leaves().Clear(from, direction.Normalized(), reach, radius);
+}
+
 Ref<Terrain> Terrain::Active() {
   for (View* view : World<RenderScene>().Views) {
     if (auto* terrain = dynamic_cast<Terrain*>(view)) return terrain;
@@ -318,8 +425,12 @@ void Terrain::Submit(DrawQueue& queue) {
   const bool vegetation = DrawTreesAndFoliage && !bare;
   // Trees that come or go take their kept shadows with them.
   if (std::exchange(hasTrees, vegetation) != vegetation) Unsettle();
-  if (vegetation) cache->SubmitTrees(queue, *this);
+  const size_t engulfed = vegetation ? cache->SubmitTrees(queue, *this) : 0;
   if (queue.IsShadowPass()) return;
+  // A tree that the camera comes into, or leaves, takes its kept shadow with it or gives it back.
+  if (std::exchange(engulfedTrees, engulfed) != engulfed) Unsettle();
+  // Trees that are gone for good take the shade that they cast on the ground with them too.
+  cache->ground.MainTexture = Data->Picture(!bare);
   cache->ground.GrainDistance = BaseMapDistance;
   constexpr float FinestPixels = 1.6f, CoarsestPixels = 6;
   cache->SubmitGround(queue, cache->root, Lerp(FinestPixels, CoarsestPixels, Square(PixelError / 100)));

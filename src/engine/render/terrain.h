@@ -28,6 +28,7 @@ struct TerrainData {
   int LayerCount = 0;
   std::vector<uint8_t> LayerWeights;  // LayerCount for each of the Cells² cells, 0..255
   TexturePtr Colors;                  // seen from above, north at the top; alpha is where grass grows
+  TexturePtr BareColors;              // the same without what the trees cast on it, for while they are not drawn
   std::vector<TreeKind> TreeKinds;
   std::vector<Tree> Trees;
   MeshPtr Grass;              // a tuft, tinted by the ground under it
@@ -42,6 +43,8 @@ struct TerrainData {
   float HeightAt(float x, float z) const;
   Vec3 NormalAt(float x, float z) const;
   float LayerWeight(int x, int z, int layer) const;
+  /// What the ground is drawn with: its colours with or without the trees' shade, or the one picture it has.
+  const TexturePtr& Picture(bool withTrees) const { return withTrees || !BareColors ? Colors : BareColors; }
 };
 
 /// Draws a terrain, the coarser the farther, with its trees and grass.
@@ -69,6 +72,9 @@ class Terrain : public View {
   int TreeCount() const { return bare ? 0 : static_cast<int>(Data->Trees.size()); }
   /// Does without trees and grass for good, and without `TreeSolids`.
   void RemoveVegetation();
+  /// How far a ball of `radius` goes from `from` along `direction`, up to `reach`, before it touches the leaves of a
+  /// drawn tree that it did not start in. The trees are nothing solid, but a camera keeps its near plane out of them.
+  float ClearOfCrowns(Vec3 from, Vec3 direction, float reach, float radius) const;
 
   BoundingSphere WorldSphere() const override;
   void Submit(DrawQueue& queue) override;
@@ -78,8 +84,13 @@ class Terrain : public View {
 
  private:
   struct Cache;
+  struct Crowns;
+
+  const Crowns& Leaves() const;
 
   std::unique_ptr<Cache> cache;
+  mutable std::unique_ptr<Crowns> crowns;  // made when first asked for
+  size_t engulfedTrees = 0;                // that the camera was in when last drawn
   bool bare = false;
   bool hasTrees = false;  // when it was last drawn
 };

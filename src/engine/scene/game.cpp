@@ -72,6 +72,8 @@ Game::~Game() {
   current = nullptr;
 }
 
+bool Game::IsRunning() { return current != nullptr; }
+
 Game& Game::Current() {
   if (!current) throw std::logic_error("no game is running");
   return *current;

@@ -27,6 +27,8 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   static Game& Current();
+  /// Whether there is one, for what may also be made without a game: a picture painted beforehand.
+  static bool IsRunning();
 
   /// Everything in a frame but drawing.
   void Frame(float realSeconds = 1.f / 60);

@@ -14,6 +14,7 @@ inline constexpr int MediumLayer = 14;
 inline constexpr int LargeLayer = 15;
 inline constexpr int ExtraLayer = 17;
 inline constexpr int HeliToolLayer = 16;  // what hangs under the helicopter
+inline constexpr int CameraLayer = 18;    // what is drawn but not solid, which only the camera keeps out of
 inline constexpr int ToolLayer = HeliToolLayer;
 
 /// True for the officer on foot and for the vehicle he controls.

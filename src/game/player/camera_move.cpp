@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/terrain.h"
 #include "game/combat/weapons/guns_manager.h"
 #include "game/core/airplane_maps.h"
 #include "game/core/layers.h"
@@ -43,7 +44,8 @@ bool IsLookedPast(const Collider& collider) {
 }
 
 bool IsPost(const Collider& collider) { return !collider.HasTag(Tag::IgnoreCam) && IsLookedPast(collider); }
-bool IsNoPost(const Collider& collider) { return !IsPost(collider); }
+/// Neither a post nor what is drawn round nothing solid, an awning or a sign, which the view also looks past.
+bool IsNoPost(const Collider& collider) { return collider.Layer() != CameraLayer && !IsPost(collider); }
 
 }  // namespace
 
@@ -130,13 +132,20 @@ void CameraMove::Follow() {
       reach = distance = hit->Distance;
     // The sphere keeps the camera itself out of a wall; the corners of what it shows must stay out too.
     if (const float clear = ClearReach(direction, reach); clear < reach) reach = distance = clear;
-    // Nor may a post that it looks past come within its near plane: before such a one, the view is pulled in.
+    // Nor may a post that it looks past, or anything drawn that is not solid, come within its near plane: before such
+    // a one, the view is pulled in.
     const float up = thisCam->NearClip * std::tan(thisCam->FieldOfView / 2 * DegToRad);
     const float near = Vec3{thisCam->NearClip, up, up * thisCam->Aspect()}.Length();
-    const Filter posts{.Layers = layerMask, .Skip = IsNoPost};
+    const Filter posts{.Layers = layerMask | MaskOf(CameraLayer), .Skip = IsNoPost};
     if (!Physics::OverlapSphere(targetPosition + direction * reach, near, posts).empty()) {
       if (const auto hit = Physics::SphereCast(targetPosition, near, direction, reach, posts))
         reach = distance = hit->Distance;
+    }
+    // The leaves of the trees are drawn and not solid too.
+    if (!land) land = Terrain::Active();
+    if (land) {
+      if (const float clear = land->ClearOfCrowns(targetPosition, direction, reach, near); clear < reach)
+        reach = distance = clear;
     }
   }
   Object().SetPose({targetPosition + direction * reach, Quat::Look(-direction)});

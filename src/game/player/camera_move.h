@@ -3,6 +3,10 @@
 #include "game/core/config.h"
 #include "game/core/engine_types.h"
 
+namespace engine {
+class Terrain;
+}
+
 namespace game {
 
 /// The game's camera: a damped chase view of whatever the player controls, the vehicles' fixed views, the aiming view
@@ -127,6 +131,7 @@ class CameraMove : public Component {
   float minFieldViewSlow = 40, timeDecroche = 0;
   Ref<Node> DecrocheTargetLook;
   float countWinning = 0;  // seconds spent drifting away from lost runs
+  Ref<Terrain> land;       // whose trees the view keeps out of
 };
 
 /// Slows the world as cut-aways do, or lets it run at its normal pace again.

@@ -1,5 +1,3 @@
-#include <unordered_map>
-
 #include "engine/physics/physics.h"
 #include "engine/render/terrain.h"
 #include "engine/render/view.h"
@@ -11,13 +9,14 @@
 #include "game/world/manage_quality.h"
 #include "game/world/scene_search.h"
 #include "tests/game/officer_stage.h"
+#include "tests/game/world/sights.h"
 
 namespace game {
 namespace {
 
-constexpr int SightLayer = 30;  // which nothing in the game uses
-constexpr float Reach = 3;      // metres out from a face, whence it is looked at
-constexpr float Slack = 0.6f;   // how far a solid may stand out of what draws it
+constexpr int SightLayer = Sights::Layer;
+constexpr float Reach = 3;     // metres out from a face, whence it is looked at
+constexpr float Slack = 0.6f;  // how far a solid may stand out of what draws it
 
 std::string Rounded(Vec3 v) { return Format("{:.0f}, {:.0f}, {:.0f}", v.x, v.y, v.z); }
 
@@ -61,47 +60,11 @@ class DrawnSolids : public OfficerStage {
     Run(0.1f);
   }
 
-  /// A copy of what is drawn, as scenery on a layer of its own.
-  class Sights {
-   public:
-    Sights() : root(Node::Create("Sights").SetLayer(SightLayer)) {
-      for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayers(SightLayer, layer);
-      for (const Ref<MeshView>& view : AllInScene<MeshView>()) {
-        // People are drawn bent by their bones; their own capsules are left out below.
-        if (view->IsLive() && view->Shape && !dynamic_cast<const SkinnedView*>(view.Get()))
-          Add(*view->Shape, view->Object().WorldPose(), view->Object().WorldScale());
-      }
-      const Ref<Terrain> terrain = Terrain::Active();
-      if (!terrain || !terrain->DrawTreesAndFoliage || terrain->TreeDistance <= 0 || terrain->TreeCount() == 0) return;
-      for (const TerrainData::Tree& tree : terrain->Data->Trees) {
-        // Near enough: the trunk that a car meets is round.
-        Add(*terrain->Data->TreeKinds[tree.Kind].Near, {tree.Position, {}}, Vec3::One * tree.Scale);
-      }
-    }
-    ~Sights() { root.DestroyNow(); }
-
-    /// Whether something drawn lies on the way from `outside` to `face`, or a little beyond it.
-    static bool Seen(Vec3 outside, Vec3 face) {
-      const Vec3 way = face - outside;
-      return Physics::Raycast(outside, way, way.Length() + Slack, {.Layers = MaskOf(SightLayer)}).has_value();
-    }
-
-   private:
-    void Add(const Mesh& mesh, const Pose& pose, Vec3 scale) {
-      std::shared_ptr<const TriangleList>& triangles = copies[&mesh];
-      if (!triangles) triangles = std::make_shared<TriangleList>(TriangleList{mesh.Positions(), mesh.Indices});
-      root.AddChild("Sight", pose.Position, pose.Rotation).SetLocalScale(scale).Add<MeshCollider>(triangles);
-    }
-
-    Node& root;
-    std::unordered_map<const Mesh*, std::shared_ptr<const TriangleList>> copies;
-  };
-
   /// People are drawn bent by their bones and water by its surface alone, and a vehicle's hull is shaped for its
-  /// flight, its landings and its knocks.
+  /// flight, its landings and its knocks. What only the camera keeps out of is drawn, but stops nothing.
   static bool IsLeftOut(const Collider& solid) {
     const Ref<Body> body = solid.AttachedBody();
-    return solid.Layer() == WaterLayer || solid.Layer() == PlayerBodyLayer ||
+    return solid.Layer() == WaterLayer || solid.Layer() == PlayerBodyLayer || solid.Layer() == CameraLayer ||
            (body && (body->Object().GetInChildren<SkinnedView>() || body->Object().Get<VehiclePhysics>()));
   }
 
@@ -113,7 +76,7 @@ class DrawnSolids : public OfficerStage {
 
   /// Whether a point just outside a face is inside another solid, so that nothing can meet the face there.
   static bool IsCovered(Vec3 point, const Collider& solid) {
-    for (const Ref<Collider>& other : Physics::OverlapSphere(point, 0.04f, {.Layers = AllLayers & ~MaskOf(SightLayer)}))
+    for (const Ref<Collider>& other : Physics::OverlapSphere(point, 0.04f, {.Layers = Sights::AllButSights}))
       if (other.Get() != &solid) return true;
     return false;
   }
@@ -137,7 +100,7 @@ class DrawnSolids : public OfficerStage {
             if (IsBuried(face)) continue;
             if (IsCovered(face + out * 0.06f, solid)) continue;
             ++looked;
-            seen += Sights::Seen(face + out * Reach, face);
+            seen += Sights::Seen(face + out * Reach, face, Slack);
           }
         }
       }
@@ -154,7 +117,7 @@ class DrawnSolids : public OfficerStage {
           const Vec3 face = farthest(out);
           if (IsBuried(face)) continue;
           ++looked;
-          seen += Sights::Seen(face + out * Reach, face);
+          seen += Sights::Seen(face + out * Reach, face, Slack);
         }
       }
     }
@@ -170,7 +133,8 @@ class DrawnSolids : public OfficerStage {
                  c = node.PointToWorld(list.Positions[list.Indices[i + 2]]);
       const Vec3 middle = (a + b + c) / 3, normal = Cross(b - a, c - a).Normalized();
       ++looked;
-      seen += Sights::Seen(middle + normal * Reach, middle) || Sights::Seen(middle - normal * Reach, middle);
+      seen +=
+          Sights::Seen(middle + normal * Reach, middle, Slack) || Sights::Seen(middle - normal * Reach, middle, Slack);
     }
   }
 

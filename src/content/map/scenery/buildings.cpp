@@ -50,7 +50,11 @@ void Shopfronts(Lot& lot, Vec2 size) {
   const float bay = size.x / Round(size.x / BayWidth), middle = RoundToInt(size.x / BayWidth) % 2 ? 0 : bay / 2;
   const Color color = lot.Luck.Pick(Awnings);
   Door(m, {middle, 0, front}, {2, 2.6f}, Glass, finish::Glass);
-  for (const float side : {-1.f, 1.f}) Awning(m, middle + side * bay * 1.5f, front, bay * 2 - 0.3f, color);
+  for (const float side : {-1.f, 1.f}) {
+    const float x = middle + side * bay * 1.5f;
+    Awning(m, x, front, bay * 2 - 0.3f, color);
+    lot.Sight({x, 2.4f, front + 0.7f}, {bay * 2 - 0.3f, 0.75f, 1.4f});
+  }
   if (lot.Luck.Chance(0.3f))
     Signboard(lot, {middle, 3.9f, front + 0.2f}, {6, 0.95f}, color.Shaded(0.75f), lot.Luck.Pick(Shops));
 }
@@ -132,6 +136,7 @@ void Door(MeshBuilder& m, const Vec3& base, Vec2 size, const Color& leaf, Finish
 
 void Signboard(Lot& lot, const Vec3& center, Vec2 size, const Color& board, const std::string& text) {
   lot.Mesh(Batch::Detail).Paint(board, finish::NightLit).Box(center, {size.x, size.y, 0.3f});
+  lot.Sight(center - Vec3{0, size.y / 2, 0}, {size.x, size.y, 0.5f});
   lot.Sign(center + Vec3{0, 0, 0.2f}, text, size.y * 0.64f);
 }
 

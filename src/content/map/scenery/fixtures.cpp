@@ -312,6 +312,7 @@ void Lamp(Lot& lot, Vec2 at, float turn) {
 void BusShelter(Lot&& lot) {
   MeshBuilder& m = lot.Mesh(Batch::Detail);
   m.Paint(Teal, finish::Satin).Box({0, 2.5f, 0.6f}, {4.4f, 0.14f, 1.7f});
+  lot.Sight({0, 2.43f, 0.6f}, {4.4f, 0.14f, 1.7f});
   m.Paint(Charcoal).Mirrored([&] { m.Block({2, 0, 0}, {0.1f, 2.45f, 0.1f}); });
   lot.Prop(GlassPane());
 }

@@ -92,6 +92,10 @@ void Scenery::Finish() {
 void Scenery::AddSolids(Node& parent) const {
   for (const Solid& solid : Solids)
     parent.AddChild("Solid", solid.Middle.Position, solid.Middle.Rotation).Add<BoxCollider>(solid.Size);
+  if (Sights.empty()) return;
+  Node& sights = parent.AddChild("Sights").SetLayer(game::CameraLayer);
+  for (const Solid& sight : Sights)
+    sights.AddChild("Sight", sight.Middle.Position, sight.Middle.Rotation).Add<BoxCollider>(sight.Size);
 }
 
 void Scenery::AddSights(Node& parent) const {
@@ -135,6 +139,10 @@ Lot Lot::At(float right, float ahead, float turn, float up) const {
 
 void Lot::Solid(const Vec3& base, const Vec3& size) {
   scenery.Solids.push_back({PoseOf(base + Vec3::Up * (size.y / 2), 0), size});
+}
+
+void Lot::Sight(const Vec3& base, const Vec3& size) {
+  scenery.Sights.push_back({PoseOf(base + Vec3::Up * (size.y / 2), 0), size});
 }
 
 void Lot::Slope(const Vec3& from, const Vec3& to, float width, float thickness) {

@@ -41,6 +41,7 @@ struct Scenery {
 
   std::vector<Piece> Pieces;
   std::vector<Solid> Solids;
+  std::vector<Solid> Sights;  // what is drawn but not solid, that the camera must not come into
   std::vector<Fixture> Fixtures;
   std::vector<Fixture> Installations;  // in the scene from its start, when the culling manager looks for its markers
   std::vector<Fixture> Props;          // loose things, which a small device goes without
@@ -77,6 +78,8 @@ class Lot {
   MeshBuilder& Mesh(Batch kind) { return meshes[static_cast<size_t>(kind)]; }
   /// A box that things bump into, standing on `base`.
   void Solid(const Vec3& base, const Vec3& size);
+  /// A box round something drawn that nothing bumps into, an awning or a sign, which the camera keeps out of.
+  void Sight(const Vec3& base, const Vec3& size);
   /// A slab whose top runs from one point to another: a ramp, a stretch of bridge.
   void Slope(const Vec3& from, const Vec3& to, float width, float thickness = 0.4f);
   /// Level paving. What is paved later on the same ground needs the higher `level` to show.
