@@ -98,7 +98,7 @@ class Play {
  private:
   struct Run;
   void CheckNumbers() const;
-  /// A novice meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
+  /// Meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
   void AnswerSlowness();
   /// A novice waits to see what his tap did.
   void SeeEffect();
