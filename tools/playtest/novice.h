@@ -24,6 +24,11 @@ inline constexpr float NoviceStickRate = 2.5f;    // full strokes a second at wh
 /// Whether the scenario plays as a novice.
 bool IsNovice();
 
+/// The four axes. Those left out are let go.
+struct Axes {
+  float Horizontal = 0, Vertical = 0, Thrust = 0, Strafe = 0;
+};
+
 /// The same as `InputFeed`, by way of the delay line.
 namespace Hand {
 void SetKey(Key key, bool down);
@@ -31,6 +36,15 @@ void SetAxis(std::string_view name, float value);
 void PointerDown(int id, Vec2 position);
 void PointerMove(int id, Vec2 position);
 void PointerUp(int id);
+
+/// Holds the axes where he means them, whatever he plays with. A novice's thumb on the steering stick is never quite
+/// where he means it while it is on the stick; with `gently`, for the sticks of what flies, he moves each no faster
+/// than a full stroke in a while. What his hands then hold goes by the delay line.
+void HoldAxes(const Axes& meant, bool gently);
+/// Takes his hands off the axes at once.
+void LetGo();
+/// Degrees, across and up, of what he sees, by which a novice's aim misses where he means it; none for an expert.
+Vec2 AimError();
 }  // namespace Hand
 
 /// An error that wanders slowly and smoothly within a circle of `radius`, taking some `period` seconds to swing across

@@ -58,7 +58,7 @@ class Shooter {
     const Vec3 wanted = point - aim.Origin;
     const Vec2 error = Vec2{DeltaAngle(HeadingOf(aim.Direction), HeadingOf(wanted)),
                             ElevationOf(wanted) - ElevationOf(aim.Direction)} +
-                       (IsNovice() ? wander.Now() * ScreenDegree() : Vec2{});
+                       Hand::AimError() * ScreenDegree();
     const float pixelsPerDegree = Stick().SliderArea->ScreenRect().width / 2 / Guns().GetSensibility();
     // What his thumb has done that the crosshair does not show yet, he knows and leaves out.
     const Vec2 unseen = (finger - FingerAsTheGameHasIt()) / pixelsPerDegree;
@@ -84,7 +84,6 @@ class Shooter {
 
   Play& play;
   Vec2 finger = StickMiddle(), landed = finger;
-  Wander wander{NoviceAimError, 6};
   std::deque<std::pair<float, Vec2>> strokes;  // the finger's latest positions, for a novice
 };
 

@@ -27,8 +27,10 @@ float MostSpeed() {
 
 class Driver {
  public:
+  explicit Driver(bool flatOut = false) : flatOut(flatOut) {}
+
   void Steer(Vec3 aim, float wantedSpeed) {
-    wantedSpeed = Min(wantedSpeed, MostSpeed());
+    if (!flatOut) wantedSpeed = Min(wantedSpeed, MostSpeed());
     const float speed = OwnSpeed(), bearing = BearingTo(aim);
     const bool trying = Config::Step == GameStepEnum::Playing && wantedSpeed > 2 && backingTime <= 0;
     stuckTime = trying && Abs(speed) < 0.7f && hasMoved ? stuckTime + Clock::Delta() : 0;
@@ -36,17 +38,15 @@ class Driver {
     if (stuckTime > 1.5f && ++pinned) Log::Info("stuck at " + Describe(OwnVehicle().Position()));
     backingTime = stuckTime > 1.5f ? 1.8f : backingTime - Clock::Delta();
     if (backingTime > 0) return Hold({-Sign(bearing), -1});
-    // A novice's hand is never quite where he means it to be.
-    const float slip = IsNovice() ? wander.Now().x : 0;
     if (IsSailing()) {
       const float swing = OwnVehicle().Get<Body>()->AngularVelocity().y * RadToDeg;
-      return Hold({(Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18) + slip,
+      return Hold({(Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18),
                    Clamp(0.7f + (wantedSpeed - speed) / 3, 0, 1)});
     }
     const float curvature = driving::CurvatureTo(OwnVehicle().Position(), OwnVehicle().Forward(), aim);
     const float steer = Config::MyControl->MyCar->driveController->SteerFor(curvature) / ButtonSteering;
     if (Abs(bearing) > 50) wantedSpeed = Min(wantedSpeed, 6);
-    Hold({(Abs(bearing) > 80 ? Sign(bearing) : steer) + slip,
+    Hold({Abs(bearing) > 80 ? Sign(bearing) : steer,
           speed < wantedSpeed ? 1.f : (speed > wantedSpeed + 1 ? -1.f : 0.f)});
   }
 
@@ -59,10 +59,10 @@ class Driver {
   }
 
  private:
+  bool flatOut;
   float stuckTime = 0, backingTime = 0;
   bool hasMoved = false;
   int pinned = 0;  // times that it found itself stuck and backed out
-  Wander wander{NoviceSteerError, 5};
 };
 
 driving::RouteFollower Follow(const Path& line) {
@@ -76,10 +76,10 @@ driving::RouteFollower Follow(const Path& line) {
 
 void DriveAlong(Play& play, const Path& line, const DriveOptions& options) {
   driving::RouteFollower route = Follow(line);
-  Driver driver;
+  Driver driver(options.FlatOut);
   Pilot(play, "driving", options.Seconds, options.StopWhen, [&] {
     route.Update(OwnVehicle().Position());
-    float speed = options.Speed;
+    float speed = options.FlatOut ? Infinity : options.Speed;
     if (options.StopAtEnd) speed = Min(speed, 2 + std::sqrt(2 * Braking * 0.7f * Max(0, route.Remaining() - 2)));
     if (options.Behind) {
       const float gap = FlatDistance(OwnVehicle().Position(), options.Behind->Position());
