@@ -127,7 +127,7 @@ void Play::Frame() {
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
-  AnswerSlowness();
+  if (answersSlowness) AnswerSlowness();
   if (options.Quality && !run->levelSeen && Config::MyQuality) {
     run->levelSeen = true;
     Expect(static_cast<int>(Config::Quality) == *options.Quality, "the world to start at the stored graphics level");

@@ -74,7 +74,9 @@ float OfficerBearingTo(Vec3 point) {
 }
 
 void StepTowards(Vec3 point) {
-  const float bearing = OfficerBearingTo(point), angle = Clamp(bearing * 3, -88, 88);
+  // A novice, whose turns come late, turns more gently, or he would swing from side to side of his way.
+  const float gain = IsNovice() ? 1.5f : 3;
+  const float bearing = OfficerBearingTo(point), angle = Clamp(bearing * gain, -88, 88);
   const float pace = Abs(bearing) > 25 ? 0.06f : Clamp(FlatDistance(OfficerPosition(), point) * 0.6f, 0.3f, 1);
   const Vec3 stick = DirectionOf(angle) * pace;
   Hold({.Horizontal = StickFor(Config::MyControlSetting->TURN_ATTENUATION, stick.x / 0.8f), .Vertical = stick.z});
