@@ -77,7 +77,10 @@ void Hand::LetGo() {
   for (const char* axis : {"Horizontal", "Vertical", "Thrust", "Strafe"}) SetAxis(axis, 0);
 }
 
-Vec2 Hand::AimError() { return State().novice && State().aiming ? State().aiming->Now() : Vec2{}; }
+Vec2 Hand::AimError(float fieldOfView) {
+  if (!State().novice || !State().aiming) return {};
+  return State().aiming->Now() * Min(1, fieldOfView / NovicePlainView);
+}
 
 Wander::Wander(float radius, float period) : radius(radius), period(period) {
   for (float& phase : phases) phase = State().courses.Range(0, 2 * std::numbers::pi_v<float>);

@@ -20,6 +20,7 @@ inline constexpr float NoviceSteerError = 0.06f;  // of a full stroke of the ste
 inline constexpr float NoviceSpeedShare = 0.75f;  // of a vehicle's top speed, at most
 inline constexpr float NoviceStick = 0.6f;        // the most that he deflects a stick that steers what flies
 inline constexpr float NoviceStickRate = 2.5f;    // full strokes a second at which he moves a flying stick
+inline constexpr float NovicePlainView = 60;      // degrees, of the view that his aim error is measured in
 
 /// Whether the scenario plays as a novice.
 bool IsNovice();
@@ -43,8 +44,9 @@ void PointerUp(int id);
 void HoldAxes(const Axes& meant, bool gently);
 /// Takes his hands off the axes at once.
 void LetGo();
-/// Degrees, across and up, of what he sees, by which a novice's aim misses where he means it; none for an expert.
-Vec2 AimError();
+/// Degrees of the world, across and up, by which a novice's aim misses where he means it; none for an expert. His
+/// error is of what he sees: through a view narrower than a plain one, a scope's or a camera's, it shrinks with it.
+Vec2 AimError(float fieldOfView = NovicePlainView);
 }  // namespace Hand
 
 /// An error that wanders slowly and smoothly within a circle of `radius`, taking some `period` seconds to swing across

@@ -55,9 +55,7 @@ std::shared_ptr<void> AimPhotoCamera(Play& play, PhotoSystem& rig, int finger) {
   return play.EachFrame([&rig, &pad, &eye, finger] {
     const auto wanted = std::ranges::find(rig.AllTargets, false, &TargetPhotoOne::photoTaken);
     if (wanted == rig.AllTargets.end()) return;
-    // His error is of what he sees, and the camera's view is narrower than his own.
-    constexpr float PlainView = 60;  // degrees
-    const Vec2 error = Hand::AimError() / RadToDeg * Min(1, rig.myCamera->FieldOfView / PlainView);
+    const Vec2 error = Hand::AimError(rig.myCamera->FieldOfView) / RadToDeg;
     const Vec3 seen = eye.PointToLocal(wanted->AimPoint()).Normalized();
     Hand::PointerMove(finger, pad.ScreenPoint(ClampLength((seen.XY() + error) * 6, 0.45f) + Vec2{0.5f, 0.5f}));
   });
