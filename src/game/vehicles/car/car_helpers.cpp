@@ -28,8 +28,10 @@ void CollisionHelper::OnContactBegin(const Contact& contact) {
 }
 
 void FlipHelper::OnFrame() {
+  // A car that lies on its side, a little more up than down, can no more drive on than one on its roof.
+  constexpr float OnItsWheels = 0.5f;  // the height of its up vector within 60 degrees of upright
   if (Config::Step != GameStepEnum::Playing) return;
-  if (Object().Up().y > 0) m_LastTimeUp = Clock::Time();
+  if (Object().Up().y > OnItsWheels) m_LastTimeUp = Clock::Time();
   if (Clock::Time() - m_LastTimeUp > MaxFlippedTime)
     Object().Move(Vec3::Up * 2).SetRotation(Quat::Yaw(Object().Angles().y));
 }

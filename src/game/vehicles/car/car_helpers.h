@@ -28,7 +28,7 @@ class CollisionHelper : public Component {
 /// Puts a car that lies on its roof back on its wheels.
 class FlipHelper : public Component {
  public:
-  float MaxFlippedTime = 5;  // seconds
+  float MaxFlippedTime = 5;  // seconds that it may lie on its roof or its side before it is righted
 
  private:
   void OnFrame() override;
