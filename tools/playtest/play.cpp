@@ -84,7 +84,7 @@ struct Play::Run {
   std::optional<Game> game;
   std::vector<std::weak_ptr<std::function<void()>>> watchers;
   int errorsBefore = Log::ErrorCount();
-  double nextLook = 0;  // seconds at which a novice next looks for a dialog to answer
+  double nextLook = 0;  // seconds at which the player next looks for a dialog to answer
   bool answering = false;
   bool levelSeen = false;  // whether a world has started since the level was arranged
 };
@@ -127,7 +127,7 @@ void Play::Frame() {
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
-  if (options.Novice) AnswerSlowness();
+  if (answersSlowness) AnswerSlowness();
   if (options.Quality && !run->levelSeen && Config::MyQuality) {
     run->levelSeen = true;
     Expect(static_cast<int>(Config::Quality) == *options.Quality, "the world to start at the stored graphics level");
@@ -160,7 +160,7 @@ void Play::AnswerSlowness() {
   for (const Ref<Node>& widget : Pointers::ReachableWidgets()) {
     const std::string path = "/" + widget->Path();
     if (path.find("/LowFps/") == std::string::npos || !path.ends_with("/Yes") || !IsInteractable(*widget)) continue;
-    Log::Info("The game runs slowly; the novice lowers the graphics");
+    Log::Info("The game runs slowly; the player lowers the graphics");
     Hand::PointerDown(AnsweringFinger, MiddleOf(*widget));
     run->answering = true;
     return;

@@ -84,6 +84,8 @@ class Play {
   void Picture(std::string_view name);
   bool TakesShots() const { return !options.ShotsFolder.empty() || !options.PicturesFolder.empty(); }
 
+  /// The player no longer answers the dialogs that a slow device brings up as he plays on: the scenario does.
+  void LeaveSlownessToScenario() { answersSlowness = false; }
   /// Runs the frames from now on at another rate, as a slower or a faster device would.
   void SetFrameRate(float framesPerSecond) { options.FramesPerSecond = framesPerSecond; }
   const PlayOptions& Options() const { return options; }
@@ -98,7 +100,7 @@ class Play {
  private:
   struct Run;
   void CheckNumbers() const;
-  /// A novice meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
+  /// Meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
   void AnswerSlowness();
   /// A novice waits to see what his tap did.
   void SeeEffect();
@@ -107,6 +109,7 @@ class Play {
   float timeLimit;
   double seconds = 0;
   float lastFrameCost = 0;
+  bool answersSlowness = true;
   std::unique_ptr<Run> run;
 };
 
