@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <fstream>
 
@@ -22,6 +19,11 @@
 #include "engine/storage/device.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's allocator answers this; not every compiler comes with the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace content {
 namespace {
