@@ -27,14 +27,24 @@ float MostSpeed() {
 
 class Driver {
  public:
+  /// One that follows a road goes round what he was stuck on, one side and then the other, after backing out.
+  explicit Driver(bool passesWhatBlocks = false) : passesWhatBlocks(passesWhatBlocks) {}
+
   void Steer(Vec3 aim, float wantedSpeed) {
+    constexpr float Beside = 4, PassingSpeed = 8;  // metres from the line, m/s
     wantedSpeed = Min(wantedSpeed, MostSpeed());
+    if (passingTime > 0 && backingTime <= 0) {
+      passingTime -= Clock::Delta();
+      aim += OwnVehicle().Right().Flat().Normalized() * (pinned % 2 ? Beside : -Beside);
+      wantedSpeed = Min(wantedSpeed, PassingSpeed);
+    }
     const float speed = OwnSpeed(), bearing = BearingTo(aim);
     const bool trying = Config::Step == GameStepEnum::Playing && wantedSpeed > 2 && backingTime <= 0;
     stuckTime = trying && Abs(speed) < 0.7f && hasMoved ? stuckTime + Clock::Delta() : 0;
     hasMoved |= Abs(speed) > 1;
     if (stuckTime > 1.5f && ++pinned) Log::Info("stuck at " + Describe(OwnVehicle().Position()));
     backingTime = stuckTime > 1.5f ? 1.8f : backingTime - Clock::Delta();
+    if (stuckTime > 1.5f && passesWhatBlocks) passingTime = 5;
     if (backingTime > 0) return Hold({-Sign(bearing), -1});
     // A novice's hand is never quite where he means it to be.
     const float slip = IsNovice() ? wander.Now().x : 0;
@@ -59,7 +69,8 @@ class Driver {
   }
 
  private:
-  float stuckTime = 0, backingTime = 0;
+  bool passesWhatBlocks;
+  float stuckTime = 0, backingTime = 0, passingTime = 0;
   bool hasMoved = false;
   int pinned = 0;  // times that it found itself stuck and backed out
   Wander wander{NoviceSteerError, 5};
@@ -76,7 +87,7 @@ driving::RouteFollower Follow(const Path& line) {
 
 void DriveAlong(Play& play, const Path& line, const DriveOptions& options) {
   driving::RouteFollower route = Follow(line);
-  Driver driver;
+  Driver driver(true);
   Pilot(play, "driving", options.Seconds, options.StopWhen, [&] {
     route.Update(OwnVehicle().Position());
     float speed = options.Speed;
