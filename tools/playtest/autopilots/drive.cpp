@@ -1,13 +1,10 @@
 #include "playtest/autopilots/drive.h"
 
 #include "engine/physics/body.h"
-#include "engine/physics/physics.h"
 #include "game/core/config.h"
-#include "game/core/layers.h"
 #include "game/player/control_manager.h"
 #include "game/vehicles/boat/boat_physics.h"
 #include "game/vehicles/car/car_physics.h"
-#include "game/vehicles/traffic/traffic_car.h"
 #include "packages/driving/route_follower.h"
 
 namespace playtest {
@@ -26,35 +23,6 @@ float MostSpeed() {
   if (IsSailing()) return NoviceSpeedShare * Config::MyControl->MyBoat->currentMaxVelocity;
   const CarPhysics& car = *Config::MyControl->MyCar;
   return NoviceSpeedShare * Min(car.maximumBrideSpeed, car.GetRealMaxspeed()) / KilometresPerHour;
-}
-
-/// m/s at which he stops short of where a traffic car is about to cross his way, as a driver who sees one turn into
-/// the junction ahead slows for it. A mission's quarry he leaves alone.
-float GivingWay(float wanted) {
-  constexpr float Gap = 3.5f, Ahead = 5;  // metres between them that he keeps; seconds ahead that he looks
-  if (IsSailing()) return wanted;
-  const Node& own = OwnVehicle();
-  const Vec3 heading = own.Forward().Flat().Normalized(), position = own.Position();
-  const float speed = Max(OwnSpeed(), 1);
-  float most = wanted;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(position + heading * speed * Ahead / 2,
-                                                              speed * Ahead / 2 + 10, {.Layers = MaskOf(LooseLayer)})) {
-    const Ref<Body> body = collider->AttachedBody();
-    const Ref<TSSimpleCar> car = body ? body->Object().GetInParents<TSSimpleCar>() : nullptr;
-    if (!car || car->GetArrestStatus() != Config::ArrestStatusType::None) continue;
-    const Vec3 velocity = body->Velocity().Flat();
-    if (Abs(Dot(velocity.Normalized(), heading)) > 0.5f || velocity.Length() < 1.5f) continue;  // not crossing
-    // Where along his way the car will be at each moment, and whether they would meet there.
-    for (float t = 0; t <= Ahead; t += 0.25f) {
-      const Vec3 other = (body->Object().Position() + velocity * t - position).Flat();
-      const float along = Dot(other, heading), across = Abs(Dot(other, own.Right().Flat().Normalized()));
-      if (along > 0 && across < Gap && Abs(along - speed * t) < Gap + 4) {
-        most = Min(most, std::sqrt(2 * Braking * 0.7f * Max(0, along - Gap - 4)));
-        break;
-      }
-    }
-  }
-  return most;
 }
 
 class Driver {
@@ -129,7 +97,7 @@ void DriveAlong(Play& play, const Path& line, const DriveOptions& options) {
       const Ref<Body> leader = options.Behind->GetInParents<Body>();
       speed = Clamp(leader->Velocity().Length() + (gap - (IsSailing() ? 35 : 18)) * 0.6f, 0.01f, speed);
     }
-    driver.Follow(route, GivingWay(speed));
+    driver.Follow(route, speed);
     return route.Remaining() < 2;
   });
   if (options.StopAtEnd) Brake(play);
