@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,6 +19,11 @@
 #include "engine/storage/device.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's allocator answers this; not every compiler comes with the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace content {
 namespace {
@@ -312,6 +318,17 @@ TEST_F(Drawing, TheSunCastsShadowsUnlessTheyAreOff) {
   EXPECT_NEAR(Draw().At(50, 50).g, shaded.At(50, 50).g, 2);
 }
 
+/// Megabytes that the heap has handed out and not been given back, the driver's among them.
+long HeapMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+  const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  const std::size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+  return static_cast<long>(bytes / (1024 * 1024));
+}
+
 /// Megabytes of the process held in memory now.
 long ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -321,18 +338,26 @@ long ResidentMegabytes() {
 }
 
 // A level change gives back all that the level left drew with: a large shadow map (32 MB) is gone from memory once
-// the next level has drawn a few frames, even when frames were sent faster than they were drawn.
+// the next level has drawn a few frames, even when frames were sent faster than they were drawn. The heap is asked
+// whether the driver still holds it, and the process whether the memory went back to the system; but the address
+// sanitizer keeps freed blocks for a while, to catch their use after the free, so that it alone is not asked there.
 TEST_F(Drawing, ALevelChangeLeavesNoShadowMapInMemory) {
   SunOverAFloorWithACube({3, 3, 0});
   const auto drawAt = [&](int shadowResolution) {
     RenderQuality::Current().ShadowResolution = shadowResolution;
     for (int i = 0; i < 3; ++i) renderer->Draw(1280, 720, {});
     renderer->Finish();
-    return ResidentMegabytes();
+    return std::pair{HeapMegabytes(), ResidentMegabytes()};
   };
-  const long without = drawAt(0);
-  EXPECT_GT(drawAt(4096), without + 24);
-  EXPECT_LT(drawAt(0), without + 8);
+  const auto [heapWithout, residentWithout] = drawAt(0);
+  const auto [heapWith, residentWith] = drawAt(4096);
+  const auto [heapAfter, residentAfter] = drawAt(0);
+  EXPECT_GT(heapWith, heapWithout + 24);
+  EXPECT_LT(heapAfter, heapWithout + 8) << "the driver still holds the shadow map";
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_GT(residentWith, residentWithout + 24);
+  EXPECT_LT(residentAfter, residentWithout + 8) << "the shadow map's memory is not given back";
+#endif
 }
 
 // What has stood still for a while keeps its shadow from frame to frame, and loses it the moment it moves or goes.

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/scene/background.h"
 #include "engine/scene/game.h"
 #include "engine/scene/scene.h"
@@ -258,6 +259,22 @@ TEST_F(Scene, WorkersGiveWayToTheGameByTheirPriority) {
   EXPECT_GT(niceness[1], game);
   EXPECT_GT(niceness[2], niceness[1]);
   EXPECT_EQ(getpriority(PRIO_PROCESS, 0), game);
+}
+
+TEST(Streams, EachPurposeRepeatsWithTheGamesSeedAndLeavesTheGamesDrawsAlone) {
+  const auto draws = [](std::uint64_t seed) {
+    Game game({.Seed = seed});
+    const Dice before = Random;
+    std::vector<std::uint32_t> drawn;
+    for (const auto purpose : {"clouds", "sounds", "clouds"}) drawn.push_back(Streams::Of(purpose).Next());
+    EXPECT_EQ(Dice(before).Next(), Random.Next()) << "a stream of its own must not shift the game's draws";
+    return drawn;
+  };
+  const std::vector<std::uint32_t> first = draws(7);
+  EXPECT_EQ(first, draws(7)) << "a new game starts every stream again";
+  EXPECT_NE(first, draws(8));
+  EXPECT_NE(first[0], first[1]) << "each purpose has a stream unlike the others";
+  EXPECT_NE(first[0], first[2]) << "a stream goes on from where it was";
 }
 
 }  // namespace

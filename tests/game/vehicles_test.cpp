@@ -5,8 +5,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/scene/game.h"
+#include "game/core/config.h"
 #include "game/core/utils.h"
 #include "game/vehicles/boat/boat_physics.h"
+#include "game/vehicles/car/car_helpers.h"
 #include "game/vehicles/lights.h"
 
 namespace content {
@@ -30,6 +32,26 @@ class Vehicles : public testing::Test {
 
   Game game;
 };
+
+TEST_F(Vehicles, ACarOnItsRoofOrItsSideIsRightedAndOneOnASlopeIsNot) {
+  Config::Step = GameStepEnum::Playing;
+  const std::pair<float, bool> cases[] = {{180, true}, {86, true}, {-80, true}, {35, false}, {0, false}};
+  std::vector<Node*> cars;
+  for (const auto& [roll, righted] : cases) {
+    cars.push_back(&Node::Create("Car").SetPose({{0, 1, 0}, Quat::Euler(0, 40, roll)}));
+    cars.back()->Add<FlipHelper>().MaxFlippedTime = 3;
+  }
+  game.Run(2.5f);
+  for (const Node* car : cars) EXPECT_EQ(car->Position().y, 1) << "righted too soon";
+  game.Run(1);
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const auto [roll, righted] = cases[i];
+    EXPECT_EQ(cars[i]->Position().y, righted ? 3 : 1) << roll << " degrees";
+    EXPECT_NEAR(cars[i]->Up().y, righted ? 1 : CosDeg(roll), 1e-4f) << roll << " degrees";
+    EXPECT_NEAR(cars[i]->Angles().y, 40, 0.01f) << roll << " degrees";
+  }
+  Config::Step = GameStepEnum::Init;
+}
 
 TEST_F(Vehicles, ABoatFloatsRoundItsCourseAndStopsPastTheLastMark) {
   BoatAI& pilot = LaunchBoat({{0, 0, 150}, {150, 0, 250}, {300, 0, 150}, {300, 0, 0}});

@@ -27,6 +27,22 @@ bool RunScenario(const std::function<void(Play&)>& script, float timeLimit, cons
   return passed;
 }
 
+/// "high@30": the level and the second of play at which it is chosen.
+std::optional<PlayOptions::LevelChoice> LevelChangeOf(const std::string& text) {
+  static const std::map<std::string, int, std::less<>> levels{{"low", -1}, {"medium", 0}, {"high", 1}};
+  const std::size_t at = text.find('@');
+  const auto level = levels.find(std::string_view(text).substr(0, at));
+  if (at == std::string::npos || level == levels.end()) return {};
+  try {
+    std::size_t used = 0;
+    const float seconds = std::stof(text.substr(at + 1), &used);
+    if (used != text.size() - at - 1 || !(seconds >= 0)) return {};
+    return PlayOptions::LevelChoice{level->second, seconds};
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 bool RunNamed(const std::string& name, const PlayOptions& options) {
   const auto found = Scenario::All().find(name);
   if (found != Scenario::All().end()) return RunScenario(found->second.Script, found->second.TimeLimit, options);
@@ -65,6 +81,12 @@ int main(int argc, char** argv) {
   play->add_option("--quality", options.Quality, "Start at the graphics level stored from an earlier launch")
       ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"low", -1}, {"medium", 0}, {"high", 1}}))
       ->type_name("low|medium|high");
+  std::string levelChange;
+  play->add_option("--change-level", levelChange,
+                   "At a second of play, slide the graphics level to another in the pause dialog and play on")
+      ->type_name("LEVEL@SECONDS")
+      ->check(CLI::Validator(
+          [](const std::string& text) { return LevelChangeOf(text) ? "" : "expected low|medium|high@SECONDS"; }, ""));
   auto* shots = app.add_subcommand("shots", "Picture every screen, district and model");
   shots->add_option("dir", options.ShotsFolder)->required();
   auto* pictures = app.add_subcommand("pictures", "Make the front page's pictures, as small JPEGs");
@@ -75,6 +97,7 @@ int main(int argc, char** argv) {
   const auto* bench = app.add_subcommand("bench", "Measure loading, simulating and drawing");
   CLI11_PARSE(app, argc, argv);
   std::tie(options.Width, options.Height) = size;
+  if (!levelChange.empty()) options.LevelChange = LevelChangeOf(levelChange);
 
   try {
     if (*play) return !RunNamed(name, options);

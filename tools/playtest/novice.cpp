@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/math/random.h"
+#include "engine/scene/clock.h"
 
 namespace playtest {
 namespace {
@@ -14,6 +16,9 @@ struct Hands {
   const double* clock = nullptr;
   Dice courses{1};
   std::deque<std::pair<double, std::function<void()>>> onTheirWay;
+  Axes held;  // where his hands hold the axes now
+  // Each hand's error has its own course for the whole run.
+  std::optional<Wander> steering, aiming;
 };
 
 Hands& State() {
@@ -50,6 +55,33 @@ void Hand::PointerUp(int id) {
   Send([=] { InputFeed::PointerUp(id); });
 }
 
+void Hand::HoldAxes(const Axes& meant, bool gently) {
+  Hands& hands = State();
+  Axes wanted = meant;
+  if (hands.novice && hands.steering && (meant.Horizontal != 0 || meant.Vertical != 0))
+    wanted.Horizontal += hands.steering->Now().x;
+  const float most = hands.novice && gently ? NoviceStickRate * Clock::RealDelta() : 2;
+  const auto move = [most](float& held, float to) { held = MoveTowards(held, Clamp(to, -1, 1), most); };
+  move(hands.held.Horizontal, wanted.Horizontal);
+  move(hands.held.Vertical, wanted.Vertical);
+  move(hands.held.Thrust, wanted.Thrust);
+  move(hands.held.Strafe, wanted.Strafe);
+  SetAxis("Horizontal", hands.held.Horizontal);
+  SetAxis("Vertical", hands.held.Vertical);
+  SetAxis("Thrust", hands.held.Thrust);
+  SetAxis("Strafe", hands.held.Strafe);
+}
+
+void Hand::LetGo() {
+  State().held = {};
+  for (const char* axis : {"Horizontal", "Vertical", "Thrust", "Strafe"}) SetAxis(axis, 0);
+}
+
+Vec2 Hand::AimError(float fieldOfView) {
+  if (!State().novice || !State().aiming) return {};
+  return State().aiming->Now() * Min(1, fieldOfView / NovicePlainView);
+}
+
 Wander::Wander(float radius, float period) : radius(radius), period(period) {
   for (float& phase : phases) phase = State().courses.Range(0, 2 * std::numbers::pi_v<float>);
 }
@@ -68,6 +100,9 @@ void BeginHands(bool novice, std::uint64_t seed, const double& seconds) {
   hands.clock = &seconds;
   hands.courses = Dice(seed * 0x9e3779b97f4a7c15 + 17);
   hands.onTheirWay.clear();
+  hands.held = {};
+  hands.steering.emplace(NoviceSteerError, 5);
+  hands.aiming.emplace(NoviceAimError, 6);
 }
 
 void ReleaseDueInputs() {
@@ -76,7 +111,10 @@ void ReleaseDueInputs() {
   for (; !line.empty() && line.front().first <= Now() + Slack; line.pop_front()) line.front().second();
 }
 
-void DropInputsOnTheirWay() { State().onTheirWay.clear(); }
+void DropInputsOnTheirWay() {
+  State().onTheirWay.clear();
+  State().held = {};
+}
 
 void EndHands() { State() = {}; }
 

@@ -20,9 +20,15 @@ inline constexpr float NoviceSteerError = 0.06f;  // of a full stroke of the ste
 inline constexpr float NoviceSpeedShare = 0.75f;  // of a vehicle's top speed, at most
 inline constexpr float NoviceStick = 0.6f;        // the most that he deflects a stick that steers what flies
 inline constexpr float NoviceStickRate = 2.5f;    // full strokes a second at which he moves a flying stick
+inline constexpr float NovicePlainView = 60;      // degrees, of the view that his aim error is measured in
 
 /// Whether the scenario plays as a novice.
 bool IsNovice();
+
+/// The four axes. Those left out are let go.
+struct Axes {
+  float Horizontal = 0, Vertical = 0, Thrust = 0, Strafe = 0;
+};
 
 /// The same as `InputFeed`, by way of the delay line.
 namespace Hand {
@@ -31,6 +37,16 @@ void SetAxis(std::string_view name, float value);
 void PointerDown(int id, Vec2 position);
 void PointerMove(int id, Vec2 position);
 void PointerUp(int id);
+
+/// Holds the axes where he means them, whatever he plays with. A novice's thumb on the steering stick is never quite
+/// where he means it while it is on the stick; with `gently`, for the sticks of what flies, he moves each no faster
+/// than a full stroke in a while. What his hands then hold goes by the delay line.
+void HoldAxes(const Axes& meant, bool gently);
+/// Takes his hands off the axes at once.
+void LetGo();
+/// Degrees of the world, across and up, by which a novice's aim misses where he means it; none for an expert. His
+/// error is of what he sees: through a view narrower than a plain one, a scope's or a camera's, it shrinks with it.
+Vec2 AimError(float fieldOfView = NovicePlainView);
 }  // namespace Hand
 
 /// An error that wanders slowly and smoothly within a circle of `radius`, taking some `period` seconds to swing across

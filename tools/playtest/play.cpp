@@ -6,6 +6,7 @@
 
 #include "content/content.h"
 #include "engine/input/screen.h"
+#include "engine/physics/body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/background.h"
 #include "engine/scene/game.h"
@@ -14,14 +15,17 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/overlay.h"
+#include "game/vehicles/spawn_one.h"
+#include "game/world/distance_culling.h"
 #include "game/world/manage_quality.h"
+#include "packages/traffic/agents.h"
 #include "playtest/novice.h"
 
 namespace playtest {
 namespace {
 
 constexpr int TappingFinger = 9;
-constexpr int AnsweringFinger = 10;
+constexpr int AnsweringFinger = 10, ChangingFinger = 11;
 constexpr int FramesBetweenNumberChecks = 60;
 
 std::map<std::string, Scenario>& Scenarios() {
@@ -84,9 +88,11 @@ struct Play::Run {
   std::optional<Game> game;
   std::vector<std::weak_ptr<std::function<void()>>> watchers;
   int errorsBefore = Log::ErrorCount();
-  double nextLook = 0;  // seconds at which a novice next looks for a dialog to answer
+  double nextLook = 0;  // seconds at which the player next looks for a dialog to answer
   bool answering = false;
   bool levelSeen = false;  // whether a world has started since the level was arranged
+  LevelStep levelStep = LevelStep::Waiting;
+  double nextStep = 0;  // seconds at which the hand that changes the level moves on
 };
 
 Play::Play(PlayOptions playOptions, float timeLimit)
@@ -127,7 +133,8 @@ void Play::Frame() {
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
-  if (options.Novice) AnswerSlowness();
+  if (answersSlowness) AnswerSlowness();
+  if (options.LevelChange) ChangeLevel();
   if (options.Quality && !run->levelSeen && Config::MyQuality) {
     run->levelSeen = true;
     Expect(static_cast<int>(Config::Quality) == *options.Quality, "the world to start at the stored graphics level");
@@ -160,10 +167,65 @@ void Play::AnswerSlowness() {
   for (const Ref<Node>& widget : Pointers::ReachableWidgets()) {
     const std::string path = "/" + widget->Path();
     if (path.find("/LowFps/") == std::string::npos || !path.ends_with("/Yes") || !IsInteractable(*widget)) continue;
-    Log::Info("The game runs slowly; the novice lowers the graphics");
+    Log::Info("The game runs slowly; the player lowers the graphics");
     Hand::PointerDown(AnsweringFinger, MiddleOf(*widget));
     run->answering = true;
     return;
+  }
+}
+
+void Play::ChangeLevel() {
+  constexpr double Glance = 0.1;  // seconds between steps, as a hand moves from one widget to the next
+  const PlayOptions::LevelChoice& change = *options.LevelChange;
+  if (run->levelStep == LevelStep::Done || seconds < change.Seconds || seconds < run->nextStep) return;
+  run->nextStep = seconds + Glance;
+  const auto reachable = [](std::string_view path) -> Ref<Node> {
+    for (const Ref<Node>& widget : Pointers::ReachableWidgets()) {
+      if (("/" + widget->Path()).ends_with(path) && IsInteractable(*widget)) return widget;
+    }
+    return {};
+  };
+  const auto press = [&](std::string_view path, LevelStep next) {
+    if (const Ref<Node> widget = reachable(path)) {
+      Hand::PointerDown(ChangingFinger, MiddleOf(*widget));
+      run->levelStep = next;
+    }
+  };
+  using enum LevelStep;
+  switch (run->levelStep) {
+    case Waiting:
+      if (Config::Step == GameStepEnum::Playing) press("/PauseButton", Pausing);
+      break;
+    case Pausing:
+      Hand::PointerUp(ChangingFinger);
+      run->levelStep = Paused;
+      break;
+    case Resuming:
+      Hand::PointerUp(ChangingFinger);
+      run->levelStep = Done;
+      Expect(static_cast<int>(Config::Quality) == change.Level, "the pause dialog to set the graphics level");
+      Log::Info(
+          Format("At {} s the player chose graphics level {} in the pause dialog", Fixed(seconds, 2), change.Level));
+      break;
+    case Paused:
+      if (const Ref<Node> slider = reachable("/Pause/Quality")) {
+        Hand::PointerDown(ChangingFinger, slider->Get<engine::Frame>()->ScreenPoint());
+        run->levelStep = Holding;
+      }
+      break;
+    case Holding:
+      if (const Ref<Node> slider = reachable("/Pause/Quality")) {
+        const float along = (static_cast<float>(change.Level) + 1) / 2;
+        Hand::PointerMove(ChangingFinger, slider->Get<engine::Frame>()->ScreenPoint({along, 0.5f}));
+        run->levelStep = Sliding;
+      }
+      break;
+    case Sliding:
+      Hand::PointerUp(ChangingFinger);
+      run->levelStep = Slid;
+      break;
+    case Slid: press("/Pause/Resume", Resuming); break;
+    case Done: break;
   }
 }
 
@@ -297,13 +359,24 @@ void Play::Picture(std::string_view name) {
 }
 
 std::uint64_t Play::StateHash() const {
+  // The game's draws so far, and where each body is. The graphics level decides, by its distances, which far objects
+  // are switched on and when a parked vehicle is made, and whether pedestrians walk: those are left out, and so is
+  // whatever has no body, which only shows.
   std::uint64_t hash = Dice(Random).Next();
-  VisitScene([&](const Node& node) {
-    const auto& [position, rotation] = node.LocalPose();
-    for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z}) {
-      hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (!node.IsActive() || node.Get<traffic::Walker>() || node.Get<game::SpawnOne>() ||
+        node.Get<game::DistanceObject>() || node.Get<game::DistanceRunway>() || node.Get<game::DistanceMedium>()) {
+      return;
     }
-  });
+    if (node.Get<Body>()) {
+      const auto& [position, rotation] = node.LocalPose();
+      for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z}) {
+        hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+      }
+    }
+    for (const Node* child : node.ChildList()) self(self, *child);
+  };
+  for (const Ref<Node>& root : Node::Roots()) visit(visit, *root);
   return hash;
 }
 

@@ -36,6 +36,13 @@ struct PlayOptions {
   /// The graphics level stored from an earlier launch, as the quality setting holds it (-1 Low, 0 Medium, 1 High);
   /// without one the game chooses as on a first launch.
   std::optional<int> Quality;
+  /// At a second of play, the player opens the pause dialog, slides the graphics level to another (-1 Low, 0 Medium,
+  /// 1 High, or the one it has) and plays on.
+  struct LevelChoice {
+    int Level = 0;
+    float Seconds = 0;
+  };
+  std::optional<LevelChoice> LevelChange;
 };
 
 /// One run of the real game on a virtual clock, and the player's hands. A scenario is a plain function that calls these
@@ -84,6 +91,8 @@ class Play {
   void Picture(std::string_view name);
   bool TakesShots() const { return !options.ShotsFolder.empty() || !options.PicturesFolder.empty(); }
 
+  /// The player no longer answers the dialogs that a slow device brings up as he plays on: the scenario does.
+  void LeaveSlownessToScenario() { answersSlowness = false; }
   /// Runs the frames from now on at another rate, as a slower or a faster device would.
   void SetFrameRate(float framesPerSecond) { options.FramesPerSecond = framesPerSecond; }
   const PlayOptions& Options() const { return options; }
@@ -92,14 +101,18 @@ class Play {
   /// Wall-clock seconds that the last frame took, waits for the disk included. Waits for workers, which only a
   /// deterministic game makes, are left out.
   float LastFrameCost() const { return lastFrameCost; }
-  /// A digest of where everything is.
+  /// A digest of the game's state: its draws, and where each body is that the graphics level does not decide.
   std::uint64_t StateHash() const;
 
  private:
   struct Run;
+  /// The steps of a change of the graphics level through the pause dialog.
+  enum class LevelStep { Waiting, Pausing, Paused, Holding, Sliding, Slid, Resuming, Done };
   void CheckNumbers() const;
-  /// A novice meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
+  /// Meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
   void AnswerSlowness();
+  /// Takes the next step of `PlayOptions::LevelChange`, once it is due.
+  void ChangeLevel();
   /// A novice waits to see what his tap did.
   void SeeEffect();
 
@@ -107,6 +120,7 @@ class Play {
   float timeLimit;
   double seconds = 0;
   float lastFrameCost = 0;
+  bool answersSlowness = true;
   std::unique_ptr<Run> run;
 };
 

@@ -1,8 +1,36 @@
 #include "engine/math/random.h"
 
+#include <map>
+#include <string>
+
 namespace engine {
+namespace {
+
+std::uint64_t gameSeed = 1;
+
+std::map<std::string, Dice, std::less<>>& Named() {
+  static std::map<std::string, Dice, std::less<>> streams;
+  return streams;
+}
+
+}  // namespace
 
 Dice Random;
+
+Dice& Streams::Of(std::string_view purpose) {
+  auto& streams = Named();
+  if (const auto found = streams.find(purpose); found != streams.end()) return found->second;
+  // The name's FNV-1a hash, so that each purpose has a stream unlike the rest.
+  std::uint64_t mixed = 0xcbf29ce484222325;
+  for (const char letter : purpose) mixed = (mixed ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+  return streams.emplace(purpose, Dice(gameSeed ^ mixed)).first->second;
+}
+
+void Streams::Seed(std::uint64_t seed) {
+  Random = Dice(seed);
+  gameSeed = seed;
+  Named().clear();
+}
 
 std::uint32_t Dice::Next() {
   std::uint64_t mixed = state += 0x9e3779b97f4a7c15;

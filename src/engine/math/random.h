@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "engine/math/vector.h"
 
@@ -35,5 +36,14 @@ class Dice {
 
 /// The game's one random source, seeded when a game starts: `Random.Range(1, 2)`, `Random.Int(0, 3)`.
 extern Dice Random;
+
+/// A stream of its own for one purpose, which begins again from the game's seed and the purpose's name when a game
+/// starts: `Streams::Of("clouds").Range(-90, 90)`. What only affects the picture or the sound draws on one, and so does
+/// what only some graphics levels have, so that neither shifts the draws of `Random` and the rest of the game.
+namespace Streams {
+Dice& Of(std::string_view purpose);
+/// `Random` and every stream start again from `seed`.
+void Seed(std::uint64_t seed);
+}  // namespace Streams
 
 }  // namespace engine

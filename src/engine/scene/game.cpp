@@ -56,7 +56,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)) {
   DestroySingletons();
   current = this;
   Clock::state = Clock::Start;
-  Random = Dice(options.Seed);
+  Streams::Seed(options.Seed);
   for (const auto reset : ResetHooks()) reset();
 }
 

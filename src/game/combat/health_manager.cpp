@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "game/core/airplane_maps.h"
+#include "game/core/utils.h"
 #include "game/player/camera_move.h"
 #include "game/player/control_manager.h"
 #include "game/player/officer/character.h"
@@ -49,7 +50,7 @@ void HealthManager::SetNewInjury(Vec3 shootpos, float damage) {
     IndicatorCo.Stop();
     IndicatorCo = StartRoutine(Flash(myHealthUI->IndicatorRect->Object(), myHealthUI->IndicatorImage, 1.5f));
   }
-  const Sound clip = Random.Pick(clipBallImpacts);
+  const Sound clip = Utils::Sounds().Pick(clipBallImpacts);
   if (audioBallImpact->IsPlaying()) return;
   audioBallImpact->Clip = clip;
   audioBallImpact->Play();
@@ -57,13 +58,14 @@ void HealthManager::SetNewInjury(Vec3 shootpos, float damage) {
 
 void HealthManager::SetNewImpact() {
   Picture& crack = *myHealthUI->ImpactImage;
-  crack.Image = Random.Pick(myHealthUI->AllImpacts);
+  Dice& looks = Utils::Looks();
+  crack.Image = looks.Pick(myHealthUI->AllImpacts);
   crack.Object().Get<Frame>()->SetOffset(
-      {static_cast<float>(Random.Int(-300, 300)), static_cast<float>(Random.Int(-200, 200))});
-  crack.Object().SetLocalAngles({0, 0, static_cast<float>(Random.Int(-80, 80))});
+      {static_cast<float>(looks.Int(-300, 300)), static_cast<float>(looks.Int(-200, 200))});
+  crack.Object().SetLocalAngles({0, 0, static_cast<float>(looks.Int(-80, 80))});
   ImpactCo.Stop();
   ImpactCo = StartRoutine(Flash(crack.Object(), crack, 2.5f));
-  audioBallImpact->Clip = Random.Pick(clipVehicleImpacts);
+  audioBallImpact->Clip = Utils::Sounds().Pick(clipVehicleImpacts);
   audioBallImpact->Play();
 }
 

@@ -90,15 +90,15 @@ void HostageController::SetScared(bool fromHit) {
   if (!IsCaptive() || Utils::nbRandom(fromHit ? 2 : 6) != 0) return;
   const bool flees = Utils::nbRandom(2) == 0;
   if (!Config::KIDSMODE) {
-    AudioDeadScream->Clip = Random.Pick(AudioScaredScreamClip);
-    if (Utils::nbRandomBool()) AudioDeadScream->Play();
+    AudioDeadScream->Clip = Utils::Sounds().Pick(AudioScaredScreamClip);
+    if (Utils::Sounds().Chance(0.5f)) AudioDeadScream->Play();
   }
   SetStatus(flees ? Escape : Grounded);
 }
 
 void HostageController::SetSaved() {
   if (!IsCaptive()) return;
-  if (!Config::KIDSMODE) AudioDeadScream->PlayOneShot(Random.Pick(AudioScaredScreamClip));
+  if (!Config::KIDSMODE) AudioDeadScream->PlayOneShot(Utils::Sounds().Pick(AudioScaredScreamClip));
   SetStatus(Escape);
 }
 

@@ -103,7 +103,7 @@ void ShootingTraining::ChooseTargets(Ref<ShootingTrainingTarget> last) {
 
 void ShootingTraining::SetTouchTarget(ShootingTrainingTarget& target) {
   ++TouchTarget;
-  AudioMetal->PlayOneShot(Random.Pick(MetalImpact));
+  AudioMetal->PlayOneShot(Utils::Sounds().Pick(MetalImpact));
   ChooseTargets(target);
 }
 

@@ -33,13 +33,14 @@ void Victim::FallDead() {
 
 Routine Victim::PlayDeathSounds() {
   co_await Wait(0.1f);
-  AudioDeadScream->PlayOneShot(Random.Pick(AudioDeadScreamClip));
+  Dice& sounds = Utils::Sounds();
+  AudioDeadScream->PlayOneShot(sounds.Pick(AudioDeadScreamClip));
   co_await Wait(0.2f);
-  const Sound first = Random.Pick(AudioDeadImpactClip);
+  const Sound first = sounds.Pick(AudioDeadImpactClip);
   AudioDeadImpact->PlayOneShot(first);
   co_await Wait(0.6f);
-  const Sound second = Random.Pick(AudioDeadImpactClip);
-  AudioDeadImpact->PlayOneShot(second == first ? Random.Pick(AudioDeadImpactClip) : second);
+  const Sound second = sounds.Pick(AudioDeadImpactClip);
+  AudioDeadImpact->PlayOneShot(second == first ? sounds.Pick(AudioDeadImpactClip) : second);
 }
 
 void PlayFailureSound() {

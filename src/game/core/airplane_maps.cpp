@@ -225,7 +225,7 @@ void AirplaneMaps::LaunchMissionAfterLoading() {
   using Weather = Config::WeatherEnum;
   constexpr Weather fair[] = {Weather::MostlyClear, Weather::Sunny, Weather::PartlyCloudy};
   myWeather->SetSpecificTime(Noon);
-  myWeather->SetSpecificWeather(fair[Utils::nbRandom(3)]);
+  myWeather->SetSpecificWeather(WeatherChange::Luck().Pick(fair));
 }
 
 void AirplaneMaps::ResetMap() {

@@ -21,6 +21,12 @@ inline int nbRandomSens() { return nbRandom(2) == 1 ? 1 : -1; }
 /// -1, +1 or 0.
 int nbRandomSens3();
 
+// Streams of their own (`engine::Streams`) for what changes no game state, so that it never shifts the game's draws.
+/// Which clip plays, and when chatter comes.
+inline Dice& Sounds() { return Streams::Of("sounds"); }
+/// Which material or picture is shown, and where on the screen.
+inline Dice& Looks() { return Streams::Of("looks"); }
+
 /// Wraps once only.
 constexpr float Angle180(float degrees) {
   return degrees > 180 ? degrees - 360 : (degrees < -180 ? degrees + 360 : degrees);

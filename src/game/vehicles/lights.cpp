@@ -63,7 +63,7 @@ void Siren::OnStart() { Object().Get<SoundSource>()->Volume = 0.33f; }
 void Siren::Play() {
   if (a.empty()) return;
   SoundSource& source = *Object().Get<SoundSource>();
-  source.Clip = Random.Pick(a);
+  source.Clip = Utils::Sounds().Pick(a);
   source.Play();
 }
 

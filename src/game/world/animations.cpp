@@ -64,7 +64,7 @@ void TextureAnimatorLac::OnFrame() {
 }
 
 void RandomMaterials::OnCreate() {
-  if (!AllMat.empty()) MyPart->SetMaterial(Random.Pick(AllMat));
+  if (!AllMat.empty()) MyPart->SetMaterial(Utils::Looks().Pick(AllMat));
 }
 
 void StartAnimAtTime::OnStart() {
@@ -85,7 +85,7 @@ void ManAnim::Talk() {
 void ManAnim::HangUp() { Object().Get<Animator>()->CrossFade("waiting", QuickFade); }
 
 void ManAnimMenu::OnCreate() {
-  if (Utils::nbRandom(4) != 0) return;
+  if (Utils::Looks().Int(0, 4) != 0) return;
   CallAfter(2, &ManAnimMenu::PickUp);
   CallAfter(27, &ManAnimMenu::HangUp);
 }

@@ -11,8 +11,11 @@ namespace {
 
 namespace Particles = ParticleSystemExtension;
 
+/// The clouds only show, and only at some graphics levels: they draw on a stream of their own.
+Dice& Sky() { return Streams::Of("clouds"); }
+
 /// -1 to 0.9, in tenths.
-float DrawTenths() { return static_cast<float>(Random.Int(-10, 10)) / 10; }
+float DrawTenths() { return static_cast<float>(Sky().Int(-10, 10)) / 10; }
 
 void Disperse(ParticleEmitter& cloud) {
   cloud.Stop();
@@ -50,7 +53,7 @@ void CloudManager::InitCloud() {
 void CloudManager::Place(ParticleEmitter& cloud, const Node& target) const {
   const float distance = baseDistance * (1 + pourcentDistance * DrawTenths());
   const float height = Clamp(target.Position().y + cloudHeight * DrawTenths(), minmaxHeight.x, minmaxHeight.y);
-  const Vec3 direction = Quat::Yaw(Random.Range(-cloudAngleXZ, cloudAngleXZ)) * target.Forward().Flat();
+  const Vec3 direction = Quat::Yaw(Sky().Range(-cloudAngleXZ, cloudAngleXZ)) * target.Forward().Flat();
   cloud.Object().SetPosition((target.Position() + direction * distance).WithY(height));
 }
 
@@ -62,8 +65,8 @@ void CloudManager::Dress(ParticleEmitter& cloud) const {
   const float scale = 1 + pourcentSize * DrawTenths();
   Particles::StartSize(cloud, baseSizeMin * scale, 2 * baseSizeMin * scale, baseShapeSize * scale);
   cloud.Object().SetLocalAngles(
-      {Random.Range(-cloudRotationX, cloudRotationX), Random.Range(-cloudRotationY, cloudRotationY), 0});
-  if (!cloudShape.empty()) Particles::StartShape(cloud, Random.Pick(cloudShape));
+      {Sky().Range(-cloudRotationX, cloudRotationX), Sky().Range(-cloudRotationY, cloudRotationY), 0});
+  if (!cloudShape.empty()) Particles::StartShape(cloud, Sky().Pick(cloudShape));
 }
 
 void CloudNuclearPlant::OnCreate() { selfParticle = Object().Get<ParticleEmitter>(); }

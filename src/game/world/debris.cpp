@@ -20,7 +20,7 @@ Ref<CarPhysics> PlayerCar() { return Config::MyControl ? Config::MyControl->MyCa
 
 void DestroyedObjectManager::PlayImpactSound(float volume) {
   if (crashClips.empty()) return;
-  audioImpact->Clip = Random.Pick(crashClips);
+  audioImpact->Clip = Utils::Sounds().Pick(crashClips);
   audioImpact->Volume = volume;
   audioImpact->Play();
 }

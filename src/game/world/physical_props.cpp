@@ -5,6 +5,7 @@
 #include "game/core/airplane_maps.h"
 #include "game/core/config.h"
 #include "game/core/layers.h"
+#include "game/core/utils.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ void BreakableGlass::Break(Vec3 point) {
       Spawn(Replacements.front(), Object().Position(), Object().Rotation()).SetLocalScale(Object().LocalScale());
   for (const auto& view : shards.GetAllInChildren<View>()) view->SetMaterial(pane.SharedMaterial());
   if (AttachedAudioSource && !ShatterSoundClips.empty())
-    AttachedAudioSource->PlayOneShot(Random.Pick(ShatterSoundClips), Volume);
+    AttachedAudioSource->PlayOneShot(Utils::Sounds().Pick(ShatterSoundClips), Volume);
   pane.SetEnabled(false);
   Object().Get<Collider>()->SetEnabled(false);
   shards.Destroy(DestroyTime);

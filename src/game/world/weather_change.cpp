@@ -31,7 +31,7 @@ Setting SettingOf(Weather kind) {
 
 Weather DrawWeather() {
   constexpr int Kinds = 8;
-  return static_cast<Weather>(Utils::nbRandom(Kinds));
+  return static_cast<Weather>(WeatherChange::Luck().Int(0, Kinds));
 }
 
 bool IsDull(Weather kind) { return kind <= Weather::LightSnow || kind == Weather::MostlyCloudy; }

@@ -15,6 +15,9 @@ namespace game {
 /// The game's hand on the sky: the weather that changes by itself in free play, and the one that a mission asks for.
 class WeatherChange : public Component {
  public:
+  /// The weather only shows, so it is drawn on a stream of its own (`engine::Streams`).
+  static Dice& Luck() { return Streams::Of("weather"); }
+
   Config::WeatherEnum currentWeather = Config::WeatherEnum::Sunny;
   Config::WeatherEnum initWeather = Config::WeatherEnum::Sunny;
   float WeatherDuration = 60;  // seconds between automatic changes

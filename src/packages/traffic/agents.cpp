@@ -248,8 +248,9 @@ bool Walker::Enter(const EntryPoint& entry) {
   if (!Physics::OverlapSphere(entry.Position + Vec3::Up * 1.2f, 0.8f).empty()) return false;
   pavement = &Network::Current()->Map.Pavements[entry.Line];
   along = entry.Distance;
-  sense = Random.Chance(0.5f) ? 1 : -1;
-  side = sense * Random.Range(0.35f, 0.7f);
+  Dice& luck = Streams::Of(Stream);
+  sense = luck.Chance(0.5f) ? 1 : -1;
+  side = sense * luck.Range(0.35f, 0.7f);
   onPavement = entry.Position;
   Object().SetPose(
       {pavement->PointAt(along, side) + Vec3::Up * 0.05f, Quat::Yaw(HeadingOf(pavement->DirectionAt(along) * sense))});

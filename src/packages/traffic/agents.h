@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <string_view>
 
 #include "engine/physics/contact.h"
 #include "engine/scene/scene.h"
@@ -137,6 +138,9 @@ class Driver : public Agent {
 /// Walks a pedestrian round a block, one way or the other.
 class Walker : public Agent {
  public:
+  /// Pedestrians draw on a stream of their own (`engine::Streams`): some graphics levels have none.
+  static constexpr std::string_view Stream = "pedestrians";
+
   bool Enter(const EntryPoint& entry) override;
   bool IsSpent() const override;
   bool HasLostGround() const override;

@@ -92,7 +92,10 @@ void Spawner::AddOne() {
   }
   if (candidates.empty()) return;
   Agent& agent = SpareAgent();
-  if (!agent.Enter(*Random.Pick(candidates))) return;
+  // Pedestrians walk only at some graphics levels: their draws go on a stream of their own, so that the rest of the
+  // game draws the same at every level.
+  Dice& luck = Spawns == Kind::Cars ? Random : Streams::Of(Walker::Stream);
+  if (!agent.Enter(*luck.Pick(candidates))) return;
   agent.close = false;
   agent.Object().SetActive(true);
 }

@@ -45,6 +45,23 @@ std::optional<std::string> NearPlaneCuts(const Node& eye, const Camera& lens) {
   return {};
 }
 
+/// Whether, seen from above, the line from the point the view looks at to where the camera belongs passes within a
+/// view's width of a street lamp. One that stands where the camera belongs, which the view must stay out of, does not
+/// count.
+bool LampBehind(const CameraMove& rig) {
+  const Vec2 look = rig.targetPosition.XZ();
+  const Vec2 away = (rig.Object().Position().XZ() - look).Normalized();
+  for (const Ref<Collider>& near :
+       Physics::OverlapSphere(rig.targetPosition, rig.goalDistance, {.Layers = rig.layerMask})) {
+    const Vec2 lamp = near->WorldBounds().Centre().XZ() - look;
+    const float along = Dot(lamp, away);
+    if (near->Object().Name == "StreetLamp" && along > 0 && along < 0.8f * rig.goalDistance &&
+        (lamp - away * along).Length() < 0.5f)
+      return true;
+  }
+  return false;
+}
+
 /// The real world with the officer at the wheel of a patrol car, driven along the kerbs of every street of the towns,
 /// where the shops' awnings and signs, the lamps and the trees stand, on both sides and the way the traffic goes.
 class ChaseView : public OfficerStage {};
@@ -69,8 +86,8 @@ TEST_F(ChaseView, KeepsItsNearPlaneOutOfEverythingDrawnAlongTheKerbs) {
     return view.Object().GetInParents<VehiclePhysics>() || view.Object().GetInParents<BillBoard>() ||
            view.Object().IsUnder(*Config::MyCharacterGO);
   });
-  std::vector<std::string> found;
-  int frames = 0;
+  std::vector<std::string> found, pulledIn;
+  int frames = 0, pastALamp = 0;
   for (const traffic::Road& road : content::Roads().Roads) {
     for (const float line : {0, 1, 2, 3, 4, 5}) {
       const float side = line < 3 ? 1.f : -1.f, kerb = Lines[static_cast<int>(line) % 3];
@@ -89,6 +106,16 @@ TEST_F(ChaseView, KeepsItsNearPlaneOutOfEverythingDrawnAlongTheKerbs) {
         for (int step = 0; step < (settled ? 1 : 120); ++step) rig.ChangeFocusCam(Config::PlayerControlEnum::Car, true);
         settled = true;
         ++frames;
+        // With a post behind the car, the view looks past it, which crosses the picture as a bar, instead of coming
+        // down onto the roof.
+        if (LampBehind(rig)) {
+          for (int step = 0; step < 60; ++step) rig.ChangeFocusCam(Config::PlayerControlEnum::Car, true);
+          ++pastALamp;
+          const float distance = Distance(rig.Object().Position(), rig.targetPosition);
+          if (distance < 0.9f * rig.goalDistance)
+            pulledIn.push_back(Format("{:.2f} of {:.2f} m behind a car at {:.1f}, {:.1f}, {:.1f}, {} m out", distance,
+                                      rig.goalDistance, place.x, place.y, place.z, kerb));
+        }
         if (const auto met = NearPlaneCuts(rig.Object(), lens)) {
           const Vec3 eye = rig.Object().Position();
           found.push_back(Format("at {:.1f}, {:.1f}, {:.1f} behind a car at {:.1f}, {:.1f}, {:.1f} in {}", eye.x, eye.y,
@@ -102,6 +129,11 @@ TEST_F(ChaseView, KeepsItsNearPlaneOutOfEverythingDrawnAlongTheKerbs) {
   for (size_t i = 0; i < found.size() && i < 20; ++i) first += "\n  " + found[i];
   EXPECT_TRUE(found.empty()) << found.size() << " of " << frames
                              << " views have their near plane in something drawn:" << first;
+  EXPECT_GT(pastALamp, 20);
+  first.clear();
+  for (size_t i = 0; i < pulledIn.size() && i < 20; ++i) first += "\n  " + pulledIn[i];
+  EXPECT_TRUE(pulledIn.empty()) << pulledIn.size() << " of " << pastALamp
+                                << " views past a street lamp came down towards the car:" << first;
 }
 
 }  // namespace

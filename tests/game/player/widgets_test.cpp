@@ -101,6 +101,37 @@ TEST_F(WidgetTest, TheCollectiveLocksOutStrafeAndSpringsBack) {
   EXPECT_EQ(lever.position, Vec2());
 }
 
+/// Reads the aim stick's move in its frame, as the input router does, and comes before the stick in each frame.
+class EarlyReader : public Component {
+ public:
+  Ref<CtrlPadXYRect> stick;
+  Vec2 seen;
+
+ private:
+  void OnFrame() override {
+    if (!stick) return;
+    stick->Measure();
+    seen = stick->deltaPosition;
+    if (stick->status == PadStatus::Touched) stick->status = PadStatus::Dragging;
+  }
+};
+
+TEST_F(WidgetTest, TheAimStickGivesAReaderThatComesFirstTheMoveOfItsOwnFrame) {
+  auto& reader = *Spawn({"Reader", [](Node& root) { root.Add<EarlyReader>(); }}).Get<EarlyReader>();
+  auto& stick = Make<CtrlPadXYRect>();
+  reader.stick = stick;
+  Press({});
+  Slide({20, 0});
+  float lastX = 20;
+  for (const float x : {50.f, 50.f, 30.f}) {
+    InputFeed::PointerMove(0, Middle + Vec2{x, 0});
+    game.Frame(1.f / 20);
+    // Half the area's width is a move of 1; a move is told once, in the frame that makes it.
+    EXPECT_NEAR(reader.seen.x, (x - std::exchange(lastX, x)) / 100, 1e-4f) << "to " << x;
+    EXPECT_EQ(stick.deltaPosition, reader.seen);
+  }
+}
+
 TEST_F(WidgetTest, AChoiceButtonClicksOnATapAndOpensItsMenuOnAHold) {
   auto& button = Make<CtrlButtonChoice>();
   int clicks = 0;

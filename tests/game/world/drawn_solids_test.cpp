@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/physics/physics.h"
 #include "engine/render/terrain.h"
 #include "engine/render/view.h"
@@ -83,8 +85,9 @@ class DrawnSolids : public OfficerStage {
 
   /// Probes a box's four sides and its top, three by three, from outside; what lies under the ground is left out.
   static void ProbeBox(const Pose& pose, Vec3 half, const Collider& solid, int& looked, int& seen) {
+    constexpr float Top[] = {1}, Sides[] = {-1, 1};
     for (int axis : {0, 2, 1}) {
-      for (const float side : axis == 1 ? std::initializer_list<float>{1} : std::initializer_list<float>{-1, 1}) {
+      for (const float side : axis == 1 ? std::span<const float>(Top) : std::span<const float>(Sides)) {
         const int u = axis == 0 ? 1 : 0, v = axis == 2 ? 1 : 2;
         // A post is looked at along its middle only.
         const float across = Min(half[u] * 2 / 3, Max(0, half[u] - 0.2f)),

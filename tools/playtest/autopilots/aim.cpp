@@ -34,12 +34,10 @@ float ElevationOf(Vec3 direction) { return std::atan2(direction.y, direction.Fla
 /// A novice misses more, and takes longer over the same fight: where the mission has no clock, the scenario waits.
 float NovicePatience() { return IsNovice() ? 3 : 1; }
 
-/// Degrees of the world in one degree of an unscoped view. A novice's error is of what he sees: through a scope it
-/// shrinks with the view.
-float ScreenDegree() {
-  constexpr float PlainView = 60;  // degrees
+/// What he sees through: the scope's view, or else a plain one.
+float ViewOfAim() {
   const Ref<GunPhysics> weapon = Guns().CurrentWeaponPhysics;
-  return weapon && weapon->IsScoped() ? Min(1, Config::MyCamera->thisCam->FieldOfView / PlainView) : 1;
+  return weapon && weapon->IsScoped() ? Config::MyCamera->thisCam->FieldOfView : NovicePlainView;
 }
 
 /// A finger on the aim stick and one on the fire key, for as long as it lives.
@@ -58,7 +56,7 @@ class Shooter {
     const Vec3 wanted = point - aim.Origin;
     const Vec2 error = Vec2{DeltaAngle(HeadingOf(aim.Direction), HeadingOf(wanted)),
                             ElevationOf(wanted) - ElevationOf(aim.Direction)} +
-                       (IsNovice() ? wander.Now() * ScreenDegree() : Vec2{});
+                       Hand::AimError(ViewOfAim());
     const float pixelsPerDegree = Stick().SliderArea->ScreenRect().width / 2 / Guns().GetSensibility();
     // What his thumb has done that the crosshair does not show yet, he knows and leaves out.
     const Vec2 unseen = (finger - FingerAsTheGameHasIt()) / pixelsPerDegree;
@@ -84,7 +82,6 @@ class Shooter {
 
   Play& play;
   Vec2 finger = StickMiddle(), landed = finger;
-  Wander wander{NoviceAimError, 6};
   std::deque<std::pair<float, Vec2>> strokes;  // the finger's latest positions, for a novice
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/autopilots/drive.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "game/core/config.h"
 #include "game/player/control_manager.h"
 #include "game/vehicles/boat/boat_physics.h"
@@ -27,26 +28,31 @@ float MostSpeed() {
 
 class Driver {
  public:
+  explicit Driver(bool flatOut = false) : flatOut(flatOut) {}
+
   void Steer(Vec3 aim, float wantedSpeed) {
-    wantedSpeed = Min(wantedSpeed, MostSpeed());
+    if (!flatOut) wantedSpeed = Min(wantedSpeed, MostSpeed());
     const float speed = OwnSpeed(), bearing = BearingTo(aim);
     const bool trying = Config::Step == GameStepEnum::Playing && wantedSpeed > 2 && backingTime <= 0;
     stuckTime = trying && Abs(speed) < 0.7f && hasMoved ? stuckTime + Clock::Delta() : 0;
     hasMoved |= Abs(speed) > 1;
-    if (stuckTime > 1.5f && ++pinned) Log::Info("stuck at " + Describe(OwnVehicle().Position()));
+    if (stuckTime > 1.5f && ++pinned) {
+      Log::Info("stuck at " + Describe(OwnVehicle().Position()));
+      passSide = FreerSide();
+      passingTime = 1.8f + PassingTime;
+    }
+    passingTime -= Clock::Delta();
     backingTime = stuckTime > 1.5f ? 1.8f : backingTime - Clock::Delta();
     if (backingTime > 0) return Hold({-Sign(bearing), -1});
-    // A novice's hand is never quite where he means it to be.
-    const float slip = IsNovice() ? wander.Now().x : 0;
     if (IsSailing()) {
       const float swing = OwnVehicle().Get<Body>()->AngularVelocity().y * RadToDeg;
-      return Hold({(Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18) + slip,
+      return Hold({(Abs(speed) < 3.5f && Abs(bearing) < 50 ? 0 : (bearing - swing * 0.25f) / 18),
                    Clamp(0.7f + (wantedSpeed - speed) / 3, 0, 1)});
     }
     const float curvature = driving::CurvatureTo(OwnVehicle().Position(), OwnVehicle().Forward(), aim);
     const float steer = Config::MyControl->MyCar->driveController->SteerFor(curvature) / ButtonSteering;
     if (Abs(bearing) > 50) wantedSpeed = Min(wantedSpeed, 6);
-    Hold({(Abs(bearing) > 80 ? Sign(bearing) : steer) + slip,
+    Hold({Abs(bearing) > 80 ? Sign(bearing) : steer,
           speed < wantedSpeed ? 1.f : (speed > wantedSpeed + 1 ? -1.f : 0.f)});
   }
 
@@ -54,15 +60,34 @@ class Driver {
 
   void Follow(const driving::RouteFollower& route, float wantedSpeed) {
     const float lookAhead = (IsSailing() ? 14 : 4.5f) + Abs(OwnSpeed()) * 0.45f;
-    Steer(route.PointAhead(lookAhead),
-          IsSailing() ? wantedSpeed : Min(wantedSpeed, Max(5, route.SafeSpeed(Cornering, Braking))));
+    Vec3 aim = route.PointAhead(lookAhead);
+    // What stopped him on his line and does not move, a wreck in his lane, he passes beside it as anyone would.
+    if (passingTime > 0) aim += Side() * (passSide * LaneWidth);
+    Steer(aim, IsSailing() ? wantedSpeed : Min(wantedSpeed, Max(5, route.SafeSpeed(Cornering, Braking))));
   }
 
  private:
+  static constexpr float LaneWidth = 4, PassingTime = 4;  // metres, and seconds after backing out
+
+  static Vec3 Side() { return Cross(Vec3::Up, OwnVehicle().Forward().Flat().Normalized()); }
+
+  /// The side, 1 or -1 along `Side`, with the more room ahead.
+  static float FreerSide() {
+    const Node& vehicle = OwnVehicle();
+    const Filter others{.Except = &*vehicle.Get<Body>()};
+    const auto room = [&](float side) {
+      const Vec3 from = vehicle.Position() + Vec3::Up * 0.8f + Side() * (side * LaneWidth);
+      const auto hit = Physics::SphereCast(from, 1, vehicle.Forward().Flat().Normalized(), 15, others);
+      return hit ? hit->Distance : 15;
+    };
+    return room(-1) > room(1) ? -1 : 1;
+  }
+
+  bool flatOut;
+  float passSide = 1, passingTime = 0;
   float stuckTime = 0, backingTime = 0;
   bool hasMoved = false;
   int pinned = 0;  // times that it found itself stuck and backed out
-  Wander wander{NoviceSteerError, 5};
 };
 
 driving::RouteFollower Follow(const Path& line) {
@@ -76,10 +101,10 @@ driving::RouteFollower Follow(const Path& line) {
 
 void DriveAlong(Play& play, const Path& line, const DriveOptions& options) {
   driving::RouteFollower route = Follow(line);
-  Driver driver;
+  Driver driver(options.FlatOut);
   Pilot(play, "driving", options.Seconds, options.StopWhen, [&] {
     route.Update(OwnVehicle().Position());
-    float speed = options.Speed;
+    float speed = options.FlatOut ? Infinity : options.Speed;
     if (options.StopAtEnd) speed = Min(speed, 2 + std::sqrt(2 * Braking * 0.7f * Max(0, route.Remaining() - 2)));
     if (options.Behind) {
       const float gap = FlatDistance(OwnVehicle().Position(), options.Behind->Position());

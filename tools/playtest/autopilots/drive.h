@@ -11,6 +11,9 @@ struct DriveOptions {
   float Seconds = 300;
   Condition StopWhen{};
   Ref<Node> Behind{};  // a vehicle to keep a distance from
+  /// The mission asks for all that the vehicle has: he floors it wherever the line allows, and a novice, who otherwise
+  /// keeps well below what it can do, does too.
+  bool FlatOut = false;
 };
 
 /// Follows a line, slowing for its bends and backing out when stuck. It serves a boat as well as a car.

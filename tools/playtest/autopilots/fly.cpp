@@ -42,7 +42,7 @@ void Steer(Vec3 aim, float slope, float throttle, float stick) {
     pitch = -(wanted + DeltaAngle(0, angles.x)) / 35;
   }
   pitch = Clamp(pitch, -stick, stick);
-  HoldGently({StickFor(settings.AIRPLANE_ROLL_INPUT, roll), StickFor(settings.AIRPLANE_PITCH_INPUT, pitch), throttle});
+  Hold({StickFor(settings.AIRPLANE_ROLL_INPUT, roll), StickFor(settings.AIRPLANE_PITCH_INPUT, pitch), throttle});
 }
 
 void HoldDown(Play& play, Ref<Node> widget, std::string_view what, const Condition& done) {

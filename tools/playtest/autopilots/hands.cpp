@@ -9,27 +9,10 @@
 
 namespace playtest {
 
-namespace {
-
-Axes held;
-
-}  // namespace
-
 void Hold(const Axes& axes) {
-  held = {Clamp(axes.Horizontal, -1, 1), Clamp(axes.Vertical, -1, 1), Clamp(axes.Thrust, -1, 1),
-          Clamp(axes.Strafe, -1, 1)};
-  Hand::SetAxis("Horizontal", held.Horizontal);
-  Hand::SetAxis("Vertical", held.Vertical);
-  Hand::SetAxis("Thrust", held.Thrust);
-  Hand::SetAxis("Strafe", held.Strafe);
-}
-
-void HoldGently(const Axes& axes) {
-  if (!IsNovice()) return Hold(axes);
-  const float most = NoviceStickRate * Clock::RealDelta();
-  const auto ease = [most](float from, float to) { return MoveTowards(from, Clamp(to, -1, 1), most); };
-  Hold({ease(held.Horizontal, axes.Horizontal), ease(held.Vertical, axes.Vertical), ease(held.Thrust, axes.Thrust),
-        ease(held.Strafe, axes.Strafe)});
+  using Control = Config::PlayerControlEnum;
+  const bool flying = Config::PlayerControl == Control::Airplane || Config::PlayerControl == Control::Helicopter;
+  Hand::HoldAxes(axes, flying);
 }
 
 float StickFor(const Curve& response, float wanted) {
@@ -51,7 +34,7 @@ void Pilot(Play& play, std::string_view what, float seconds, const Condition& st
     if (steer()) break;
     play.Frame();
   }
-  Hold({});
+  Hand::LetGo();
 }
 
 Node& OwnVehicle() { return Config::MyControl->MyVehicle->Object(); }

@@ -11,13 +11,9 @@ using content::Anchor;
 using content::Path;
 using Condition = std::function<bool()>;
 
-/// The four axes. Those left out are let go.
-struct Axes {
-  float Horizontal = 0, Vertical = 0, Thrust = 0, Strafe = 0;
-};
+/// Holds the four axes, by the hands of the player: see `Hand::HoldAxes`. Those left out go to rest; the sticks of
+/// what flies a novice moves there gently too.
 void Hold(const Axes& axes);
-/// The same for the sticks of what flies: a novice moves them gently, no faster than a full stroke in a while.
-void HoldGently(const Axes& axes);
 /// The position of a stick that one of the controls' response curves turns into `wanted`.
 float StickFor(const Curve& response, float wanted);
 

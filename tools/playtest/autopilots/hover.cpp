@@ -38,9 +38,9 @@ void SteerHelicopter(Vec3 velocity, Vec3 face) {
   // A novice steers gently; the speed he keeps down by the one he asks for.
   const float most = IsNovice() ? NoviceStick : 1;
   const auto gentle = [most](float stick) { return Clamp(stick, -most, most); };
-  HoldGently({gentle(StickFor(settings.HELICOPTER_TURN, (BearingTo(face) - Heli().SpeedTurn * RadToDeg * 0.3f) / 25)),
-              StickFor(settings.HELICOPTER_FORWARD, forward), StickFor(settings.HELICOPTER_THRUST, collective),
-              gentle(StickFor(settings.HELICOPTER_STRAFE, push.x / Heli().STRAFE_ACC))});
+  Hold({gentle(StickFor(settings.HELICOPTER_TURN, (BearingTo(face) - Heli().SpeedTurn * RadToDeg * 0.3f) / 25)),
+        StickFor(settings.HELICOPTER_FORWARD, forward), StickFor(settings.HELICOPTER_THRUST, collective),
+        gentle(StickFor(settings.HELICOPTER_STRAFE, push.x / Heli().STRAFE_ACC))});
 }
 
 void HoverTo(Play& play, Vec3 point, const HoverOptions& options) {

@@ -19,6 +19,8 @@ void BuildBankRaid(MissionKit& kit) {
   script.DistanceDrive = 22;
   Node& stage = kit.Point("Robbery", court);
   script.MySoldiers = AddStronghold(stage, 3);
+  // The first fight of the story, for a player who has yet to learn to aim.
+  ForLearners(*script.MySoldiers);
   AddSet(stage, sets::BankSiege);
   script.audioAlarm =
       AddSound(stage, sounds::Alarm(), {.Volume = 0.5f, .Loop = true, .PlayOnEnable = true, .Range = 600});

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/simulation.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include <algorithm>
@@ -12,6 +13,50 @@ constexpr float TreeSlack = 0.5f;        // metres that a carried collider moves
 constexpr float PoseTolerance = 0.004f;  // metres; above the rounding of a position at the world's edge
 constexpr std::size_t LargeBatch = 2000;
 
+/// The island of the body that a contact or a joint holds, or -1 if it holds none that moves.
+int IslandOf(const btCollisionObject& a, const btCollisionObject& b) {
+  return a.getIslandTag() >= 0 ? a.getIslandTag() : b.getIslandTag();
+}
+
+/// What a contact is known by whatever else is in the world: where its two objects stand, and where it touches.
+std::array<float, 9> KeyOf(const btPersistentManifold& contact) {
+  const btVector3 a = contact.getBody0()->getWorldTransform().getOrigin(),
+                  b = contact.getBody1()->getWorldTransform().getOrigin();
+  const btVector3 at =
+      contact.getNumContacts() > 0 ? contact.getContactPoint(0).m_positionWorldOnB : btVector3(0, 0, 0);
+  return {a.x(), a.y(), a.z(), b.x(), b.y(), b.z(), at.x(), at.y(), at.z()};
+}
+
+/// Solves each island by itself, its contacts in an order of their own: so that how a body moves does not hang on
+/// what else is in the world, such as the far scenery that a graphics level switches on.
+class IslandByIsland : public btSimulationIslandManager::IslandCallback {
+ public:
+  IslandByIsland(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher,
+                 btAlignedObjectArray<btTypedConstraint*>& joints)
+      : solver(solver), info(info), dispatcher(dispatcher), joints(joints) {}
+
+  void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** contacts, int contactCount,
+                     int island) override {
+    std::stable_sort(
+        contacts, contacts + contactCount,
+        [](const btPersistentManifold* a, const btPersistentManifold* b) { return KeyOf(*a) < KeyOf(*b); });
+    held.clear();
+    for (int i = 0; i < joints.size(); ++i) {
+      btTypedConstraint* joint = joints[i];
+      if (island < 0 || IslandOf(joint->getRigidBodyA(), joint->getRigidBodyB()) == island) held.push_back(joint);
+    }
+    solver.solveGroup(bodies, bodyCount, contacts, contactCount, held.empty() ? nullptr : held.data(),
+                      static_cast<int>(held.size()), info, nullptr, &dispatcher);
+  }
+
+ private:
+  btConstraintSolver& solver;
+  const btContactSolverInfo& info;
+  btDispatcher& dispatcher;
+  btAlignedObjectArray<btTypedConstraint*>& joints;
+  std::vector<btTypedConstraint*> held;
+};
+
 /// Kinematic velocities are worked out by the bodies themselves, and nothing is drawn from the solver's own poses.
 class PlainWorld : public btDiscreteDynamicsWorld {
  public:
@@ -21,6 +66,14 @@ class PlainWorld : public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar) override {}
   void synchronizeMotionStates() override {}
   void applyGravity() override {}
+
+  void solveConstraints(btContactSolverInfo& info) override {
+    btDispatcher& dispatcher = *getDispatcher();
+    IslandByIsland islands(*m_constraintSolver, info, dispatcher, m_constraints);
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), dispatcher.getNumManifolds());
+    m_islandManager->buildAndProcessIslands(&dispatcher, this, &islands);
+    m_constraintSolver->allSolved(info, nullptr);
+  }
 };
 
 Fixture* FixtureOf(const btCollisionShape* shape) { return static_cast<Fixture*>(shape->getUserPointer()); }

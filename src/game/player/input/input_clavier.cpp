@@ -118,6 +118,7 @@ void InputClavier::RouteCharacter() {
 
 void InputClavier::RouteAimStick() {
   CtrlPadXYRect& stick = *Config::MyControl->ctrlAimStickChar;
+  stick.Measure();
   if (stick.status == PadStatus::Touched) {
     stick.status = PadStatus::Dragging;
     playerMove->CHAR_IsAiming(Aim::Aiming);

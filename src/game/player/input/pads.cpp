@@ -92,9 +92,14 @@ void CtrlPadXYRect::OnPointerDrag(const PointerEvent& event) {
   position = (event.Position - zeroTouchPos) / (SliderArea->ScreenRect().width / 2);
 }
 
+void CtrlPadXYRect::Measure() {
+  if (std::exchange(measuredFrame, Clock::FrameCount()) == Clock::FrameCount()) return;
+  if (status == PadStatus::Dragging) deltaPosition = position - std::exchange(previousPosition, position);
+}
+
 void CtrlPadXYRect::OnFrame() {
   if (status == PadStatus::Idle) return;
-  if (status == PadStatus::Dragging) deltaPosition = position - std::exchange(previousPosition, position);
+  Measure();
   if (!Input::IsMouseCaptured()) EaseKnob(*Pad, targetPad, SpeedPadTarget);
 }
 

@@ -51,6 +51,9 @@ class CtrlPadXYRect : public PointerTarget {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent&) override { status = PadStatus::Released; }
+  /// Takes this frame's `deltaPosition`, once a frame, whichever of it and its reader comes first in the frame: a
+  /// reader that came before it would otherwise turn the view by the finger's move of the frame before.
+  void Measure();
 
  private:
   void OnEnable() override;
@@ -58,6 +61,7 @@ class CtrlPadXYRect : public PointerTarget {
   void OnFrame() override;
 
   Vec2 previousPosition, zeroTouchPos, targetPad;
+  int measuredFrame = -1;
 };
 
 /// An area that is dragged to turn a view.

@@ -27,13 +27,13 @@ void FootStepController::OnFrame() {
 }
 
 void FootStepController::PlayFootStepAudio() {
-  Object().Get<SoundSource>()->PlayOneShot(Random.Pick(dirtSounds));
+  Object().Get<SoundSource>()->PlayOneShot(Utils::Sounds().Pick(dirtSounds));
   pauseTime = ShortestStep;
 }
 
 void JumpAudio::PlayOneOf(const std::vector<Sound>& clips) {
   SoundSource& source = *Object().Get<SoundSource>();
-  source.Clip = Random.Pick(clips);
+  source.Clip = Utils::Sounds().Pick(clips);
   source.Play();
 }
 
@@ -144,9 +144,9 @@ void BloodController::GoDeathWithoutCry() {
   PlayHurt();
 }
 
-void BloodController::PlayHurt() { Object().Get<SoundSource>()->PlayOneShot(Random.Pick(audioHurt)); }
+void BloodController::PlayHurt() { Object().Get<SoundSource>()->PlayOneShot(Utils::Sounds().Pick(audioHurt)); }
 
-void BloodController::PlayHit() { Object().Get<SoundSource>()->PlayOneShot(Random.Pick(audioHit)); }
+void BloodController::PlayHit() { Object().Get<SoundSource>()->PlayOneShot(Utils::Sounds().Pick(audioHit)); }
 
 void BloodController::GetColisionFromPart(Vec3 point, float velocity) {
   if (!isDead || velocity < HardKnock || waitNextSound > 0) return;

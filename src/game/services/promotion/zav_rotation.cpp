@@ -77,7 +77,7 @@ void ZAV_Manager::RandomizeAdSlots() {
   for (AdSlotData& size : advertData.slotInts) {
     const int count = static_cast<int>(size.advert.size());
     if (count == 0) continue;
-    size.lastSlotId = Random.Int(0, count - 1);
+    size.lastSlotId = Streams::Of("promotion").Int(0, count - 1);
     size.lastBackscreenId = (size.lastSlotId + 1) % count;
   }
 }

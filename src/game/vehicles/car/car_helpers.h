@@ -28,11 +28,12 @@ class CollisionHelper : public Component {
 /// Puts a car that lies on its roof, or on its side, back on its wheels.
 class FlipHelper : public Component {
  public:
-  /// The least y of the car's up that counts as being on its wheels. A car on its side rests with an up level to within
-  /// a few hundredths, on either side of 0, so it must count as over too, or it would lie there for good.
-  static constexpr float LeastUpright = 0.25f;
+  /// The least y of the car's up that counts as being on its wheels: within 60 degrees of upright. A car on its side
+  /// rests with an up level to within a few hundredths, on either side of 0, and can no more drive on than one on its
+  /// roof, so it must count as over too, or it would lie there for good.
+  static constexpr float LeastUpright = 0.5f;
 
-  float MaxFlippedTime = 5;  // seconds
+  float MaxFlippedTime = 5;  // seconds that it may lie on its roof or its side before it is righted
 
  private:
   void OnFrame() override;

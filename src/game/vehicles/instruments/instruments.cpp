@@ -133,7 +133,8 @@ void CockpitSwitch::Flip(SoundSource& source, const Sound& onClip, const Sound& 
 }
 
 void ToolRadio::ScheduleChatter() {
-  CallAfter(UselessSoundHZ + Random.Int(0, UselessSoundRD + 1) - UselessSoundRD * 0.5f, &ToolRadio::PlayUseless);
+  CallAfter(UselessSoundHZ + Utils::Sounds().Int(0, UselessSoundRD + 1) - UselessSoundRD * 0.5f,
+            &ToolRadio::PlayUseless);
 }
 
 void ToolRadio::PlayUseless() {
@@ -156,7 +157,7 @@ void ToolRadio::SetState(bool fromCPU, bool playClipSound) {
 
 // Plays one of `clips`, never the same twice running, and gives the wait for its end.
 Pause ToolRadio::Transmit(const std::vector<Sound>& clips, int& last) {
-  const int count = static_cast<int>(clips.size()), drawn = Utils::nbRandom(count);
+  const int count = static_cast<int>(clips.size()), drawn = Utils::Sounds().Int(0, count);
   last = drawn == last ? (drawn + 1) % count : drawn;
   audioRadio->Clip = clips[last];
   audioRadio->Play();

@@ -70,7 +70,7 @@ void PedestrianController::OnFrame() {
 
 void PedestrianController::Panic(float turn, float seconds) {
   isCarColision = true;
-  TurnInput = turn * Utils::nbRandomSens();
+  TurnInput = Streams::Of(traffic::Walker::Stream).Chance(0.5f) ? turn : -turn;
   CarColCount = seconds;
   locomotion->SetSpeedRun(1.15f);
 }

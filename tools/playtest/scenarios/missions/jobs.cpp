@@ -41,8 +41,9 @@ void WinRace(Play& play, Race& script) {
   DriveAlong(play, Path(way), {.Speed = 50, .StopAtEnd = false});
 }
 
+/// "Drive over 200 km/h": whoever reads it floors it.
 void HoldSpeed(Play& play, ReachSpeed&) {
-  DriveTo(play, At(Place::MotorwayNorth).Position, {.Speed = 60, .StopAtEnd = false});
+  DriveTo(play, At(Place::MotorwayNorth).Position, {.StopAtEnd = false, .FlatOut = true});
 }
 
 void ClearDebris(Play& play, DemolitionCarObject& script) {

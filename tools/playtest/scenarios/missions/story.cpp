@@ -55,8 +55,9 @@ std::shared_ptr<void> AimPhotoCamera(Play& play, PhotoSystem& rig, int finger) {
   return play.EachFrame([&rig, &pad, &eye, finger] {
     const auto wanted = std::ranges::find(rig.AllTargets, false, &TargetPhotoOne::photoTaken);
     if (wanted == rig.AllTargets.end()) return;
+    const Vec2 error = Hand::AimError(rig.myCamera->FieldOfView) / RadToDeg;
     const Vec3 seen = eye.PointToLocal(wanted->AimPoint()).Normalized();
-    Hand::PointerMove(finger, pad.ScreenPoint(ClampLength(seen.XY() * 6, 0.45f) + Vec2{0.5f, 0.5f}));
+    Hand::PointerMove(finger, pad.ScreenPoint(ClampLength((seen.XY() + error) * 6, 0.45f) + Vec2{0.5f, 0.5f}));
   });
 }
 

@@ -540,6 +540,7 @@ const Scenario star("shots/hidden_star", 120, [](Play& play) {
 
 const Scenario slow("shots/low_frame_rate", 120, [](Play& play) {
   SetInt("FirstLaunchQuality", 1);
+  play.LeaveSlownessToScenario();
   EnterWorld(play);
   play.Press(Key::W);
   const float usual = play.Options().FramesPerSecond;

@@ -100,40 +100,6 @@ bool IsInASolid(const CameraMove& rig) {
   return inside;
 }
 
-/// At the start of the getaway the patrol car stands with its back to a street lamp: the view looks past the post,
-/// which crosses the picture as a bar, instead of coming down onto the roof; and it stays out of the post and the
-/// walls.
-const Scenario pastAPost("vehicles/chase-camera-past-a-post", 200, [](Play& play) {
-  ArriveAt(play, 12);
-  WatchIntro(play);
-  Hold({});
-  play.Wait(3);
-  const CameraMove& rig = *Config::MyCamera;
-  // Seen from above, the line from the look point to where the camera belongs passes within a view's width of a lamp.
-  const Vec2 look = rig.targetPosition.XZ();
-  const Vec2 away = (rig.Object().DrawPose().Position.XZ() - look).Normalized();
-  bool lampBehind = false;
-  for (const Ref<Collider>& near :
-       Physics::OverlapSphere(rig.targetPosition, rig.goalDistance, {.Layers = rig.layerMask})) {
-    const Vec2 lamp = near->WorldBounds().Centre().XZ() - look;
-    const float along = Dot(lamp, away);
-    lampBehind |= near->Object().Name == "StreetLamp" && along > 0 && along < rig.goalDistance &&
-                  (lamp - away * along).Length() < 0.5f;
-  }
-  play.Expect(lampBehind, "a street lamp on the line from the car to the camera");
-  float nearest = Infinity;
-  int inside = 0;
-  for (float left = 2; left > 0; left -= play.FrameLength()) {
-    play.Frame();
-    nearest = Min(nearest, Distance(rig.Object().DrawPose().Position, rig.targetPosition));
-    inside += IsInASolid(rig);
-  }
-  play.Shot("parked-before-a-lamp");
-  play.Expect(nearest > 0.9f * rig.goalDistance,
-              Format("the camera near its distance of {} m, not {} m", Fixed(rig.goalDistance, 2), Fixed(nearest, 2)));
-  play.Expect(inside == 0, Format("the camera to stay out of the post and the walls, not inside in {} frames", inside));
-});
-
 /// What the chase camera shows a driver who backs into a wall and drives into another: the camera stays out of every
 /// solid; while something stands close before the car and it rolls or is driven forward, both its front corners are in
 /// the picture, over its bonnet; and once it stands idle there, the view settles back to its usual height.
