@@ -166,6 +166,11 @@ void Interface::Follow(const Touch& touch) {
 }
 
 void Interface::Press(int id, Vec2 position, Ref<Node> node, Key key) {
+  // A widget follows the last finger, key or mouse that pressed it. One that was holding it already lets it go without
+  // a word, as the widget is still held: else, once the newer one lifted, the older one's next move would drag the
+  // widget on from where the newer one had pressed it (the view leapt away when the mouse, already down on the aim
+  // stick, moved on after the aim with the right button had been let go).
+  if (node) std::erase_if(grips, [&](const Grip& held) { return held.node == node; });
   Grip& grip = grips.emplace_back(Grip{{id, position, {}, position}, node, key});
   if (const auto* item = overlay.BlockerAt(position); item && item->isButton) grip.overlayButton = item->rect;
   const auto target = node ? node->Get<PointerTarget>() : nullptr;
