@@ -65,9 +65,9 @@ void AddScripts(PoliceMissionManager& police) {
   police.myGoAMission = hud.AddScript<GoaMain>(police);
   police.myStopGangsterMission = hud.AddScript<StopGangster>(police);
   auto& arrest = hud.AddScript<ArrestationMain>(police);
-  // A fleeing car that turns off can take a minute to find again, so the chase gets half a minute more than the usual
-  // clock.
-  arrest.Timeleft = 120;
+  // A fleeing car that turns off can take a minute to find again, and a driver who is caught on a kerb or a wreck on
+  // the way has to back out and go round it, so the chase gets a minute more than the usual clock.
+  arrest.Timeleft = 150;
   // The stolen car flees no faster than a driver who keeps some margin can follow it and stay in contact.
   arrest.MaxSpeed = 20;
   arrest.ArrestProgress = hud.Gauge;

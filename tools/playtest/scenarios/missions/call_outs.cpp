@@ -201,7 +201,7 @@ const Scenario tooSlow("lose/ArrestationMain", 400, [](Play& play) {
   const Pay pay = Accept(play, Kind::Arrest);
   const Ref<TSSimpleCar> car = Police().myArrestMission->currentArrestCar;
   play.Until(
-      "the loss", [] { return Config::Step == GameStepEnum::Lost; }, 150);
+      "the loss", [] { return Config::Step == GameStepEnum::Lost; }, 180);
   play.Expect(Config::MyAirplaneMaps->LostExplication == "你太慢了...", "the time to have run out");
   play.Expect(car->ArrestStatus == Config::ArrestStatusType::None, "the car to rejoin the traffic");
   play.Wait(5);
