@@ -161,9 +161,10 @@ bool Engage(Shooter& shooter, const Ref<SoldierManager>& squad, float range) {
   std::optional<Vec3> target = NearestTarget(squad, aim.Origin, range);
   if (!target) target = NearestTarget(squad, OfficerPosition() + Eyes, range);
   const float miss = target ? shooter.Track(*target) : Infinity;
-  // A novice also fires where he believes that he aims at one.
+  // A novice also fires where he believes that he aims at one, but nobody fires with a hostage under the crosshair.
+  const std::optional<Hit> sighted = Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets());
   const bool onTarget =
-      IsEnemy(Physics::Raycast(aim.Origin, aim.Direction, range + 10, Bullets())) || (IsNovice() && miss < BodyWidth);
+      !(sighted && sighted->Other->HasTag(Tag::Hostage)) && (IsEnemy(sighted) || (IsNovice() && miss < BodyWidth));
   shooter.Fire(onTarget);
   return onTarget;
 }
