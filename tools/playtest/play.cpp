@@ -88,7 +88,8 @@ struct Play::Run {
   std::optional<Game> game;
   std::vector<std::weak_ptr<std::function<void()>>> watchers;
   int errorsBefore = Log::ErrorCount();
-  double nextLook = 0;  // seconds at which the player next looks for a dialog to answer
+  double nextLook = 0;            // seconds at which the player next looks for a dialog to answer
+  std::optional<double> pressAt;  // once the question is seen: when the player presses its answer
   bool answering = false;
   bool levelSeen = false;  // whether a world has started since the level was arranged
   LevelStep levelStep = LevelStep::Waiting;
@@ -123,6 +124,12 @@ void Play::Restart(const std::function<void()>& arrange) {
 }
 
 void Play::Frame() {
+  OneFrame();
+  // A player who sees the question stops playing to answer it, and picks up where they were once it is gone.
+  while (answersSlowness && AnswerSlowness()) OneFrame();
+}
+
+void Play::OneFrame() {
   const auto began = std::chrono::steady_clock::now();
   const double awaited = Background::SecondsAwaited();
   ReleaseDueInputs();
@@ -133,7 +140,6 @@ void Play::Frame() {
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
   if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
-  if (answersSlowness) AnswerSlowness();
   if (options.LevelChange) ChangeLevel();
   if (options.Quality && !run->levelSeen && Config::MyQuality) {
     run->levelSeen = true;
@@ -154,24 +160,35 @@ void Play::CheckNumbers() const {
   });
 }
 
-void Play::AnswerSlowness() {
-  constexpr double Glance = 0.25, Patience = 1;  // seconds between looks, and after an answer
+bool Play::AnswerSlowness() {
+  constexpr double Glance = 0.25, Patience = 1;  // seconds to find the answer, and before looking again
   if (std::exchange(run->answering, false)) {
     Hand::PointerUp(AnsweringFinger);
     run->nextLook = seconds + Patience;
-    return;
+    return true;
   }
-  if (seconds < run->nextLook) return;
-  run->nextLook = seconds + Glance;
+  if (seconds < run->nextLook) return false;
+  if (!run->pressAt) {
+    if (!SlownessAnswer()) return false;
+    run->pressAt = seconds + Glance;
+  }
+  if (seconds < *run->pressAt) return true;
+  run->pressAt.reset();
   // Of the two, the button that makes the game run smoothly: what a player is asked to do.
+  if (const Ref<Node> yes = SlownessAnswer()) {
+    Log::Info("The game runs slowly; the player lowers the graphics");
+    Hand::PointerDown(AnsweringFinger, MiddleOf(*yes));
+    run->answering = true;
+  }
+  return true;
+}
+
+Ref<Node> Play::SlownessAnswer() {
   for (const Ref<Node>& widget : Pointers::ReachableWidgets()) {
     const std::string path = "/" + widget->Path();
-    if (path.find("/LowFps/") == std::string::npos || !path.ends_with("/Yes") || !IsInteractable(*widget)) continue;
-    Log::Info("The game runs slowly; the player lowers the graphics");
-    Hand::PointerDown(AnsweringFinger, MiddleOf(*widget));
-    run->answering = true;
-    return;
+    if (path.find("/LowFps/") != std::string::npos && path.ends_with("/Yes") && IsInteractable(*widget)) return widget;
   }
+  return {};
 }
 
 void Play::ChangeLevel() {

@@ -110,7 +110,10 @@ class Play {
   enum class LevelStep { Waiting, Pausing, Paused, Holding, Sliding, Slid, Resuming, Done };
   void CheckNumbers() const;
   /// Meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
-  void AnswerSlowness();
+  void OneFrame();
+  /// Whether the player is busy with the low-frame-rate question.
+  bool AnswerSlowness();
+  static Ref<Node> SlownessAnswer();
   /// Takes the next step of `PlayOptions::LevelChange`, once it is due.
   void ChangeLevel();
   /// A novice waits to see what his tap did.

@@ -42,7 +42,8 @@ void InputState::BeginFrame(float seconds) {
   if (Clock::Scale() == 0) EndStep();
   ApplyKeys();
   ApplyPointers();
-  EaseAxes(seconds);
+  // A stopped game's controls stand still too: a key held across a pause moves its axis no further meanwhile.
+  EaseAxes(Clock::Scale() > 0 ? seconds : 0);
   mousePush = std::exchange(fedMousePush, {});
   wheel = std::exchange(fedWheel, 0);
   typed = std::exchange(fedText, {});

@@ -97,7 +97,8 @@ void ManBrain::SetStop() {
 }
 
 void ManBrain::OnFrame() {
-  if (!CurrentGoal) return;
+  // While the game is paused its frames still run: the walker neither moves nor takes its next goal then.
+  if (!CurrentGoal || Clock::Delta() <= 0) return;
   const float dt = Clock::Delta();
   Node& node = Object();
   const Param2Point bearing = Bearing(node, CurrentGoal->Object().Position());
@@ -134,6 +135,9 @@ void BoatAI::SetTargetCheckPos() {
 }
 
 void BoatAI::OnFrame() {
+  // While the game is paused its frames still run, and the boat stands still: passing a waypoint then would turn it
+  // towards the next one a frame sooner than an unpaused game does.
+  if (Clock::Delta() <= 0) return;
   if (!canControl || AllWaypoints.empty()) return carController->InputReset();
   const Param2Point bearing = Bearing(Object(), TargetCheckPos);
   speedTurn01 = TurnFor(bearing);
