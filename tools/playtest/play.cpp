@@ -124,22 +124,24 @@ void Play::Restart(const std::function<void()>& arrange) {
 }
 
 void Play::Frame() {
-  OneFrame();
-  // A player who sees the question stops playing to answer it, and picks up where they were once it is gone.
-  while (answersSlowness && AnswerSlowness()) OneFrame();
+  OneFrame(true);
+  // A player who sees the question stops playing to answer it, and picks up where they were once it is gone: the game
+  // stands still meanwhile, and so do his hands, his eyes and his sense of time.
+  while (answersSlowness && AnswerSlowness()) OneFrame(false);
 }
 
-void Play::OneFrame() {
+void Play::OneFrame(bool playing) {
   const auto began = std::chrono::steady_clock::now();
   const double awaited = Background::SecondsAwaited();
-  ReleaseDueInputs();
+  if (playing) ReleaseDueInputs();
   run->game->Frame(FrameLength());
   const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   lastFrameCost = static_cast<float>(spent - (Background::SecondsAwaited() - awaited));
-  seconds += FrameLength();
+  (playing ? seconds : answeringSeconds) += FrameLength();
   Expect(Log::ErrorCount() == run->errorsBefore, "the game logged an error");
-  if (seconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
+  if (seconds + answeringSeconds > timeLimit) throw Failure(Format("the time limit of {} s ran out", timeLimit));
   if (Clock::FrameCount() % FramesBetweenNumberChecks == 0) CheckNumbers();
+  if (!playing) return;
   if (options.LevelChange) ChangeLevel();
   if (options.Quality && !run->levelSeen && Config::MyQuality) {
     run->levelSeen = true;
@@ -162,22 +164,24 @@ void Play::CheckNumbers() const {
 
 bool Play::AnswerSlowness() {
   constexpr double Glance = 0.25, Patience = 1;  // seconds to find the answer, and before looking again
+  const double now = seconds + answeringSeconds;
+  // The finger goes straight to the screen: the hands' delay line runs on the time of play, which stands still now.
   if (std::exchange(run->answering, false)) {
-    Hand::PointerUp(AnsweringFinger);
-    run->nextLook = seconds + Patience;
+    InputFeed::PointerUp(AnsweringFinger);
+    run->nextLook = now + Patience;
     return true;
   }
-  if (seconds < run->nextLook) return false;
+  if (now < run->nextLook) return false;
   if (!run->pressAt) {
     if (!SlownessAnswer()) return false;
-    run->pressAt = seconds + Glance;
+    run->pressAt = now + Glance + (options.Novice ? NoviceLatency : 0);
   }
-  if (seconds < *run->pressAt) return true;
+  if (now < *run->pressAt) return true;
   run->pressAt.reset();
   // Of the two, the button that makes the game run smoothly: what a player is asked to do.
   if (const Ref<Node> yes = SlownessAnswer()) {
     Log::Info("The game runs slowly; the player lowers the graphics");
-    Hand::PointerDown(AnsweringFinger, MiddleOf(*yes));
+    InputFeed::PointerDown(AnsweringFinger, MiddleOf(*yes));
     run->answering = true;
   }
   return true;

@@ -96,6 +96,7 @@ class Play {
   /// Runs the frames from now on at another rate, as a slower or a faster device would.
   void SetFrameRate(float framesPerSecond) { options.FramesPerSecond = framesPerSecond; }
   const PlayOptions& Options() const { return options; }
+  /// Seconds of play, without those spent answering the low-frame-rate question.
   float Seconds() const { return static_cast<float>(seconds); }
   float FrameLength() const { return 1 / options.FramesPerSecond; }
   /// Wall-clock seconds that the last frame took, waits for the disk included. Waits for workers, which only a
@@ -109,9 +110,10 @@ class Play {
   /// The steps of a change of the graphics level through the pause dialog.
   enum class LevelStep { Waiting, Pausing, Paused, Holding, Sliding, Slid, Resuming, Done };
   void CheckNumbers() const;
-  /// Meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons.
-  void OneFrame();
-  /// Whether the player is busy with the low-frame-rate question.
+  /// One frame of the game; the player's hands and eyes take part only while `playing`.
+  void OneFrame(bool playing);
+  /// Meets the dialogs that a slow device brings up, and answers them as a player does, by their buttons. Returns
+  /// whether the player is busy with one, and so not playing.
   bool AnswerSlowness();
   static Ref<Node> SlownessAnswer();
   /// Takes the next step of `PlayOptions::LevelChange`, once it is due.
@@ -121,7 +123,8 @@ class Play {
 
   PlayOptions options;
   float timeLimit;
-  double seconds = 0;
+  double seconds = 0;           // of play: the player's own clock, and the scenario's
+  double answeringSeconds = 0;  // spent on the low-frame-rate question, outside the game's time and the player's play
   float lastFrameCost = 0;
   bool answersSlowness = true;
   std::unique_ptr<Run> run;

@@ -297,7 +297,7 @@ Routine SoldierAttack::PeekAndShoot(float side, Vec3 home) {
   HaveToTurnPlayer = true;
   for (float share = 0; share <= 1;) {
     share += 3 * Clock::Delta();
-    soldier.SetPosition(Lerp(soldier.Position(), home, share));
+    if (Clock::Delta() > 0) soldier.SetPosition(Lerp(soldier.Position(), home, share));
     co_await NextFrame();
   }
 }

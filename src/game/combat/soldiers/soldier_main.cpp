@@ -108,7 +108,9 @@ void SoldierMain::SetAttack(bool yes) {
 }
 
 void SoldierMain::OnFrame() {
-  if (DontMove || Status == Dead || !Config::MyCharacter) return;
+  // While the game is paused its frames still run: the soldier neither thinks nor turns then, or he would take his
+  // next waypoint, notice the officer or drift by rounding as no unpaused game does.
+  if (DontMove || Status == Dead || !Config::MyCharacter || Clock::Delta() <= 0) return;
   if (Status == Attack && Config::MyCharacter->IsDead()) SetStatus(ReturnHome);
   myMove->UpdateMe();
   if (Status == Attack) {

@@ -18,7 +18,8 @@ Routine SlowToAHalt(Ref<SoldierMain> soldier, std::function<void(float)> each) {
     count += Clock::Delta();
     soldier->Input_Turn(Lerp(turn, 0, count));
     soldier->Input_Forward(Lerp(forward, 0, count));
-    if (each) each(Clamp01(count));
+    // Not while the game is paused: `each` settles from where the soldier stands, and would settle him further.
+    if (each && Clock::Delta() > 0) each(Clamp01(count));
     co_await NextFrame();
   }
   soldier->Input_Reset();
@@ -104,7 +105,8 @@ Routine SoldierIdle::Turn(int sens) {
   for (float count = 1; count > 0;) {
     count -= 2 * Clock::Delta();
     mySoldier->Input_Turn(count * turn);
-    soldier.SetPosition(Lerp(soldier.Position(), InitPos, 1 - count));
+    // Not while the game is paused: its frames still run, and each would draw the soldier further home.
+    if (Clock::Delta() > 0) soldier.SetPosition(Lerp(soldier.Position(), InitPos, 1 - count));
     co_await NextFrame();
   }
   mySoldier->Input_Reset();
