@@ -185,6 +185,19 @@ TEST_F(Scene, AKeyPressReachesExactlyOneStepAtAnyFrameRate) {
   }
 }
 
+TEST_F(Scene, AKeyHeldAcrossAPauseMovesItsAxisOnlyWhileTheGameRuns) {
+  InputFeed::SetKey(Key::Right, true);
+  game.Frame(0.05f);
+  const float eased = Input::Axis("Horizontal");
+  Clock::SetScale(0);
+  game.Run(1, 20);
+  EXPECT_EQ(Input::Axis("Horizontal"), eased);
+  Clock::SetScale(1);
+  game.Frame(0.05f);
+  EXPECT_NEAR(Input::Axis("Horizontal"), 2 * eased, 1e-6f);
+  InputFeed::SetKey(Key::Right, false);
+}
+
 TEST_F(Scene, WhatMovesInStepsIsDrawnMovingEvenly) {
   Witness& a = Started("a");
   a.Object().SetInterpolated(true);
