@@ -275,14 +275,32 @@ TEST_F(Drawing, OnlyASoftwareRendererIsHandedALargeViewInPieces) {
 }
 
 TEST_F(Drawing, EdgesAreSmoothWhereTheLevelAsksForItAndHardWhereItDoesNot) {
+  // A wall of fine grain, in green and blue only, behind a tilted red cube.
+  auto grain = std::make_shared<Texture>(64, 64);
+  Dice dice(3);
+  for (Rgba& pixel : grain->Pixels()) pixel = Rgba::From({0, dice.Value(), dice.Value(), 1});
+  grain->Smooth = false;
+  auto painted = std::make_shared<Material>(*materials::Emissive());
+  painted->MainTexture = grain;
+  Show(Node::Create("Wall").SetPosition({0, 0, 12}),
+       MeshBuilder().Paint(Color::White).Quad({-7, -7, 0}, {-7, 7, 0}, {7, 7, 0}, {7, -7, 0}).Build(), painted);
   Show(Node::Create("Tilted").SetPosition({0, 0, 6}).SetAngles({0, 0, 30}), Cube(Color::Red), materials::Emissive());
-  const auto blended = [&](int samples) {
+  const auto drawn = [&](int samples) {
     RenderQuality::Current().Samples = samples;
-    const Texture frame = Draw();
+    return Draw();
+  };
+  const Texture hard = drawn(1), smooth = drawn(4);
+  const auto blended = [](const Texture& frame) {
     return std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > 40 && pixel.r < 215; });
   };
-  EXPECT_EQ(blended(1), 0);
-  EXPECT_GT(blended(4), 10);
+  EXPECT_EQ(blended(hard), 0);
+  EXPECT_GT(blended(smooth), 10);
+  // Within a face, what is painted on it stays as it was drawn.
+  int changed = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 15; ++x) changed += hard.At(x, y) != smooth.At(x, y);
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 // The interface is always on top: a label in the world is not drawn where the interface lies, and nothing else gives

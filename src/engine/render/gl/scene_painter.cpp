@@ -82,7 +82,9 @@ auto KeyOf(const Item& item) {
 int TurnOf(const Material& look) { return look.Shade == Shading::Water ? 2 : look.Shade == Shading::Ground ? 1 : 0; }
 
 unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
-  unsigned features = (look.MainTexture ? Textured : 0u) | (look.Blend == Blending::Cutout ? Cutout : 0u);
+  const bool seenThrough = look.Blend >= Blending::Alpha;
+  unsigned features = (look.MainTexture ? Textured : 0u) | (look.Blend == Blending::Cutout ? Cutout : 0u) |
+                      (seenThrough ? 0u : ofPass & Tagged);
   switch (look.Shade) {
     case Shading::Unlit: return features | Unlit;
     case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
@@ -91,7 +93,7 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
   }
   if (look.Gloss > 0 || (ofMesh & Shiny)) features |= Shiny;
   if (look.Patterns && (ofMesh & Patterned)) features |= Patterned | (ofPass & Night);
-  return look.Blend >= Blending::Alpha ? features : features | (ofPass & Shadowed);
+  return seenThrough ? features : features | (ofPass & Shadowed);
 }
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
@@ -161,7 +163,7 @@ ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
   glVertexAttribPointer(PositionIn, 2, GL_FLOAT, false, sizeof(Vec2), nullptr);
 }
 
-void ScenePainter::PrepareAProgram(bool levelApplied) {
+void ScenePainter::PrepareAProgram(bool levelApplied, bool smoothed) {
   static const std::vector<unsigned> needed = [] {
     std::vector<unsigned> programs = {Sky,
                                       Sky | Night,
@@ -183,9 +185,14 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
   // Until the level is known, only what every level draws with.
   unsigned lacking = (levelApplied ? Lacking() : ShadowWork) | Lamplit;
   if (Atmosphere::Current().Night <= 0) lacking |= Night;
+  // What is solid tags its faces where the edges are smoothed afterwards.
+  const auto wanted = [&](unsigned features) {
+    return smoothed && !(features & (Sky | Unlit | DepthOnly)) && !(features == Textured) ? features | Tagged
+                                                                                          : features;
+  };
   const auto next = std::ranges::find_if(
-      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(features); });
-  if (next != needed.end()) device.Use(*next);
+      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(wanted(features)); });
+  if (next != needed.end()) device.Use(wanted(*next));
 }
 
 void ScenePainter::ReleaseSceneWork() { device.DropPrograms(Lamplit | Night); }
@@ -237,6 +244,7 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
     PaintShadows(shot, values, area.height);
     features |= Shadowed;
   }
+  if (shot.Smoothed) features |= Tagged;
 
   queue.Begin(shot.From, shot.From, area.height);
   shot.Gather(queue);
@@ -266,10 +274,13 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   DrawSolid(features);
   glDepthMask(false);
+  // The sky and what is seen through leave the tags of what is solid behind them.
+  glColorMask(true, true, true, !shot.Smoothed);
   if (shot.WithSky) PaintSky(values, features & Night);
   glEnable(GL_BLEND);
   for (const Batch& batch : seenThrough) Draw(batch, features);
   glDepthMask(true);
+  glColorMask(true, true, true, true);
   glDisable(GL_STENCIL_TEST);
   labelsGiveWay = false;
   hidingOn = false;

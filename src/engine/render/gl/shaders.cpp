@@ -12,11 +12,11 @@ struct FeatureName {
   unsigned Feature;
   const char* Name;
 };
-constexpr FeatureName FeatureNames[] = {{Skinned, "SKINNED"},     {Textured, "TEXTURED"},    {Patterned, "PATTERNED"},
-                                        {Unlit, "UNLIT"},         {Water, "WATER"},          {Ground, "GROUND"},
-                                        {Cutout, "CUTOUT"},       {Shadowed, "SHADOWED"},    {Shiny, "SHINY"},
-                                        {Night, "NIGHT"},         {DepthOnly, "DEPTH_ONLY"}, {Sky, "SKY"},
-                                        {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"},  {Lamplit, "LAMPLIT"}};
+constexpr FeatureName FeatureNames[] = {
+    {Skinned, "SKINNED"},     {Textured, "TEXTURED"},   {Patterned, "PATTERNED"},  {Unlit, "UNLIT"},
+    {Water, "WATER"},         {Ground, "GROUND"},       {Cutout, "CUTOUT"},        {Shadowed, "SHADOWED"},
+    {Shiny, "SHINY"},         {Night, "NIGHT"},         {DepthOnly, "DEPTH_ONLY"}, {Sky, "SKY"},
+    {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"}, {Lamplit, "LAMPLIT"},      {Tagged, "TAGGED"}};
 /// Each of them names a feature of its own, and none is left out below the highest.
 constexpr unsigned AllNamed = [] {
   unsigned all = 0;
@@ -230,6 +230,11 @@ void main() {
   color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
   float alpha = mix(1.0, base.a, surface.w);
   result = vec4(color * alpha, alpha * emission.w);
+#ifdef TAGGED
+  // What is solid leaves in alpha a tag of the plane that it lies in, for the pass that smooths edges afterwards: the
+  // same all over a flat face, whatever is painted on it, and most likely another on any other plane.
+  result.a = fract(dot(vNormal, vWorld) * 0.37 + dot(vNormal, vec3(0.21, 0.43, 0.67)));
+#endif
 }
 )";
 
@@ -302,23 +307,38 @@ void main() {
 }
 )";
 
-// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it.
+// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it. Only where
+// faces meet, by their tags: what is painted within a face, as window bands, stays as crisp as it was drawn.
 constexpr const char* SmoothingFragment = R"(
 in vec2 vUv;
 uniform sampler2D image;
 uniform vec4 uvTransform;  // xy: one pixel of the image
 out vec4 result;
-float Brightness(ivec2 at) {
-  ivec2 last = textureSize(image, 0) - 1;
-  return dot(texelFetch(image, clamp(at, ivec2(0), last), 0).rgb, vec3(0.299, 0.587, 0.114));
+vec4 At(ivec2 at) {
+  return texelFetch(image, clamp(at, ivec2(0), textureSize(image, 0) - 1), 0);
+}
+float Brightness(vec4 color) {
+  return dot(color.rgb, vec3(0.299, 0.587, 0.114));
+}
+// Tags go round: 0 and 1 are the same.
+float Apart(float tag, float other) {
+  float d = abs(tag - other);
+  return min(d, 1.0 - d);
 }
 void main() {
   vec2 pixel = uvTransform.xy;
   ivec2 at = ivec2(vUv / pixel);
-  float upLeft = Brightness(at + ivec2(-1, 1)), upRight = Brightness(at + ivec2(1, 1));
-  float downLeft = Brightness(at - ivec2(1, 1)), downRight = Brightness(at + ivec2(1, -1));
-  vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
-  float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 1.0 / 128.0);
+  vec4 middle = At(at), upLeft = At(at + ivec2(-1, 1)), upRight = At(at + ivec2(1, 1));
+  vec4 downLeft = At(at - ivec2(1, 1)), downRight = At(at + ivec2(1, -1));
+  float apart = max(max(Apart(middle.a, upLeft.a), Apart(middle.a, upRight.a)),
+                    max(Apart(middle.a, downLeft.a), Apart(middle.a, downRight.a)));
+  if (apart < 1.5 / 255.0) {
+    result = vec4(middle.rgb, 1.0);
+    return;
+  }
+  float ul = Brightness(upLeft), ur = Brightness(upRight), dl = Brightness(downLeft), dr = Brightness(downRight);
+  vec2 along = vec2(dl + dr - ul - ur, ul + dl - ur - dr);
+  float damping = max((ul + ur + dl + dr) * 0.03125, 1.0 / 128.0);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * pixel;
   result = vec4(0.5 * (texture(image, vUv - along / 6.0).rgb + texture(image, vUv + along / 6.0).rgb), 1.0);
 }
