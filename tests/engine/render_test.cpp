@@ -303,6 +303,84 @@ TEST_F(Drawing, EdgesAreSmoothWhereTheLevelAsksForItAndHardWhereItDoesNot) {
   EXPECT_EQ(changed, 0);
 }
 
+TEST(Stripes, OnlyLongLevelFacesAreStripesAndTheCornersOfOneSideTakeTheEvenPlaces) {
+  MeshBuilder m;
+  m.Paint(Color::White).Triangle({9, 0, 0}, {9, 0, 1}, {10, 0, 0});  // puts the stripes' first corner at an odd place
+  m.Floor({0, 0, 0}, {0.2f, 6});                                     // a stripe, across x
+  m.Quad({0, 0, 3}, {5, 0, 3.4f}, {5, 0, 3.6f}, {0, 0, 3.2f});       // one across its ends, which are not parallel
+  m.Floor({3, 0, 0}, {1, 1});                                        // too square
+  m.Box({6, 0, 0}, {0.2f, 3, 0.2f});                                 // standing
+  m.Disc({-3, 0, 0}, Vec3::Up, 0.3f, 8);                             // no quad
+  m.Paint(Color::White, Pattern::Paving).Floor({0, 0, -5}, {0.2f, 6});  // keeps its pattern's place
+  engine::Mesh mesh = *m.Build();
+  const engine::Mesh before = mesh;
+  engine::LayStripesAcross(mesh);
+  ASSERT_EQ(mesh.Indices.size(), before.Indices.size());
+  int stripes = 0;
+  for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    const engine::Vertex& corner = mesh.Vertices[i];
+    if (corner.Surface.Pattern) {
+      EXPECT_EQ(corner.Uv, before.Vertices[i].Uv);
+      continue;
+    }
+    if (corner.Uv == Vec2{}) continue;
+    ++stripes;
+    // Half the stripe's width, across it.
+    EXPECT_NEAR(Vec2(corner.Uv).Length(), 0.1f, 0.01f);
+  }
+  EXPECT_EQ(stripes, 4 * 6);
+  // Each triangle of a stripe has corners on both sides, each side of a stripe one way across, and the triangles are
+  // the same as they were.
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]]; };
+    const auto was = [&](size_t k) { return before.Vertices[before.Indices[i + k]]; };
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(corner(k).Position, was(k).Position);
+    if (corner(0).Uv == Vec2{} || corner(0).Surface.Pattern) continue;
+    std::set<uint32_t> sides;
+    for (size_t k = 0; k < 3; ++k) {
+      sides.insert(mesh.Indices[i + k] % 2);
+      for (size_t j = 0; j < 3; ++j) {
+        const bool sameSide = mesh.Indices[i + k] % 2 == mesh.Indices[i + j] % 2;
+        EXPECT_EQ(Dot(Vec2(corner(k).Uv), Vec2(corner(j).Uv)) > 0, sameSide);
+      }
+    }
+    EXPECT_EQ(sides.size(), 2u);
+  }
+}
+
+/// A thin white stripe, slanting across a grey floor seen from above, far narrower than a pixel.
+TEST_F(Drawing, ThinStripesStayWholeWhereTheLevelSmoothsEdgesAndAreAsBeforeWhereItDoesNot) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build(), materials::Emissive());
+  MeshBuilder m;
+  m.Paint(Color::White).Quad({-5, 0.05f, -0.8f}, {-5, 0.05f, -0.77f}, {5, 0.05f, 0.83f}, {5, 0.05f, 0.8f});
+  engine::Mesh stripe = *m.Build();
+  engine::LayStripesAcross(stripe);
+  const MeshPtr shape = std::make_shared<engine::Mesh>(stripe);
+  auto paint = std::make_shared<Material>(*materials::Overlay(3));
+  paint->Shade = Shading::Unlit;
+  MeshView& view = Show(Node::Create("Stripe"), shape, paint);
+  const auto columnsShowingIt = [](const Texture& frame) {
+    int columns = 0;
+    for (int x = 20; x < 80; ++x) {
+      int brightest = 0;
+      for (int y = 0; y < 100; ++y) brightest = std::max<int>(brightest, frame.At(x, y).g);
+      columns += brightest > frame.At(x, 5).g + 8;
+    }
+    return columns;
+  };
+  RenderQuality::Current().Samples = 4;
+  EXPECT_EQ(columnsShowingIt(Draw()), 60);
+  RenderQuality::Current().Samples = 1;
+  const Texture hard = Draw();
+  EXPECT_LT(columnsShowingIt(hard), 40);
+  auto plain = std::make_shared<Material>(*paint);
+  plain->Stripes = false;
+  view.Materials = {plain};
+  EXPECT_EQ(Draw().Pixels().size(), hard.Pixels().size());
+  EXPECT_TRUE(std::ranges::equal(Draw().Pixels(), hard.Pixels()));
+}
+
 // The interface is always on top: a label in the world is not drawn where the interface lies, and nothing else gives
 // way.
 TEST_F(Drawing, ALabelGivesWayToTheInterface) {

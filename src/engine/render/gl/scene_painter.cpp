@@ -81,10 +81,14 @@ auto KeyOf(const Item& item) {
 /// Wide flat things are mostly covered, so they come late: first what stands on the ground, then ground, then water.
 int TurnOf(const Material& look) { return look.Shade == Shading::Water ? 2 : look.Shade == Shading::Ground ? 1 : 0; }
 
+/// Whether the item is paint in stripes, kept whole by the pass's features.
+bool KeepsStripes(const Material& look, unsigned ofPass) { return look.Stripes && (ofPass & Striped); }
+
 unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
-  const bool seenThrough = look.Blend >= Blending::Alpha;
+  // Stripes drawn fainter are smooth already, and leave the tags of what they lie on.
+  const bool seenThrough = look.Blend >= Blending::Alpha, stripes = KeepsStripes(look, ofPass);
   unsigned features = (look.MainTexture ? Textured : 0u) | (look.Blend == Blending::Cutout ? Cutout : 0u) |
-                      (seenThrough ? 0u : ofPass & Tagged);
+                      (seenThrough || stripes ? 0u : ofPass & Tagged) | (stripes ? Striped : 0u);
   switch (look.Shade) {
     case Shading::Unlit: return features | Unlit;
     case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
@@ -129,6 +133,7 @@ struct ScenePainter::FrameValues {
   Mat4 ViewProjection, ToShadow;
   Vec4 Eye, ToSun, SunColor, SkyLight, GroundLight, Zenith, Horizon, CloudColor, Fog, RayRight, RayUp, RayForward;
   std::array<Vec4, 4> LampPosition, LampDirection, LampColor;
+  Vec4 Pixels;
 
   explicit FrameValues(const Shot& shot) {
     constexpr float ShortestFadingClip = 500;  // a nearer far clip is a room's, which must not look misty
@@ -185,14 +190,20 @@ void ScenePainter::PrepareAProgram(bool levelApplied, bool smoothed) {
   // Until the level is known, only what every level draws with.
   unsigned lacking = (levelApplied ? Lacking() : ShadowWork) | Lamplit;
   if (Atmosphere::Current().Night <= 0) lacking |= Night;
-  // What is solid tags its faces where the edges are smoothed afterwards.
+  // Where the edges are smoothed afterwards, what is solid tags its faces, and paint in stripes has programs of its
+  // own.
+  static const std::vector<unsigned> stripes = {Striped | Patterned | Shadowed, Striped | Shadowed,
+                                                Striped | Patterned | Shadowed | Night};
   const auto wanted = [&](unsigned features) {
-    return smoothed && !(features & (Sky | Unlit | DepthOnly)) && !(features == Textured) ? features | Tagged
-                                                                                          : features;
+    return smoothed && !(features & (Sky | Unlit | DepthOnly | Striped)) && features != Textured ? features | Tagged
+                                                                                                 : features;
   };
-  const auto next = std::ranges::find_if(
-      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(wanted(features)); });
-  if (next != needed.end()) device.Use(wanted(*next));
+  for (const std::vector<unsigned>* list : {&needed, &stripes}) {
+    if (list == &stripes && !smoothed) return;
+    const auto next = std::ranges::find_if(
+        *list, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(wanted(features)); });
+    if (next != list->end()) return device.Use(wanted(*next)), void();
+  }
 }
 
 void ScenePainter::ReleaseSceneWork() { device.DropPrograms(Lamplit | Night); }
@@ -234,6 +245,7 @@ ScenePainter::~ScenePainter() {
 
 void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& area) {
   FrameValues values(shot);
+  viewFeatures = 0;
   unsigned features = shot.Air.Night > 0 ? Night : 0u;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -244,12 +256,14 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
     PaintShadows(shot, values, area.height);
     features |= Shadowed;
   }
-  if (shot.Smoothed) features |= Tagged;
+  if (shot.Smoothed) features |= Tagged | Striped;
+  viewFeatures = features;
 
   queue.Begin(shot.From, shot.From, area.height);
   shot.Gather(queue);
   ChooseLamps(values);
   values.ViewProjection = shot.From.ViewProjection();
+  values.Pixels = Vec3{area.width / 2, area.height / 2, 0};
   Send(values);
   DrawBlockers(shot.From);
   hidingOn = !hiding.IsEmpty();
@@ -278,11 +292,16 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
   glColorMask(true, true, true, !shot.Smoothed);
   if (shot.WithSky) PaintSky(values, features & Night);
   glEnable(GL_BLEND);
+  // Stripes drawn fainter, over what they lie on: the filtered edges of one must not hide another that they overlap.
+  for (const Batch& batch : solid) {
+    if (KeepsStripes(*batch.Item->Look, features)) Draw(batch, features);
+  }
   for (const Batch& batch : seenThrough) Draw(batch, features);
   glDepthMask(true);
   glColorMask(true, true, true, true);
   glDisable(GL_STENCIL_TEST);
   labelsGiveWay = false;
+  viewFeatures = 0;
   hidingOn = false;
 }
 
@@ -562,9 +581,11 @@ void ScenePainter::MakeBatches() {
   }
   // What is laid on something comes after what stands: a tower hides far more of the paving about it than the paving
   // hides of anything. Among what is laid, what wins is drawn before what it covers.
-  std::ranges::sort(solid, {}, [](const Batch& b) {
+  // Stripes drawn fainter come last, over what they lie on.
+  std::ranges::sort(solid, {}, [&](const Batch& b) {
     const int bias = b.Item->Look->DepthBias;
-    return std::tuple(TurnOf(*b.Item->Look), bias > 0, -bias, b.Item->Distance, b.Item);
+    return std::tuple(KeepsStripes(*b.Item->Look, viewFeatures), TurnOf(*b.Item->Look), bias > 0, -bias,
+                      b.Item->Distance, b.Item);
   });
 
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
@@ -600,6 +621,7 @@ void ScenePainter::DrawSolid(unsigned passFeatures) {
   // nothing, and the device keeps memory for each piece it has had waiting at once.
   int unsent = 0;
   for (const Batch& batch : solid) {
+    if (KeepsStripes(*batch.Item->Look, passFeatures)) return;  // they come last, over the sky too
     unsent += Draw(batch, passFeatures);
     if (device.HandoverTriangles == 0 || unsent < device.HandoverTriangles) continue;
     if (handedOver) {

@@ -126,6 +126,7 @@ class ScenePainter {
   std::optional<RenderQuality> levelDrawn;  // what the last frame was drawn at
   int lampsInUse = 0;                       // the first of the queue's lamps, in the frame being painted
   bool labelsGiveWay = false;               // in the shot being painted
+  unsigned viewFeatures = 0;                // of the view being painted, not of its shadows
 };
 
 }  // namespace engine::gl

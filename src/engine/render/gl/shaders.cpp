@@ -12,11 +12,12 @@ struct FeatureName {
   unsigned Feature;
   const char* Name;
 };
-constexpr FeatureName FeatureNames[] = {
-    {Skinned, "SKINNED"},     {Textured, "TEXTURED"},   {Patterned, "PATTERNED"},  {Unlit, "UNLIT"},
-    {Water, "WATER"},         {Ground, "GROUND"},       {Cutout, "CUTOUT"},        {Shadowed, "SHADOWED"},
-    {Shiny, "SHINY"},         {Night, "NIGHT"},         {DepthOnly, "DEPTH_ONLY"}, {Sky, "SKY"},
-    {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"}, {Lamplit, "LAMPLIT"},      {Tagged, "TAGGED"}};
+constexpr FeatureName FeatureNames[] = {{Skinned, "SKINNED"},     {Textured, "TEXTURED"},    {Patterned, "PATTERNED"},
+                                        {Unlit, "UNLIT"},         {Water, "WATER"},          {Ground, "GROUND"},
+                                        {Cutout, "CUTOUT"},       {Shadowed, "SHADOWED"},    {Shiny, "SHINY"},
+                                        {Night, "NIGHT"},         {DepthOnly, "DEPTH_ONLY"}, {Sky, "SKY"},
+                                        {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"},  {Lamplit, "LAMPLIT"},
+                                        {Tagged, "TAGGED"},       {Striped, "STRIPES"}};
 /// Each of them names a feature of its own, and none is left out below the highest.
 constexpr unsigned AllNamed = [] {
   unsigned all = 0;
@@ -44,6 +45,7 @@ layout(std140) uniform Frame {
   vec4 fog;          // density, mist, 1 / far clip, the mist's thinning at the eye
   vec4 rayRight, rayUp, rayForward;
   vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
+  vec4 pixels;                                           // xy: half the picture's width and height
 };
 )";
 
@@ -79,6 +81,9 @@ out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vFinish;
 #endif
+#ifdef STRIPES
+out float vAcross;  // from the stripe's middle line, where its edges are at -1 and 1
+#endif
 
 void main() {
   vec4 p = vec4(position, 1.0);
@@ -93,6 +98,27 @@ void main() {
 #endif
   mat3x4 place = mat3x4(row0, row1, row2);
   vec3 world = p * place;
+#ifdef STRIPES
+  // A stripe is drawn a pixel and a half wider than it is, so that its edges can be filtered by what each pixel
+  // covers of it, however narrow it is: its corners move out from its middle line, from 1 to `grow` of the way.
+  vAcross = 0.0;
+  vec3 across = vec4(uv.x, 0.0, uv.y, 0.0) * place, onward = cross(vec4(n, 0.0) * place, across);
+  vec4 here = viewProjection * vec4(world, 1.0), there = viewProjection * vec4(world - 2.0 * across, 1.0);
+  vec4 ahead = viewProjection * vec4(world + onward, 1.0);
+  if (dot(uv, uv) > 0.0 && finish.w == 0.0) {
+    float grow = 1.0;
+    if (min(here.w, min(there.w, ahead.w)) > 0.01) {
+      vec2 middle = here.xy / here.w * pixels.xy;
+      vec2 gap = there.xy / there.w * pixels.xy - middle, run = ahead.xy / ahead.w * pixels.xy - middle;
+      float runLength = length(run);
+      float wide = runLength > 0.001 ? abs(gap.x * run.y - gap.y * run.x) / runLength : length(gap);
+      grow = clamp((wide + 1.5) / max(wide, 0.001), 1.0, 64.0);
+      world += across * (grow - 1.0);
+    }
+    // The corners of one side of the stripe have the even places.
+    vAcross = (gl_VertexID & 1) == 0 ? grow : -grow;
+  }
+#endif
   gl_Position = viewProjection * vec4(world, 1.0);
 #ifndef DEPTH_ONLY
   vWorld = world - eye.xyz;
@@ -111,6 +137,9 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vFinish;
+#ifdef STRIPES
+in float vAcross;
+#endif
 uniform sampler2D image, noise;
 uniform sampler2DArray patterns;
 uniform sampler2DShadow shadowMap;
@@ -230,6 +259,10 @@ void main() {
   color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
   float alpha = mix(1.0, base.a, surface.w);
   result = vec4(color * alpha, alpha * emission.w);
+#ifdef STRIPES
+  float reach = max(fwidth(vAcross), 0.0001);
+  result *= clamp((min(vAcross + reach * 0.5, 1.0) - max(vAcross - reach * 0.5, -1.0)) / reach, 0.0, 1.0);
+#endif
 #ifdef TAGGED
   // What is solid leaves in alpha a tag of the plane that it lies in, for the pass that smooths edges afterwards: the
   // same all over a flat face, whatever is painted on it, and most likely another on any other plane.
