@@ -911,12 +911,22 @@ TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {
   }
 }
 
-TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {
-  const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
-  EXPECT_EQ(picture->At(32, 32).a, 255);
-  EXPECT_GT(picture->At(32, 32).r, 100);
-  for (int i = 0; i < 64; ++i)
-    EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
+TEST_F(Drawing, AModelsPictureIsFramedOnAClearGroundWithEdgesAsSmoothAsTheLevelAsks) {
+  for (const int samples : {1, 4}) {
+    RenderQuality::Current().Samples = samples;
+    const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
+    EXPECT_EQ(picture->At(32, 32).a, 255);
+    EXPECT_GT(picture->At(32, 32).r, 100);
+    for (int i = 0; i < 64; ++i)
+      EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
+    const auto edge =
+        std::ranges::count_if(picture->Pixels(), [](Rgba pixel) { return pixel.a > 20 && pixel.a < 235; });
+    if (samples == 1) {
+      EXPECT_EQ(edge, 0);
+    } else {
+      EXPECT_GT(edge, 40);
+    }
+  }
 }
 
 }  // namespace

@@ -270,10 +270,14 @@ void Renderer::Backend::DrawInterface(const DrawList& list) {
 
 void Renderer::Backend::DrawInto(Texture& image, gl::Shot shot) {
   constexpr int PictureSamples = 4;
-  picture.Resize(image.Width(), image.Height(), std::min(PictureSamples, device.MaxSamples), true);
+  // Where the level asks for smooth edges and the device cannot afford the samples, a picture is drawn at twice its
+  // size and halved, each of its pixels the mean of four: it is drawn once, and then shown for long.
+  const int scale = RenderQuality::Current().Samples > 1 && device.MaxSamples < PictureSamples ? 2 : 1;
+  const int width = image.Width() * scale, height = image.Height() * scale;
+  picture.Resize(width, height, std::min(PictureSamples, device.MaxSamples), true);
   resolvedPicture.Resize(image.Width(), image.Height(), 1, false);
   if (!shot.Fill) shot.Fill = Color::Clear;
-  painter.Paint(shot, picture, Rect(0, 0, image.Width(), image.Height()));
+  painter.Paint(shot, picture, Rect(0, 0, width, height));
   picture.CopyTo(resolvedPicture.Id, image.Width(), image.Height());
   ReadPixels(resolvedPicture.Id, image);
   Unmultiply(image);
