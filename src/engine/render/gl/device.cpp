@@ -49,7 +49,8 @@ Program Link(unsigned features) {
           uniform("bones"),
           uniform("emission"),
           uniform("surface"),
-          uniform("lamps")};
+          uniform("lamps"),
+          uniform("layer")};
 }
 
 template <class T>

@@ -23,7 +23,7 @@ enum Attribute { PositionIn, NormalIn, UvIn, ColorIn, FinishIn, MaskIn, WeightsI
 
 struct Program {
   GLuint Id = 0;
-  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1, Lamps = -1;
+  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1, Lamps = -1, Layer = -1;
 };
 
 struct DeviceMesh {

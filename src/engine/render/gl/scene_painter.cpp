@@ -603,6 +603,8 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
   glUniform4f(program.Emission, look.Emission.r, look.Emission.g, look.Emission.b, look.Blend != Blending::Additive);
   glUniform4f(program.Surface, look.Gloss, look.Shade == Shading::Ground ? 1 / look.GrainDistance : look.Ripples,
               look.Fogged, look.Blend >= Blending::Alpha);
+  // Laid things differ from what they lie on by their bias, as tags go round by more than the lift between them.
+  if (features & Tagged) glUniform1f(program.Layer, static_cast<float>(look.DepthBias) * 0.382f);
   if (features & Textured) device.Bind(ImageUnit, *look.MainTexture);
   if (features & Patterned) device.Bind(PatternUnit, *look.Patterns);
   Switch(GL_CULL_FACE, !twoSided);

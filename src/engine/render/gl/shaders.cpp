@@ -146,6 +146,9 @@ uniform sampler2DShadow shadowMap;
 uniform vec4 emission;  // w: 0 to add light, 1 to cover
 uniform vec4 surface;   // gloss, ripples or 1 / grain distance, fogged, seen through
 uniform int lamps;      // the first lamps of the frame, up to the last that can reach this draw
+#ifdef TAGGED
+uniform float layer;    // of what is laid on other surfaces, as paving and markings, apart from what they lie on
+#endif
 out vec4 result;
 
 float Sunlit(vec3 n) {
@@ -265,8 +268,8 @@ void main() {
 #endif
 #ifdef TAGGED
   // What is solid leaves in alpha a tag of the plane that it lies in, for the pass that smooths edges afterwards: the
-  // same all over a flat face, whatever is painted on it, and most likely another on any other plane.
-  result.a = fract(dot(vNormal, vWorld) * 0.37 + dot(vNormal, vec3(0.21, 0.43, 0.67)));
+  // same all over a flat face, whatever is painted on it, and most likely another on any other plane or layer.
+  result.a = fract(dot(vNormal, vWorld) * 0.37 + dot(vNormal, vec3(0.21, 0.43, 0.67)) + layer);
 #endif
 }
 )";
