@@ -190,19 +190,19 @@ void ScenePainter::PrepareAProgram(bool levelApplied, bool smoothed) {
   // Until the level is known, only what every level draws with.
   unsigned lacking = (levelApplied ? Lacking() : ShadowWork) | Lamplit;
   if (Atmosphere::Current().Night <= 0) lacking |= Night;
-  // Where the edges are smoothed afterwards, what is solid tags its faces, and paint in stripes has programs of its
-  // own.
+  // Where the edges are smoothed afterwards, what is solid tags its faces (the sky, unlit things and plain images are
+  // mostly what is seen through, which does not), and paint in stripes has programs of its own.
   static const std::vector<unsigned> stripes = {Striped | Patterned | Shadowed, Striped | Shadowed,
                                                 Striped | Patterned | Shadowed | Night};
   const auto wanted = [&](unsigned features) {
-    return smoothed && !(features & (Sky | Unlit | DepthOnly | Striped)) && features != Textured ? features | Tagged
-                                                                                                 : features;
+    const bool tags = smoothed && !(features & (Sky | Unlit | DepthOnly | Striped)) && features != Textured;
+    return tags ? features | Tagged : features;
   };
-  for (const std::vector<unsigned>* list : {&needed, &stripes}) {
-    if (list == &stripes && !smoothed) return;
-    const auto next = std::ranges::find_if(
-        *list, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(wanted(features)); });
-    if (next != list->end()) return device.Use(wanted(*next)), void();
+  const auto missing = [&](unsigned features) { return !(features & lacking) && !device.HasProgram(wanted(features)); };
+  if (const auto next = std::ranges::find_if(needed, missing); next != needed.end()) {
+    device.Use(wanted(*next));
+  } else if (const auto stripe = std::ranges::find_if(stripes, missing); smoothed && stripe != stripes.end()) {
+    device.Use(*stripe);
   }
 }
 
