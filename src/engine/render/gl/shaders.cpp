@@ -343,9 +343,8 @@ void main() {
 }
 )";
 
-// Where brightness steps between neighbours there is an edge: two looks along it, either side, within a pixel, blend
-// it. Only where faces meet, by their tags: what is painted within a face, as window bands, stays as crisp as it was
-// drawn.
+// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it. Only where
+// faces meet, by their tags: what is painted within a face, as window bands, stays as crisp as it was drawn.
 constexpr const char* SmoothingFragment = R"(
 in vec2 vUv;
 uniform sampler2D image;
@@ -377,7 +376,7 @@ void main() {
   vec2 along = vec2(dl + dr - ul - ur, ul + dl - ur - dr);
   float damping = max((ul + ur + dl + dr) * 0.03125, 1.0 / 128.0);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * pixel;
-  result = vec4(0.5 * (texture(image, vUv - along / 10.0).rgb + texture(image, vUv + along / 10.0).rgb), 1.0);
+  result = vec4(0.5 * (texture(image, vUv - along / 6.0).rgb + texture(image, vUv + along / 6.0).rgb), 1.0);
 }
 )";
 
