@@ -269,7 +269,7 @@ void main() {
 #ifdef TAGGED
   // What is solid leaves in alpha a tag of the plane that it lies in, for the pass that smooths edges afterwards: the
   // same all over a flat face, whatever is painted on it, and most likely another on any other plane or layer.
-  result.a = fract(dot(vNormal, vWorld) * 0.37 + dot(vNormal, vec3(0.21, 0.43, 0.67)) + layer);
+  result.a = fract(dot(vNormal, vWorld) * 4.1 + dot(vNormal, vec3(0.21, 0.43, 0.67)) + layer);
 #endif
 }
 )";
