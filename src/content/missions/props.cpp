@@ -251,7 +251,9 @@ SoldierManager& AddStronghold(Node& parent, int soldiers, Prop cover) {
 }
 
 HostageManager& AddCaptives(Node& parent, SoldierManager& squad, int hostages) {
-  constexpr Vec3 Places[] = {{-12, 0, -2}, {12.5f, 0, 0}, {-13, 0, 2}};
+  // The second stands forward of his guard's stack: beside it, he was in the line of an officer who fired at the guard
+  // as he leant out of its far side.
+  constexpr Vec3 Places[] = {{-12, 0, -2}, {13, 0, -6}, {-13, 0, 2}};
   HostageManager& group = AddHostageGroup(parent);
   const auto guards = squad.Object().GetAllInChildren<SoldierMain>();
   for (int i = 0; i < hostages; ++i) {

@@ -126,7 +126,7 @@ void HostageController::Input_HandsUp(bool t) {
 void HostageController::Input_Grounded(bool t) {
   InputGrounded = t;
   animator->SetBool("Grounded", t);
-  if (t) animator->SetBool("GroundedMirror", Utils::nbRandomBool());
+  if (t) animator->SetBool("GroundedMirror", Utils::Poses().Chance(0.5f));
 }
 
 void HostageController::Input_Reset() {

@@ -25,8 +25,8 @@ bool Victim::IsRunOver(const Contact& contact) {
 
 void Victim::FallDead() {
   Object().Destroy(CorpseTime);
-  animator->SetInt("DeadRandom", Utils::nbRandom(3));
-  animator->SetBool("DeadMirror", Utils::nbRandomBool());
+  animator->SetInt("DeadRandom", Utils::Poses().Int(0, 3));
+  animator->SetBool("DeadMirror", Utils::Poses().Chance(0.5f));
   animator->SetTrigger("Dead");
   StartRoutine(PlayDeathSounds());
 }

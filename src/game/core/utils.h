@@ -14,7 +14,6 @@ namespace Utils {
 
 /// In [0, max).
 inline int nbRandom(int max) { return Random.Int(0, max); }
-inline bool nbRandomBool() { return nbRandom(2) == 0; }
 inline bool nbRandomIf() { return nbRandom(2) == 1; }
 /// +1 or -1.
 inline int nbRandomSens() { return nbRandom(2) == 1 ? 1 : -1; }
@@ -26,6 +25,9 @@ int nbRandomSens3();
 inline Dice& Sounds() { return Streams::Of("sounds"); }
 /// Which material or picture is shown, and where on the screen.
 inline Dice& Looks() { return Streams::Of("looks"); }
+/// How a person is posed where the pose moves nothing: a soldier's talk, a fall, a cower. Bodies and hit zones hang
+/// from the person, not from the bones, and an armed man's hands are posed over these by his weapon.
+inline Dice& Poses() { return Streams::Of("poses"); }
 
 /// Wraps once only.
 constexpr float Angle180(float degrees) {

@@ -33,6 +33,11 @@ void BuildAmbush(MissionKit& kit) {
     soldier.PreferCover = AddCoverPoint(kit.Root, at.Position, at.Heading);
     soldier.VisiblePlayerDistance = 50;
   }
+  // Shelter for the officer on either side of the road, where he comes within their sight, as a stronghold has.
+  for (const float side : {-1.f, 1.f}) {
+    const Anchor shelter = ambush.Grounded(side * 7.5f, -28, side * 12);
+    AddProp(kit.Root, Prop::TallCrates, shelter.Position, shelter.Heading);
+  }
   AddSet(*script.AttackPos, sets::Ambush);
   script.myGangster2 = kit.Walker(GangsterLook(5), {ambush.Grounded(9, -12).Position, way.PointAt(ambushAt - 21, 1)});
   kit.Stars(1.6f, way.PointAt(260) + Vec3::Up * 1.2f, way.PointAt(ambushAt - 300) + Vec3::Up * 1.2f);

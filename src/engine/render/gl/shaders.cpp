@@ -75,9 +75,10 @@ uniform vec4 uvTransform;
 uniform vec4 bones[144];
 #endif
 #ifndef DEPTH_ONLY
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
+// A software renderer readies each output for every triangle, four numbers at a time: the texture's place rides in the
+// spare fourth of two others.
+out vec4 vWorldAndU;   // from the eye; and the texture's across
+out vec4 vNormalAndV;  // and the texture's up
 out vec4 vColor;
 flat out vec4 vFinish;
 #endif
@@ -121,10 +122,9 @@ void main() {
 #endif
   gl_Position = viewProjection * vec4(world, 1.0);
 #ifndef DEPTH_ONLY
-  vWorld = world - eye.xyz;
-  vNormal = normalize(vec4(n, 0.0) * place);
-  vUv = uv * uvTransform.xy + uvTransform.zw;
-  vUv.y = 1.0 - vUv.y;
+  vec2 at = uv * uvTransform.xy + uvTransform.zw;
+  vWorldAndU = vec4(world - eye.xyz, at.x);
+  vNormalAndV = vec4(normalize(vec4(n, 0.0) * place), 1.0 - at.y);
   vColor = color * (mask < 0.5 ? tints[0] : mask < 1.5 ? tints[1] : mask < 2.5 ? tints[2] : mask < 3.5 ? tints[3] : tints[4]);
   vFinish = finish;
 #endif
@@ -132,9 +132,11 @@ void main() {
 )";
 
 constexpr const char* SurfaceFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
+in vec4 vWorldAndU;
+in vec4 vNormalAndV;
+#define vWorld vWorldAndU.xyz
+#define vNormal vNormalAndV.xyz
+#define vUv vec2(vWorldAndU.w, vNormalAndV.w)
 in vec4 vColor;
 flat in vec4 vFinish;
 #ifdef STRIPES

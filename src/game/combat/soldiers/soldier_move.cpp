@@ -9,7 +9,7 @@ namespace {
 
 using Status = SoldierMain::StatusEnum;
 
-float DrawSeconds(float shortest) { return static_cast<float>(Utils::nbRandom(3)) + shortest; }
+float DrawSeconds(float shortest, Dice& luck = Random) { return static_cast<float>(luck.Int(0, 3)) + shortest; }
 
 /// Fades a soldier's walk out over a second, and calls `each` with the share done in every frame.
 Routine SlowToAHalt(Ref<SoldierMain> soldier, std::function<void(float)> each) {
@@ -86,7 +86,7 @@ void SoldierIdle::Talk() {
   if (timeTalk > 0) {
     timeTalk -= Clock::Delta();
   } else {
-    timeTalk = DrawSeconds(2);
+    timeTalk = DrawSeconds(2, Utils::Poses());
     goalTalk = DrawTalk();
   }
   mySoldier->Input_Talk(Lerp(mySoldier->InputTalk, goalTalk, Clock::Delta() * 0.5f));

@@ -42,7 +42,7 @@ class SoldierIdle : public SoldierPart {
   float speedTurn = 0.5f;
 
   /// How lively the next bit of talk is.
-  static float DrawTalk() { return Max(0.01f, static_cast<float>(Utils::nbRandom(100)) / 100); }
+  static float DrawTalk() { return Max(0.01f, static_cast<float>(Utils::Poses().Int(0, 100)) / 100); }
 
   void EnableMe();
   void UpdateMe();
