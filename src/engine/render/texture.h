@@ -53,6 +53,9 @@ class Texture {
   bool PaintsInBands() const { return unpainted && bandPainter; }
   /// Paints rows of an image that `PaintsInBands` into `band`, without keeping them.
   void PaintBand(int top, std::span<Rgba> band) const { bandPainter(top, band); }
+  /// Rows of the image from `top` into `band`, `width` to a row: painted anew, and not kept, for an image painted in
+  /// bands whose pixels are not at hand; read from its pixels for any other.
+  void ReadRows(int top, std::span<Rgba> band) const;
   /// Empty when the bytes are no readable PNG.
   static TexturePtr DecodePng(std::span<const uint8_t> bytes);
 
