@@ -605,6 +605,25 @@ TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
   EXPECT_EQ(painted, 3200);
 }
 
+// The renderer keeps a mesh's corners' numbers in two bytes each where they are few enough: a mesh of more corners
+// than two bytes can number draws the corners that its numbers name beyond them.
+TEST_F(Drawing, AMeshOfManyCornersDrawsThoseItsHighNumbersName) {
+  RenderQuality::Current().Samples = 1;
+  const MeshPtr cube = Cube(Color::Red);
+  for (const uint32_t before : {100u, 66000u}) {
+    auto mesh = std::make_shared<Mesh>();
+    // Corners far behind the camera, and then the cube's.
+    mesh->Vertices.assign(before, Vertex{.Position = {0, 0, -500}, .Tint = Rgba::From(Color::Green)});
+    mesh->Vertices.insert(mesh->Vertices.end(), cube->Vertices.begin(), cube->Vertices.end());
+    for (const uint32_t index : cube->Indices) mesh->Indices.push_back(before + index);
+    mesh->RecalculateBounds();
+    Node& shown = Node::Create("Cube").SetPosition({0, 0, 6});
+    Show(shown, mesh, materials::Emissive());
+    EXPECT_EQ(Draw().At(50, 50), Rgba::From(Color::Red)) << before;
+    shown.DestroyNow();
+  }
+}
+
 TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   RenderQuality::Current().Samples = 1;
   const MeshPtr cube = Cube(Color::Red);
