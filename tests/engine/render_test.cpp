@@ -861,5 +861,24 @@ TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {
     EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
 }
 
+// Shown in the interface, a model's picture is drawn before the frame, and lets its pixels go once the renderer has
+// it; it is drawn again, the same, when they are read after that.
+TEST_F(Drawing, AModelsPictureInTheInterfaceLetsItsPixelsGo) {
+  int drawn = 0;
+  const TexturePtr picture = ModelPicture(
+      [&] {
+        ++drawn;
+        return Cube(Color::Red);
+      },
+      {.Width = 64, .Height = 64});
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer->Draw(100, 100, AllOf(picture));
+    EXPECT_GT(renderer->Capture().At(50, 50).r, 100);
+  }
+  EXPECT_EQ(drawn, 1);
+  EXPECT_GT(picture->At(32, 32).r, 100);
+  EXPECT_EQ(drawn, 2) << "its pixels went once the renderer had them";
+}
+
 }  // namespace
 }  // namespace content
