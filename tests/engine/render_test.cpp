@@ -661,8 +661,8 @@ TEST_F(Drawing, APackedMeshReadsBackAsItWasAndIsDrawnUntilItForgets) {
 }
 
 // Grass grows where the ground's picture says. It reads the picture a band of rows at a time about it, each painted
-// when grass first needs it and at most one a frame: grass that comes back at a change of level neither holds a frame
-// up painting the whole picture nor keeps all of it, and grass that goes lets its bands go.
+// when grass first needs it: grass that comes back at a change of level neither holds a frame up painting the whole
+// picture nor keeps all of it, and grass that goes lets its bands go.
 TEST_F(Drawing, GrassReadsTheGroundsPictureABandAtATimeAboutIt) {
   constexpr int Rows = 512, Whole = -1;  // 3.125 m to a row over 1600 m, as on the island
   std::vector<int> painted;              // the first row of each band painted, or `Whole`
@@ -686,11 +686,10 @@ TEST_F(Drawing, GrassReadsTheGroundsPictureABandAtATimeAboutIt) {
   ASSERT_EQ(painted, std::vector<int>{Whole}) << "the renderer's copy is painted whole, once";
 
   terrain.DetailDistance = 80;
-  trianglesOver(400, 800);
-  EXPECT_EQ(painted.size(), 2u) << "one band in a frame";
-  EXPECT_GT(trianglesOver(400, 800, 4), bare + 1000);
+  EXPECT_GT(trianglesOver(400, 800), bare + 1000) << "in the first frame";
   EXPECT_LT(trianglesOver(1200, 800, 4), bare + 100) << "no grass where the picture says none grows";
   const std::vector<int> bands(painted.begin() + 1, painted.end());
+  EXPECT_FALSE(bands.empty());
   EXPECT_LE(bands.size(), 3u);
   for (const int top : bands) {
     // The viewer is over row 256; grass reaches 80 m, 26 rows, about it.
@@ -701,7 +700,7 @@ TEST_F(Drawing, GrassReadsTheGroundsPictureABandAtATimeAboutIt) {
   terrain.DetailDistance = 0;
   trianglesOver(400, 800);
   terrain.DetailDistance = 80;
-  EXPECT_GT(trianglesOver(400, 800, 4), bare + 1000);
+  EXPECT_GT(trianglesOver(400, 800), bare + 1000);
   EXPECT_EQ(painted.size(), 1 + 2 * bands.size()) << "without grass its bands went, and were painted again";
   EXPECT_EQ(std::ranges::count(painted, Whole), 1);
 }

@@ -1,7 +1,6 @@
 #include "engine/render/terrain.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/math/random.h"
 #include "engine/render/draw_queue.h"
@@ -338,12 +337,10 @@ struct Terrain::Cache {
   }
 
   /// What grass reads of a band of the ground's picture: five bits to each of red, green and blue, and the top bit
-  /// where grass grows. A band is painted when grass near it first grows, at most one a frame, and the farthest goes
-  /// when too many are kept, so that grass neither holds the whole picture nor holds a frame up painting it.
-  const std::vector<uint16_t>* GrassBand(int band, bool& mayPaint) {
-    if (const auto kept = grassBands.find(band); kept != grassBands.end()) return &kept->second;
-    if (!mayPaint) return nullptr;
-    mayPaint = false;
+  /// where grass grows. A band is painted when grass in it first grows, and the farthest goes when too many are kept,
+  /// so that grass neither holds the whole picture nor holds a frame up painting all of it: its reach spans a few.
+  const std::vector<uint16_t>& GrassBand(int band) {
+    if (const auto kept = grassBands.find(band); kept != grassBands.end()) return kept->second;
     const Texture& picture = *data.Colors;
     const int top = band * GrassBandRows;
     std::vector<Rgba> rows(static_cast<size_t>(picture.Width()) * std::min(GrassBandRows, picture.Height() - top));
@@ -355,7 +352,7 @@ struct Terrain::Cache {
     std::ranges::transform(rows, colors.begin(), [&](Rgba soil) {
       return static_cast<uint16_t>(soil.a < 250 ? 0 : Grows | bits(soil.r) << 10 | bits(soil.g) << 5 | bits(soil.b));
     });
-    return &colors;
+    return colors;
   }
 
   /// The picture's row under a place, and its column.
@@ -365,16 +362,12 @@ struct Terrain::Cache {
     return {ClampInt(FloorToInt((1 - uv.y) * height), 0, height - 1), ClampInt(FloorToInt(uv.x * width), 0, width - 1)};
   }
 
-  /// A meadow's tufts, or nothing while a band of the picture under it is still to be painted.
-  std::optional<Mesh> MakeMeadow(int x, int z, bool& mayPaint) {
+  Mesh MakeMeadow(int x, int z) {
     // Rows run from the north, so the meadow's north edge is its first row.
     const int first = PixelUnder(Vec3(x, 0, z + 1) * MeadowSize).first / GrassBandRows,
               last = PixelUnder(Vec3(x, 0, z) * MeadowSize).first / GrassBandRows;
     std::vector<const std::vector<uint16_t>*> bands;
-    for (int band = first; band <= last; ++band) {
-      bands.push_back(GrassBand(band, mayPaint));
-      if (!bands.back()) return std::nullopt;
-    }
+    for (int band = first; band <= last; ++band) bands.push_back(&GrassBand(band));
     Mesh mesh;
     Dice dice(x * 7919 + z);
     const int width = data.Colors->Width();
@@ -407,7 +400,6 @@ struct Terrain::Cache {
                          return std::abs(kept.first - eyeBand);
                        })->first);
     }
-    bool mayPaint = true;
     if (meadows.size() > MeadowsKept) meadows.clear();
     for (int z = FloorToInt((eye.z - range) / MeadowSize); z <= FloorToInt((eye.z + range) / MeadowSize); ++z) {
       for (int x = FloorToInt((eye.x - range) / MeadowSize); x <= FloorToInt((eye.x + range) / MeadowSize); ++x) {
@@ -415,11 +407,9 @@ struct Terrain::Cache {
         center.y = data.HeightAt(center.x, center.z);
         const float share = density * Clamp01(2 * (1 - Distance(center, eye) / range));
         if (share <= 0 || !queue.Seen().Holds({center, MeadowSize * 0.75f})) continue;
-        auto entry = meadows.find(z * 65536 + x);
-        if (entry == meadows.end()) {
-          std::optional<Mesh> meadow = MakeMeadow(x, z, mayPaint);
-          if (!meadow) continue;
-          entry = meadows.emplace(z * 65536 + x, std::move(*meadow)).first;
+        const auto [entry, isNew] = meadows.try_emplace(z * 65536 + x);
+        if (isNew) {
+          entry->second = MakeMeadow(x, z);
           entry->second.ForgetVertices();
         }
         const uint32_t count = 3 * static_cast<uint32_t>(entry->second.TriangleCount() * share);
