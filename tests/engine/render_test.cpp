@@ -701,6 +701,25 @@ TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
   EXPECT_EQ(painted, 3200);
 }
 
+// The renderer keeps a mesh's corners' numbers in two bytes each where they are few enough: a mesh of more corners
+// than two bytes can number draws the corners that its numbers name beyond them.
+TEST_F(Drawing, AMeshOfManyCornersDrawsThoseItsHighNumbersName) {
+  RenderQuality::Current().Samples = 1;
+  const MeshPtr cube = Cube(Color::Red);
+  for (const uint32_t before : {100u, 66000u}) {
+    auto mesh = std::make_shared<Mesh>();
+    // Corners far behind the camera, and then the cube's.
+    mesh->Vertices.assign(before, Vertex{.Position = {0, 0, -500}, .Tint = Rgba::From(Color::Green)});
+    mesh->Vertices.insert(mesh->Vertices.end(), cube->Vertices.begin(), cube->Vertices.end());
+    for (const uint32_t index : cube->Indices) mesh->Indices.push_back(before + index);
+    mesh->RecalculateBounds();
+    Node& shown = Node::Create("Cube").SetPosition({0, 0, 6});
+    Show(shown, mesh, materials::Emissive());
+    EXPECT_EQ(Draw().At(50, 50), Rgba::From(Color::Red)) << before;
+    shown.DestroyNow();
+  }
+}
+
 TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   RenderQuality::Current().Samples = 1;
   const MeshPtr cube = Cube(Color::Red);
@@ -737,31 +756,49 @@ TEST_F(Drawing, APackedMeshReadsBackAsItWasAndIsDrawnUntilItForgets) {
   EXPECT_TRUE(packed->HasForgotten());
 }
 
-// Grass grows where the ground's picture says, from a copy of its own, so that the picture goes once the renderer has
-// it even where the level kept it for grass.
-TEST_F(Drawing, GrassGrowsWhereTheGroundSaysAndLetsThePictureGo) {
-  int paintings = 0;
-  auto data = std::make_shared<TerrainData>(TerrainData{.Cells = 10, .Heights = std::vector<float>(121)});
-  data->Colors = Texture::Lazy(
-      2, 1,
-      [&](Texture& image) {
-        ++paintings;
-        image.At(0, 0) = Rgba::From(Color::Green);                 // the west half is grassland
-        image.At(1, 0) = Rgba::From(Color::Grey.WithAlpha(0.5f));  // the east half is not
-      },
-      true);
-  data->Colors->KeepPixels = true;
+// Grass grows where the ground's picture says. It reads the picture a band of rows at a time about it, each painted
+// when grass first needs it: grass that comes back at a change of level neither holds a frame up painting the whole
+// picture nor keeps all of it, and grass that goes lets its bands go.
+TEST_F(Drawing, GrassReadsTheGroundsPictureABandAtATimeAboutIt) {
+  constexpr int Rows = 512, Whole = -1;  // 3.125 m to a row over 1600 m, as on the island
+  std::vector<int> painted;              // the first row of each band painted, or `Whole`
+  auto data = std::make_shared<TerrainData>(TerrainData{.Cells = 160, .Heights = std::vector<float>(161 * 161)});
+  data->Colors = Texture::Banded(2, Rows, [&](int top, std::span<Rgba> band) {
+    painted.push_back(band.size() == 2 * Rows ? Whole : top);
+    // The west half is grassland, the east half is not.
+    for (size_t i = 0; i < band.size(); ++i) band[i] = Rgba::From(i % 2 ? Color::Grey.WithAlpha(0.5f) : Color::Green);
+  });
+  data->Colors->Mipmaps = data->Colors->Compact = data->Colors->Opaque = true;  // as the island's
   data->Grass = MeshBuilder().Paint(Color::White).Box({0, 0.2f, 0}, Vec3::One * 0.3f).Build();
-  Node::Create("Land").Add<Terrain>().Data = data;
-  const auto trianglesBelow = [&](float x) {
-    camera.Object().SetPosition({x, 10, 50}).SetAngles({90, 0, 0});
-    Draw();
+  Terrain& terrain = Node::Create("Land").Add<Terrain>();
+  terrain.Data = data;
+  terrain.DetailDistance = 0;
+  const auto trianglesOver = [&](float x, float z, int frames = 1) {
+    camera.Object().SetPosition({x, 10, z}).SetAngles({90, 0, 0});
+    for (int frame = 0; frame < frames; ++frame) Draw();
     return renderer->Statistics().Triangles;
   };
-  EXPECT_GT(trianglesBelow(20), trianglesBelow(80) + 1000);
-  EXPECT_EQ(paintings, 1);
-  EXPECT_EQ(data->Colors->At(0, 0), Rgba::From(Color::Green));
-  EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
+  const int bare = trianglesOver(400, 800);
+  ASSERT_EQ(painted, std::vector<int>{Whole}) << "the renderer's copy is painted whole, once";
+
+  terrain.DetailDistance = 80;
+  EXPECT_GT(trianglesOver(400, 800), bare + 1000) << "in the first frame";
+  EXPECT_LT(trianglesOver(1200, 800, 4), bare + 100) << "no grass where the picture says none grows";
+  const std::vector<int> bands(painted.begin() + 1, painted.end());
+  EXPECT_FALSE(bands.empty());
+  EXPECT_LE(bands.size(), 3u);
+  for (const int top : bands) {
+    // The viewer is over row 256; grass reaches 80 m, 26 rows, about it.
+    EXPECT_TRUE(top + 32 > 256 - 26 && top <= 256 + 26) << top;
+    EXPECT_EQ(top % 32, 0);
+  }
+
+  terrain.DetailDistance = 0;
+  trianglesOver(400, 800);
+  terrain.DetailDistance = 80;
+  EXPECT_GT(trianglesOver(400, 800), bare + 1000);
+  EXPECT_EQ(painted.size(), 1 + 2 * bands.size()) << "without grass its bands went, and were painted again";
+  EXPECT_EQ(std::ranges::count(painted, Whole), 1);
 }
 
 TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
@@ -927,6 +964,25 @@ TEST_F(Drawing, AModelsPictureIsFramedOnAClearGroundWithEdgesAsSmoothAsTheLevelA
       EXPECT_GT(edge, 40);
     }
   }
+}
+
+// Shown in the interface, a model's picture is drawn before the frame, and lets its pixels go once the renderer has
+// it; it is drawn again, the same, when they are read after that.
+TEST_F(Drawing, AModelsPictureInTheInterfaceLetsItsPixelsGo) {
+  int drawn = 0;
+  const TexturePtr picture = ModelPicture(
+      [&] {
+        ++drawn;
+        return Cube(Color::Red);
+      },
+      {.Width = 64, .Height = 64});
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer->Draw(100, 100, AllOf(picture));
+    EXPECT_GT(renderer->Capture().At(50, 50).r, 100);
+  }
+  EXPECT_EQ(drawn, 1);
+  EXPECT_GT(picture->At(32, 32).r, 100);
+  EXPECT_EQ(drawn, 2) << "its pixels went once the renderer had them";
 }
 
 }  // namespace

@@ -672,8 +672,9 @@ int ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   int sent = 0;
   const auto draw = [&](uint32_t first, uint32_t count) {
     if (mesh) {
-      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                              reinterpret_cast<void*>(first * sizeof(uint32_t)), batch.Instances);
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), mesh->IndexType,
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(first) * mesh->IndexSize),
+                              batch.Instances);
     } else {
       glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count), 1);
     }
