@@ -275,14 +275,110 @@ TEST_F(Drawing, OnlyASoftwareRendererIsHandedALargeViewInPieces) {
 }
 
 TEST_F(Drawing, EdgesAreSmoothWhereTheLevelAsksForItAndHardWhereItDoesNot) {
+  // A wall of fine grain, in green and blue only, behind a tilted red cube.
+  auto grain = std::make_shared<Texture>(64, 64);
+  Dice dice(3);
+  for (Rgba& pixel : grain->Pixels()) pixel = Rgba::From({0, dice.Value(), dice.Value(), 1});
+  grain->Smooth = false;
+  auto painted = std::make_shared<Material>(*materials::Emissive());
+  painted->MainTexture = grain;
+  Show(Node::Create("Wall").SetPosition({0, 0, 12}),
+       MeshBuilder().Paint(Color::White).Quad({-7, -7, 0}, {-7, 7, 0}, {7, 7, 0}, {7, -7, 0}).Build(), painted);
   Show(Node::Create("Tilted").SetPosition({0, 0, 6}).SetAngles({0, 0, 30}), Cube(Color::Red), materials::Emissive());
-  const auto blended = [&](int samples) {
+  const auto drawn = [&](int samples) {
     RenderQuality::Current().Samples = samples;
-    const Texture frame = Draw();
+    return Draw();
+  };
+  const Texture hard = drawn(1), smooth = drawn(4);
+  const auto blended = [](const Texture& frame) {
     return std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > 40 && pixel.r < 215; });
   };
-  EXPECT_EQ(blended(1), 0);
-  EXPECT_GT(blended(4), 10);
+  EXPECT_EQ(blended(hard), 0);
+  EXPECT_GT(blended(smooth), 10);
+  // Within a face, what is painted on it stays as it was drawn.
+  int changed = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 15; ++x) changed += hard.At(x, y) != smooth.At(x, y);
+  }
+  EXPECT_EQ(changed, 0);
+}
+
+TEST(Stripes, OnlyLongLevelFacesAreStripesAndTheCornersOfOneSideTakeTheEvenPlaces) {
+  MeshBuilder m;
+  m.Paint(Color::White).Triangle({9, 0, 0}, {9, 0, 1}, {10, 0, 0});  // puts the stripes' first corner at an odd place
+  m.Floor({0, 0, 0}, {0.2f, 6});                                     // a stripe, across x
+  m.Quad({0, 0, 3}, {5, 0, 3.4f}, {5, 0, 3.6f}, {0, 0, 3.2f});       // one across its ends, which are not parallel
+  m.Floor({3, 0, 0}, {1, 1});                                        // too square
+  m.Box({6, 0, 0}, {0.2f, 3, 0.2f});                                 // standing
+  m.Disc({-3, 0, 0}, Vec3::Up, 0.3f, 8);                             // no quad
+  m.Paint(Color::White, Pattern::Paving).Floor({0, 0, -5}, {0.2f, 6});  // keeps its pattern's place
+  engine::Mesh mesh = *m.Build();
+  const engine::Mesh before = mesh;
+  engine::LayStripesAcross(mesh);
+  ASSERT_EQ(mesh.Indices.size(), before.Indices.size());
+  int stripes = 0;
+  for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    const engine::Vertex& corner = mesh.Vertices[i];
+    if (corner.Surface.Pattern) {
+      EXPECT_EQ(corner.Uv, before.Vertices[i].Uv);
+      continue;
+    }
+    if (corner.Uv == Vec2{}) continue;
+    ++stripes;
+    // Half the stripe's width, across it.
+    EXPECT_NEAR(Vec2(corner.Uv).Length(), 0.1f, 0.01f);
+  }
+  EXPECT_EQ(stripes, 4 * 6);
+  // Each triangle of a stripe has corners on both sides, each side of a stripe one way across, and the triangles are
+  // the same as they were.
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]]; };
+    const auto was = [&](size_t k) { return before.Vertices[before.Indices[i + k]]; };
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(corner(k).Position, was(k).Position);
+    if (corner(0).Uv == Vec2{} || corner(0).Surface.Pattern) continue;
+    std::set<uint32_t> sides;
+    for (size_t k = 0; k < 3; ++k) {
+      sides.insert(mesh.Indices[i + k] % 2);
+      for (size_t j = 0; j < 3; ++j) {
+        const bool sameSide = mesh.Indices[i + k] % 2 == mesh.Indices[i + j] % 2;
+        EXPECT_EQ(Dot(Vec2(corner(k).Uv), Vec2(corner(j).Uv)) > 0, sameSide);
+      }
+    }
+    EXPECT_EQ(sides.size(), 2u);
+  }
+}
+
+/// A thin white stripe, slanting across a grey floor seen from above, far narrower than a pixel.
+TEST_F(Drawing, ThinStripesStayWholeWhereTheLevelSmoothsEdgesAndAreAsBeforeWhereItDoesNot) {
+  camera.Object().SetPosition({0, 12, 0}).SetAngles({90, 0, 0});
+  Show(Node::Create("Floor"), MeshBuilder().Paint(Color::Grey).Floor({}, {40, 40}).Build(), materials::Emissive());
+  MeshBuilder m;
+  m.Paint(Color::White).Quad({-5, 0.05f, -0.8f}, {-5, 0.05f, -0.77f}, {5, 0.05f, 0.83f}, {5, 0.05f, 0.8f});
+  engine::Mesh stripe = *m.Build();
+  engine::LayStripesAcross(stripe);
+  const MeshPtr shape = std::make_shared<engine::Mesh>(stripe);
+  auto paint = std::make_shared<Material>(*materials::Overlay(3));
+  paint->Shade = Shading::Unlit;
+  MeshView& view = Show(Node::Create("Stripe"), shape, paint);
+  const auto columnsShowingIt = [](const Texture& frame) {
+    int columns = 0;
+    for (int x = 20; x < 80; ++x) {
+      int brightest = 0;
+      for (int y = 0; y < 100; ++y) brightest = std::max<int>(brightest, frame.At(x, y).g);
+      columns += brightest > frame.At(x, 5).g + 8;
+    }
+    return columns;
+  };
+  RenderQuality::Current().Samples = 4;
+  EXPECT_EQ(columnsShowingIt(Draw()), 60);
+  RenderQuality::Current().Samples = 1;
+  const Texture hard = Draw();
+  EXPECT_LT(columnsShowingIt(hard), 40);
+  auto plain = std::make_shared<Material>(*paint);
+  plain->Stripes = false;
+  view.Materials = {plain};
+  EXPECT_EQ(Draw().Pixels().size(), hard.Pixels().size());
+  EXPECT_TRUE(std::ranges::equal(Draw().Pixels(), hard.Pixels()));
 }
 
 // The interface is always on top: a label in the world is not drawn where the interface lies, and nothing else gives
@@ -605,6 +701,25 @@ TEST_F(Drawing, ALargePaintedSpriteLetsItsPixelsGoOnceDrawn) {
   EXPECT_EQ(painted, 3200);
 }
 
+// The renderer keeps a mesh's corners' numbers in two bytes each where they are few enough: a mesh of more corners
+// than two bytes can number draws the corners that its numbers name beyond them.
+TEST_F(Drawing, AMeshOfManyCornersDrawsThoseItsHighNumbersName) {
+  RenderQuality::Current().Samples = 1;
+  const MeshPtr cube = Cube(Color::Red);
+  for (const uint32_t before : {100u, 66000u}) {
+    auto mesh = std::make_shared<Mesh>();
+    // Corners far behind the camera, and then the cube's.
+    mesh->Vertices.assign(before, Vertex{.Position = {0, 0, -500}, .Tint = Rgba::From(Color::Green)});
+    mesh->Vertices.insert(mesh->Vertices.end(), cube->Vertices.begin(), cube->Vertices.end());
+    for (const uint32_t index : cube->Indices) mesh->Indices.push_back(before + index);
+    mesh->RecalculateBounds();
+    Node& shown = Node::Create("Cube").SetPosition({0, 0, 6});
+    Show(shown, mesh, materials::Emissive());
+    EXPECT_EQ(Draw().At(50, 50), Rgba::From(Color::Red)) << before;
+    shown.DestroyNow();
+  }
+}
+
 TEST_F(Drawing, AMeshThatForgetsItsVerticesIsDrawnFromTheRenderersCopy) {
   RenderQuality::Current().Samples = 1;
   const MeshPtr cube = Cube(Color::Red);
@@ -641,31 +756,49 @@ TEST_F(Drawing, APackedMeshReadsBackAsItWasAndIsDrawnUntilItForgets) {
   EXPECT_TRUE(packed->HasForgotten());
 }
 
-// Grass grows where the ground's picture says, from a copy of its own, so that the picture goes once the renderer has
-// it even where the level kept it for grass.
-TEST_F(Drawing, GrassGrowsWhereTheGroundSaysAndLetsThePictureGo) {
-  int paintings = 0;
-  auto data = std::make_shared<TerrainData>(TerrainData{.Cells = 10, .Heights = std::vector<float>(121)});
-  data->Colors = Texture::Lazy(
-      2, 1,
-      [&](Texture& image) {
-        ++paintings;
-        image.At(0, 0) = Rgba::From(Color::Green);                 // the west half is grassland
-        image.At(1, 0) = Rgba::From(Color::Grey.WithAlpha(0.5f));  // the east half is not
-      },
-      true);
-  data->Colors->KeepPixels = true;
+// Grass grows where the ground's picture says. It reads the picture a band of rows at a time about it, each painted
+// when grass first needs it: grass that comes back at a change of level neither holds a frame up painting the whole
+// picture nor keeps all of it, and grass that goes lets its bands go.
+TEST_F(Drawing, GrassReadsTheGroundsPictureABandAtATimeAboutIt) {
+  constexpr int Rows = 512, Whole = -1;  // 3.125 m to a row over 1600 m, as on the island
+  std::vector<int> painted;              // the first row of each band painted, or `Whole`
+  auto data = std::make_shared<TerrainData>(TerrainData{.Cells = 160, .Heights = std::vector<float>(161 * 161)});
+  data->Colors = Texture::Banded(2, Rows, [&](int top, std::span<Rgba> band) {
+    painted.push_back(band.size() == 2 * Rows ? Whole : top);
+    // The west half is grassland, the east half is not.
+    for (size_t i = 0; i < band.size(); ++i) band[i] = Rgba::From(i % 2 ? Color::Grey.WithAlpha(0.5f) : Color::Green);
+  });
+  data->Colors->Mipmaps = data->Colors->Compact = data->Colors->Opaque = true;  // as the island's
   data->Grass = MeshBuilder().Paint(Color::White).Box({0, 0.2f, 0}, Vec3::One * 0.3f).Build();
-  Node::Create("Land").Add<Terrain>().Data = data;
-  const auto trianglesBelow = [&](float x) {
-    camera.Object().SetPosition({x, 10, 50}).SetAngles({90, 0, 0});
-    Draw();
+  Terrain& terrain = Node::Create("Land").Add<Terrain>();
+  terrain.Data = data;
+  terrain.DetailDistance = 0;
+  const auto trianglesOver = [&](float x, float z, int frames = 1) {
+    camera.Object().SetPosition({x, 10, z}).SetAngles({90, 0, 0});
+    for (int frame = 0; frame < frames; ++frame) Draw();
     return renderer->Statistics().Triangles;
   };
-  EXPECT_GT(trianglesBelow(20), trianglesBelow(80) + 1000);
-  EXPECT_EQ(paintings, 1);
-  EXPECT_EQ(data->Colors->At(0, 0), Rgba::From(Color::Green));
-  EXPECT_EQ(paintings, 2) << "its pixels went once the renderer had them";
+  const int bare = trianglesOver(400, 800);
+  ASSERT_EQ(painted, std::vector<int>{Whole}) << "the renderer's copy is painted whole, once";
+
+  terrain.DetailDistance = 80;
+  EXPECT_GT(trianglesOver(400, 800), bare + 1000) << "in the first frame";
+  EXPECT_LT(trianglesOver(1200, 800, 4), bare + 100) << "no grass where the picture says none grows";
+  const std::vector<int> bands(painted.begin() + 1, painted.end());
+  EXPECT_FALSE(bands.empty());
+  EXPECT_LE(bands.size(), 3u);
+  for (const int top : bands) {
+    // The viewer is over row 256; grass reaches 80 m, 26 rows, about it.
+    EXPECT_TRUE(top + 32 > 256 - 26 && top <= 256 + 26) << top;
+    EXPECT_EQ(top % 32, 0);
+  }
+
+  terrain.DetailDistance = 0;
+  trianglesOver(400, 800);
+  terrain.DetailDistance = 80;
+  EXPECT_GT(trianglesOver(400, 800), bare + 1000);
+  EXPECT_EQ(painted.size(), 1 + 2 * bands.size()) << "without grass its bands went, and were painted again";
+  EXPECT_EQ(std::ranges::count(painted, Whole), 1);
 }
 
 TEST_F(Drawing, OnlyWhatCastsIntoSightIsSentToTheShadowMap) {
@@ -815,12 +948,41 @@ TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {
   }
 }
 
-TEST_F(Drawing, AModelsPictureIsFramedOnAClearGround) {
-  const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
-  EXPECT_EQ(picture->At(32, 32).a, 255);
+TEST_F(Drawing, AModelsPictureIsFramedOnAClearGroundWithEdgesAsSmoothAsTheLevelAsks) {
+  for (const int samples : {1, 4}) {
+    RenderQuality::Current().Samples = samples;
+    const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
+    EXPECT_EQ(picture->At(32, 32).a, 255);
+    EXPECT_GT(picture->At(32, 32).r, 100);
+    for (int i = 0; i < 64; ++i)
+      EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
+    const auto edge =
+        std::ranges::count_if(picture->Pixels(), [](Rgba pixel) { return pixel.a > 20 && pixel.a < 235; });
+    if (samples == 1) {
+      EXPECT_EQ(edge, 0);
+    } else {
+      EXPECT_GT(edge, 40);
+    }
+  }
+}
+
+// Shown in the interface, a model's picture is drawn before the frame, and lets its pixels go once the renderer has
+// it; it is drawn again, the same, when they are read after that.
+TEST_F(Drawing, AModelsPictureInTheInterfaceLetsItsPixelsGo) {
+  int drawn = 0;
+  const TexturePtr picture = ModelPicture(
+      [&] {
+        ++drawn;
+        return Cube(Color::Red);
+      },
+      {.Width = 64, .Height = 64});
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer->Draw(100, 100, AllOf(picture));
+    EXPECT_GT(renderer->Capture().At(50, 50).r, 100);
+  }
+  EXPECT_EQ(drawn, 1);
   EXPECT_GT(picture->At(32, 32).r, 100);
-  for (int i = 0; i < 64; ++i)
-    EXPECT_EQ(picture->At(i, 0).a + picture->At(0, i).a + picture->At(63, i).a + picture->At(i, 63).a, 0);
+  EXPECT_EQ(drawn, 2) << "its pixels went once the renderer had them";
 }
 
 }  // namespace

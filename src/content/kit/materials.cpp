@@ -108,9 +108,11 @@ const MaterialPtr& Standard() {
 }
 
 const MaterialPtr& Overlay(int level) {
+  // Paint in stripes is drawn after the rest, so it must lie on what is drawn before it.
   static const MaterialPtr levels[] = {Share({.Patterns = Standard()->Patterns, .DepthBias = 1}),
-                                       Share({.Patterns = Standard()->Patterns, .DepthBias = 2})};
-  return levels[level > 1];
+                                       Share({.Patterns = Standard()->Patterns, .DepthBias = 2}),
+                                       Share({.Patterns = Standard()->Patterns, .DepthBias = 2, .Stripes = true})};
+  return levels[std::clamp(level, 1, 3) - 1];
 }
 
 const MaterialPtr& Glass() {

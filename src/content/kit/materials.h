@@ -47,7 +47,8 @@ namespace materials {
 
 /// Lit and opaque, with every finish: right for nearly everything.
 const engine::MaterialPtr& Standard();
-/// Standard, for what lies flat on other surfaces. Level 1 is a road on the ground, 2 the paint on it.
+/// Standard, for what lies flat on other surfaces. Level 1 is a road on the ground, 2 the markings on it, 3 the paint
+/// on either, in stripes (`engine::Material::Stripes`).
 const engine::MaterialPtr& Overlay(int level);
 /// Shiny and seen through, by the vertices' alpha.
 const engine::MaterialPtr& Glass();

@@ -519,8 +519,9 @@ MeshBuilder& MeshBuilder::Hides(const Vec3& coreBase, const Vec3& coreSize, cons
 
 MeshPtr MeshBuilder::Build() { return Made(); }
 
-MeshPtr MeshBuilder::BuildPacked() {
+MeshPtr MeshBuilder::BuildPacked(void (*finish)(Mesh&)) {
   const std::shared_ptr<Mesh> mesh = Made();
+  if (finish) finish(*mesh);
   mesh->PackVertices();
   return mesh;
 }

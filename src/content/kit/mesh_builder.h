@@ -118,8 +118,8 @@ class MeshBuilder {
   bool Empty() const { return vertices.empty(); }
   /// Hands over the mesh and starts afresh.
   MeshPtr Build();
-  /// The same with its vertices packed, for a mesh that waits long to be drawn.
-  MeshPtr BuildPacked();
+  /// The same with its vertices packed, for a mesh that waits long to be drawn; `finish` may change it first.
+  MeshPtr BuildPacked(void (*finish)(engine::Mesh&) = nullptr);
 
  private:
   std::shared_ptr<engine::Mesh> Made();

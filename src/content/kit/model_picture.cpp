@@ -67,15 +67,19 @@ MeshPtr Merge(const std::vector<Part>& parts) {
 }  // namespace
 
 TexturePtr ModelPicture(std::function<MeshPtr()> model, const PictureOptions& options) {
-  TexturePtr picture =
-      Texture::Lazy(options.Width, options.Height, [model = std::move(model), options](Texture& image) {
+  // Shown in the interface alone, whose images are painted before a frame is drawn, it may draw; so it lets its pixels
+  // go once the renderer has them, and is drawn again if they are wanted after that.
+  TexturePtr picture = Texture::Lazy(
+      options.Width, options.Height,
+      [model = std::move(model), options](Texture& image) {
         if (!Renderer::Current()) return;
         StillLife still{.Shape = model(), .Materials = options.Materials};
         if (!still.Shape || still.Shape->Vertices.empty()) return;
         still.Lighting.Fog = false;
         FitInView(still, options);
         Renderer::Current()->DrawInto(image, still);
-      });
+      },
+      true);
   picture->Mipmaps = true;
   return picture;
 }

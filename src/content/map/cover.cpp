@@ -143,25 +143,35 @@ Color GroundColor(float x, float z) {
   return mixed.WithAlpha(grassy);
 }
 
-/// Paints every pixel of an image of the terrain's square.
+/// Rows of a square image of the terrain's square, `Size` pixels to a side, from row `Top`.
+struct Rows {
+  int Size = 0, Top = 0;
+  std::span<Rgba> Pixels;
+
+  static Rows Of(Texture& image) { return {image.Width(), 0, image.Pixels()}; }
+  int End() const { return Top + static_cast<int>(Pixels.size()) / Size; }
+  /// Where a column lies in the world along x, or a row along -z.
+  float Coordinate(int pixel) const { return ((pixel + 0.5f) / Size - 0.5f) * Field::Size; }
+  Rgba& At(int x, int y) const { return Pixels[static_cast<size_t>(y - Top) * Size + x]; }
+};
+
+/// Paints every pixel of the rows.
 template <class Rule>
-void PaintLand(Texture& image, Rule rule) {
-  const std::span<Rgba> pixels = image.Pixels();
-  const int size = image.Width();
-  const auto coordinate = [&](int pixel) { return ((pixel + 0.5f) / size - 0.5f) * Field::Size; };
-  Background::ForEach(size, [&](int y) {
-    for (int x = 0; x < size; ++x) pixels[y * size + x] = Rgba::From(rule(coordinate(x), -coordinate(y)));
+void PaintLand(const Rows& rows, Rule rule) {
+  Background::ForEach(rows.End() - rows.Top, [&](int row) {
+    const int y = rows.Top + row;
+    for (int x = 0; x < rows.Size; ++x) rows.At(x, y) = Rgba::From(rule(rows.Coordinate(x), -rows.Coordinate(y)));
   });
 }
 
-/// A soft round dab of colour.
-void Dab(Texture& image, const Vec3& at, float radius, const Color& color) {
-  const float scale = image.Width() / Field::Size;
+/// A soft round dab of colour, on those of its pixels that the rows hold.
+void Dab(const Rows& rows, const Vec3& at, float radius, const Color& color) {
+  const float scale = rows.Size / Field::Size;
   const Vec2 center = Vec2{at.x + Field::Size / 2, Field::Size / 2 - at.z} * scale;
   const int reach = CeilToInt(radius * scale) + 1;
-  for (int y = FloorToInt(center.y) - reach; y <= center.y + reach; ++y) {
-    for (int x = FloorToInt(center.x) - reach; x <= center.x + reach; ++x) {
-      Rgba& pixel = image.At(x, y);
+  for (int y = Max(FloorToInt(center.y) - reach, rows.Top); y <= center.y + reach && y < rows.End(); ++y) {
+    for (int x = Max(FloorToInt(center.x) - reach, 0); x <= center.x + reach && x < rows.Size; ++x) {
+      Rgba& pixel = rows.At(x, y);
       const float share = Clamp01(radius * scale + 0.5f - Distance(center, Vec2(x + 0.5f, y + 0.5f))) * color.a;
       if (share > 0) pixel = Rgba::From(Lerp(pixel.ToColor(), color, share).WithAlpha(pixel.a / 255.f));
     }
@@ -169,16 +179,33 @@ void Dab(Texture& image, const Vec3& at, float radius, const Color& color) {
 }
 
 /// The roads are painted too, for when they are too far to be drawn; and each tree has a shadow at any distance.
-void PaintGround(Texture& image, std::span<const TerrainData::Tree> trees) {
-  PaintLand(image, GroundColor);
-  for (const TerrainData::Tree& tree : trees)
-    Dab(image, tree.Position + Vec3{0, 0, 1.5f}, 3.6f * tree.Scale, {0.1f, 0.22f, 0.16f, 0.3f});
+/// Rows alone are painted as the whole picture paints them: grass reads the picture a band at a time.
+void PaintGround(const Rows& rows, std::span<const TerrainData::Tree> trees) {
+  PaintLand(rows, GroundColor);
+  // Whether a dab of `radius` about `at` reaches the rows at all.
+  const float north = -rows.Coordinate(rows.Top) + Field::Size / rows.Size,
+              south = -rows.Coordinate(rows.End() - 1) - Field::Size / rows.Size;
+  const auto reaches = [&](const Vec3& at, float radius) {
+    return at.z + radius + 8 > south && at.z - radius - 8 < north;
+  };
+  for (const TerrainData::Tree& tree : trees) {
+    const Vec3 at = tree.Position + Vec3{0, 0, 1.5f};
+    if (reaches(at, 3.6f * tree.Scale)) Dab(rows, at, 3.6f * tree.Scale, {0.1f, 0.22f, 0.16f, 0.3f});
+  }
   for (const bool verge : {true, false}) {
     for (const traffic::Road& road : Roads().Roads) {
       const Color color = verge || road.Kind == traffic::RoadKind::Track ? Color::Hex(0xA89B74) : Asphalt;
+      const float radius = road.HalfWidth() + (verge ? 0.8f : -3);
+      const std::vector<Vec3>& points = road.Line.Points();
+      bool crosses = points.size() == 1 && reaches(points[0], radius);
+      for (size_t i = 1; i < points.size() && !crosses; ++i) {
+        crosses = Min(points[i - 1].z, points[i].z) - radius - 8 < north &&
+                  Max(points[i - 1].z, points[i].z) + radius + 8 > south;
+      }
+      if (!crosses) continue;
       for (float at = 0; at < road.Line.Length(); at += 3) {
         const Vec3 point = road.Line.PointAt(at);
-        if (!TheLand().IsBridged(point)) Dab(image, point, road.HalfWidth() + (verge ? 0.8f : -3), color);
+        if (reaches(point, radius) && !TheLand().IsBridged(point)) Dab(rows, point, radius, color);
       }
     }
   }
@@ -248,10 +275,11 @@ std::shared_ptr<const TerrainData> MakeTerrain(std::vector<TerrainData::Tree> pl
       std::ranges::transform(soil.Shares, data->LayerWeights.begin() + (z * height.Cells + x) * CoverCount, Rgba::Byte);
     }
   });
-  data->Colors = Texture::Lazy(
-      ColorPixels, ColorPixels, [&trees = data->Trees](Texture& image) { PaintGround(image, trees); }, true);
+  data->Colors = Texture::Banded(ColorPixels, ColorPixels, [&trees = data->Trees](int top, std::span<Rgba> band) {
+    PaintGround({ColorPixels, top, band}, trees);
+  });
   data->BareColors = Texture::Lazy(
-      ColorPixels, ColorPixels, [](Texture& image) { PaintGround(image, {}); }, true);
+      ColorPixels, ColorPixels, [](Texture& image) { PaintGround(Rows::Of(image), {}); }, true);
   // Grass reads the alpha; the ground is drawn without it.
   for (const TexturePtr& picture : {data->Colors, data->BareColors})
     picture->Mipmaps = picture->Compact = picture->Opaque = true;
@@ -263,7 +291,7 @@ const TexturePtr& WaterColors() {
   static const TexturePtr colors = Texture::Lazy(
       Pixels, Pixels,
       [](Texture& image) {
-        PaintLand(image, [](float x, float z) {
+        PaintLand(Rows::Of(image), [](float x, float z) {
           const float depth = -TheLand().Height.At(x, z),
                       fresh = Ease(1 - TheLand().ToFreshWater.At(x, z) / 40) * Ease(TheLand().ToSea.At(x, z) / 100);
           const Color clear = Lerp(Lerp(Color::Hex(0x8FD8C6), Shallows, depth / 2), Sea, Ease((depth - 1.5f) / 15));

@@ -37,6 +37,10 @@ struct Material {
   float GrainDistance = 1000;  // metres within which Shading::Ground has its grain
   int DepthBias = 0;           // higher wins among surfaces that lie on each other, at any distance
   bool TwoSided = false;
+  /// Paint laid in stripes, which a level that smooths edges afterwards keeps whole: where a stripe is narrower than
+  /// a pixel it is drawn wider and as much fainter, over what it lies on. Its corners without a pattern carry in Uv
+  /// the level way across the stripe from its middle line (x and z), or none (see `LayStripesAcross`).
+  bool Stripes = false;
   bool OnTop = false;  // drawn through everything
   bool Fogged = true;
   /// A label in the world, which is not drawn where the interface lies over the picture, so that it never shows

@@ -88,4 +88,58 @@ MeshPtr Mesh::Simplified(float share) const {
   return result;
 }
 
+void LayStripesAcross(Mesh& mesh) {
+  constexpr float Elongation = 3;  // of the least stripe, its length to its width
+  constexpr float Level = 0.1f;    // of the way across, upwards at most
+  std::vector<Vertex>& corners = mesh.Vertices;
+  std::vector<bool> laid(corners.size());
+  const std::vector<uint32_t>& indices = mesh.Indices;
+  for (size_t i = 0; i + 5 < indices.size(); i += 3) {
+    const uint32_t first = std::min({indices[i], indices[i + 1], indices[i + 2]});
+    if (first + 3 >= corners.size()) continue;
+    // Two triangles over the same four corners, as a quad is made, in either winding.
+    const auto inQuad = [&](size_t k) { return indices[k] >= first && indices[k] <= first + 3; };
+    if (!std::ranges::all_of(std::array{i, i + 1, i + 2, i + 3, i + 4, i + 5}, inQuad)) continue;
+    // Not the start of a fan over more corners.
+    if (i + 8 < indices.size() && std::ranges::any_of(std::array{i + 6, i + 7, i + 8}, inQuad)) continue;
+    const auto at = [&](uint32_t k) { return corners[first + k % 4].Position; };
+    const Vec3 side = at(1) - at(0), end = at(2) - at(1);
+    const bool acrossEnds = end.Length() * Elongation <= side.Length();
+    if (!acrossEnds && side.Length() * Elongation > end.Length()) continue;
+    std::array<Vec3, 4> across;
+    for (uint32_t k = 0; k < 4; ++k) {
+      // The corner across the stripe from this one.
+      const uint32_t other = acrossEnds ? 3 - k : k ^ 1;
+      across[k] = (at(k) - at(other)) / 2;
+    }
+    // Level and without a pattern.
+    const bool stripe = std::ranges::all_of(std::array{0u, 1u, 2u, 3u}, [&](uint32_t k) {
+      return !corners[first + k].Surface.Pattern && Abs(across[k].y) <= across[k].Length() * Level;
+    });
+    if (!stripe) continue;
+    // The drawing tells one side of the stripe from the other by whether a corner's place is even: the corners of one
+    // side move to the two even places of the four.
+    const std::array<uint32_t, 2> sideOne = acrossEnds ? std::array{0u, 1u} : std::array{0u, 3u};
+    std::array<uint32_t, 4> to{};  // the new place of each corner
+    uint32_t even = first % 2, odd = 1 - first % 2;
+    for (uint32_t k = 0; k < 4; ++k) {
+      uint32_t& next = std::ranges::count(sideOne, k) ? even : odd;
+      to[k] = next;
+      next += 2;
+    }
+    const std::array<Vertex, 4> was{corners[first], corners[first + 1], corners[first + 2], corners[first + 3]};
+    for (uint32_t k = 0; k < 4; ++k) {
+      Vertex& corner = corners[first + to[k]];
+      corner = was[k];
+      corner.Uv = {across[k].x, across[k].z};
+      laid[first + to[k]] = true;
+    }
+    for (size_t j = i; j < i + 6; ++j) mesh.Indices[j] = first + to[mesh.Indices[j] - first];
+    i += 3;
+  }
+  for (size_t k = 0; k < corners.size(); ++k) {
+    if (!laid[k] && !corners[k].Surface.Pattern) corners[k].Uv = {};
+  }
+}
+
 }  // namespace engine

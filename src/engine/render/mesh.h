@@ -96,4 +96,10 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+/// For a material of `Stripes`: every face of four corners in a row, both of whose triangles follow each other, that
+/// lies about level and is at least three times as long as it is wide, gets in each corner's Uv the way across it from
+/// its middle line, and the corners of one side of it the two even places of the four. Other corners without a pattern
+/// get no way across; those with a pattern keep their Uv.
+void LayStripesAcross(Mesh& mesh);
+
 }  // namespace engine

@@ -134,6 +134,8 @@ struct Renderer::Backend {
     const RenderQuality& quality = RenderQuality::Current();
     return quality.Samples <= 1 && quality.MaxHeight >= height;
   }
+  /// Whether smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
+  bool Smooths() const { return RenderQuality::Current().Samples > device.MaxSamples; }
   void PrepareAhead(bool levelChanged);
   void DrawCameras(const std::vector<Rect>& covered);
   void DrawInterface(const DrawList& list);
@@ -166,7 +168,7 @@ void Renderer::Backend::PrepareAhead(bool levelChanged) {
   } else {
     return;
   }
-  painter.PrepareAProgram(!loading);
+  painter.PrepareAProgram(!loading, Smooths());
 }
 
 void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
@@ -183,8 +185,7 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
   }
   const RenderQuality& quality = RenderQuality::Current();
   const int sceneHeight = std::min(height, quality.MaxHeight);
-  // Smooth edges that the device cannot afford samples for are smoothed afterwards, for far less.
-  const bool smooth = quality.Samples > device.MaxSamples;
+  const bool smooth = Smooths();
   const int samples = std::min(quality.Samples, device.MaxSamples);
   const bool direct = DrawsDirect();
   gl::Surface& target = direct ? output : scene;
@@ -207,6 +208,7 @@ void Renderer::Backend::DrawCameras(const std::vector<Rect>& covered) {
       gl::Shot shot = ShotOf(*camera, extent.x / extent.y);
       shot.KeepsShadows =
           shot.ShadowRadius > 0 && RenderQuality::Current().KeepsStillShadows && !std::exchange(shadowsKept, true);
+      shot.Smoothed = smooth;
       // The interface's pixels, in those of the picture, which may be smaller.
       const Vec2 scale(size.x / static_cast<float>(width), size.y / static_cast<float>(height));
       for (const Rect& rect : covered)
@@ -268,10 +270,14 @@ void Renderer::Backend::DrawInterface(const DrawList& list) {
 
 void Renderer::Backend::DrawInto(Texture& image, gl::Shot shot) {
   constexpr int PictureSamples = 4;
-  picture.Resize(image.Width(), image.Height(), std::min(PictureSamples, device.MaxSamples), true);
+  // Where the level asks for smooth edges and the device cannot afford the samples, a picture is drawn at twice its
+  // size and halved, each of its pixels the mean of four: it is drawn once, and then shown for long.
+  const int scale = RenderQuality::Current().Samples > 1 && device.MaxSamples < PictureSamples ? 2 : 1;
+  const int width = image.Width() * scale, height = image.Height() * scale;
+  picture.Resize(width, height, std::min(PictureSamples, device.MaxSamples), true);
   resolvedPicture.Resize(image.Width(), image.Height(), 1, false);
   if (!shot.Fill) shot.Fill = Color::Clear;
-  painter.Paint(shot, picture, Rect(0, 0, image.Width(), image.Height()));
+  painter.Paint(shot, picture, Rect(0, 0, width, height));
   picture.CopyTo(resolvedPicture.Id, image.Width(), image.Height());
   ReadPixels(resolvedPicture.Id, image);
   Unmultiply(image);

@@ -16,6 +16,10 @@ constexpr float DenseTreeRange = 520;
 constexpr float MeadowSize = 32;  // metres: the side of a square of grass
 constexpr float TuftsPerSquareMetre = 1.5f;
 constexpr size_t MeadowsKept = 96;
+// Grass reads the ground's picture in bands of rows: 100 m at the island's scale, so that the few about the viewer hold
+// what its grass's reach needs at every level.
+constexpr int GrassBandRows = 32;
+constexpr size_t GrassBandsKept = 8;
 
 void AppendPlaced(Mesh& into, const Mesh& part, const Mat4& place, const Color& tint) {
   const auto first = static_cast<uint32_t>(into.Vertices.size());
@@ -332,31 +336,46 @@ struct Terrain::Cache {
     if (from < end) queue.AddRange(grove.Far, from, end - from, stock::Plain(), {});
   }
 
-  const std::vector<uint16_t>& GrassColors() const {
-    if (data.GrassColors.empty()) {
-      constexpr uint16_t Grows = 1 << 15;
-      const auto bits = [](uint8_t channel) { return (channel * 31 + 127) / 255; };
-      const std::span<const Rgba> pixels = std::as_const(*data.Colors).Pixels();
-      data.GrassColors.resize(pixels.size());
-      std::ranges::transform(pixels, data.GrassColors.begin(), [&](Rgba soil) {
-        return static_cast<uint16_t>(soil.a < 250 ? 0 : Grows | bits(soil.r) << 10 | bits(soil.g) << 5 | bits(soil.b));
-      });
-      data.Colors->KeepPixels = false;
-    }
-    return data.GrassColors;
+  /// What grass reads of a band of the ground's picture: five bits to each of red, green and blue, and the top bit
+  /// where grass grows. A band is painted when grass in it first grows, and the farthest goes when too many are kept,
+  /// so that grass neither holds the whole picture nor holds a frame up painting all of it: its reach spans a few.
+  const std::vector<uint16_t>& GrassBand(int band) {
+    if (const auto kept = grassBands.find(band); kept != grassBands.end()) return kept->second;
+    const Texture& picture = *data.Colors;
+    const int top = band * GrassBandRows;
+    std::vector<Rgba> rows(static_cast<size_t>(picture.Width()) * std::min(GrassBandRows, picture.Height() - top));
+    picture.ReadRows(top, rows);
+    constexpr uint16_t Grows = 1 << 15;
+    const auto bits = [](uint8_t channel) { return (channel * 31 + 127) / 255; };
+    std::vector<uint16_t>& colors = grassBands[band];
+    colors.resize(rows.size());
+    std::ranges::transform(rows, colors.begin(), [&](Rgba soil) {
+      return static_cast<uint16_t>(soil.a < 250 ? 0 : Grows | bits(soil.r) << 10 | bits(soil.g) << 5 | bits(soil.b));
+    });
+    return colors;
   }
 
-  Mesh MakeMeadow(int x, int z) const {
+  /// The picture's row under a place, and its column.
+  std::pair<int, int> PixelUnder(const Vec3& p) const {
+    const Vec2 uv = (p - data.Origin).XZ() / data.Size();
+    const int width = data.Colors->Width(), height = data.Colors->Height();
+    return {ClampInt(FloorToInt((1 - uv.y) * height), 0, height - 1), ClampInt(FloorToInt(uv.x * width), 0, width - 1)};
+  }
+
+  Mesh MakeMeadow(int x, int z) {
+    // Rows run from the north, so the meadow's north edge is its first row.
+    const int first = PixelUnder(Vec3(x, 0, z + 1) * MeadowSize).first / GrassBandRows,
+              last = PixelUnder(Vec3(x, 0, z) * MeadowSize).first / GrassBandRows;
+    std::vector<const std::vector<uint16_t>*> bands;
+    for (int band = first; band <= last; ++band) bands.push_back(&GrassBand(band));
     Mesh mesh;
     Dice dice(x * 7919 + z);
-    const std::vector<uint16_t>& colors = GrassColors();
-    const int width = data.Colors->Width(), height = data.Colors->Height();
+    const int width = data.Colors->Width();
     for (int i = 0; i < static_cast<int>(MeadowSize * MeadowSize * TuftsPerSquareMetre); ++i) {
       const Vec3 p = (Vec3(x, 0, z) + Vec3{dice.Value(), 0, dice.Value()}) * MeadowSize;
-      const Vec2 uv = (p - data.Origin).XZ() / data.Size();
-      const uint16_t soil =
-          colors[static_cast<size_t>(ClampInt(FloorToInt((1 - uv.y) * height), 0, height - 1)) * width +
-                 ClampInt(FloorToInt(uv.x * width), 0, width - 1)];
+      const auto [row, column] = PixelUnder(p);
+      const uint16_t soil = (*bands[ClampInt(row / GrassBandRows - first, 0,
+                                             last - first)])[static_cast<size_t>(row % GrassBandRows) * width + column];
       if (!soil) continue;
       const auto channel = [soil](int shift) { return static_cast<float>(soil >> shift & 31) / 31; };
       const Mat4 place = Mat4::Compose(p.WithY(data.HeightAt(p.x, p.z)), Quat::Yaw(dice.Range(0, 360)),
@@ -367,8 +386,20 @@ struct Terrain::Cache {
     return mesh;
   }
 
+  /// Without grass, what it read of the picture and its meadows go too.
+  void ForgetGrass() {
+    grassBands.clear();
+    meadows.clear();
+  }
+
   void SubmitGrass(DrawQueue& queue, float range, float density) {
     const Vec3 eye = queue.Viewer().Eye.Position;
+    const int eyeBand = PixelUnder(eye).first / GrassBandRows;
+    while (grassBands.size() > GrassBandsKept) {
+      grassBands.erase(std::ranges::max_element(grassBands, {}, [&](const auto& kept) {
+                         return std::abs(kept.first - eyeBand);
+                       })->first);
+    }
     if (meadows.size() > MeadowsKept) meadows.clear();
     for (int z = FloorToInt((eye.z - range) / MeadowSize); z <= FloorToInt((eye.z + range) / MeadowSize); ++z) {
       for (int x = FloorToInt((eye.x - range) / MeadowSize); x <= FloorToInt((eye.x + range) / MeadowSize); ++x) {
@@ -391,6 +422,7 @@ struct Terrain::Cache {
   Patch root;
   std::vector<Grove> groves;
   std::unordered_map<int, Mesh> meadows;
+  std::unordered_map<int, std::vector<uint16_t>> grassBands;  // by band, from the north
   // It gives way to whatever is laid on it.
   Material ground{.MainTexture = data.Colors, .Shade = Shading::Ground, .DepthBias = -2};
   Material grass{.TwoSided = true};
@@ -434,7 +466,11 @@ void Terrain::Submit(DrawQueue& queue) {
   cache->ground.GrainDistance = BaseMapDistance;
   constexpr float FinestPixels = 1.6f, CoarsestPixels = 6;
   cache->SubmitGround(queue, cache->root, Lerp(FinestPixels, CoarsestPixels, Square(PixelError / 100)));
-  if (vegetation && Data->Grass && DetailDistance > 0) cache->SubmitGrass(queue, DetailDistance, DetailDensity);
+  if (vegetation && Data->Grass && DetailDistance > 0) {
+    cache->SubmitGrass(queue, DetailDistance, DetailDensity);
+  } else {
+    cache->ForgetGrass();
+  }
 }
 
 void Terrain::RemoveVegetation() {

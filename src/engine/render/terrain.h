@@ -27,15 +27,13 @@ struct TerrainData {
   std::vector<float> Heights;  // (Cells + 1)², row by row along +Z. A cell is cut from (x + 1, z) to (x, z + 1)
   int LayerCount = 0;
   std::vector<uint8_t> LayerWeights;  // LayerCount for each of the Cells² cells, 0..255
-  TexturePtr Colors;                  // seen from above, north at the top; alpha is where grass grows
+  TexturePtr Colors;                  // seen from above, north at the top; alpha is where grass grows. Grass reads the
+                                      // rows about it, which an image painted in bands paints alone
   TexturePtr BareColors;              // the same without what the trees cast on it, for while they are not drawn
   std::vector<TreeKind> TreeKinds;
   std::vector<Tree> Trees;
   MeshPtr Grass;              // a tuft, tinted by the ground under it
   float HiddenBelow = -1e9f;  // land wholly under this height is not drawn
-  // What grass reads of `Colors`, made when it first grows, so that the picture can go once the renderer has it: five
-  // bits to each of red, green and blue, and the top bit where grass grows.
-  mutable std::vector<uint16_t> GrassColors;
 
   float Size() const { return CellSize * static_cast<float>(Cells); }
   float GridHeight(int x, int z) const;

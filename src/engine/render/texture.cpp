@@ -42,6 +42,11 @@ std::span<Rgba> Texture::Pixels() {
   return pixels;
 }
 
+void Texture::ReadRows(int top, std::span<Rgba> band) const {
+  if (PaintsInBands()) return PaintBand(top, band);
+  std::ranges::copy(Pixels().subspan(static_cast<size_t>(top) * width, band.size()), band.begin());
+}
+
 void Texture::Touch() {
   changedFrom = ++version;
   changes.clear();

@@ -43,7 +43,8 @@ class Texture {
 
   /// An image whose pixels are painted only when somebody first reads or draws them. One that `forgets` lets them go
   /// once the renderer has its own copy, and paints them again if they are read after that; its painter must only
-  /// compute, and never draw.
+  /// compute, and never draw, unless the image is shown in the interface alone, whose images are painted before a
+  /// frame.
   static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint, bool forgets = false);
   /// An image that forgets, painted a band of rows at a time: the renderer is given it band by band, so that it never
   /// holds all the pixels, and whoever reads them has them painted whole. `paint` is given the first row of a band and
@@ -53,6 +54,9 @@ class Texture {
   bool PaintsInBands() const { return unpainted && bandPainter; }
   /// Paints rows of an image that `PaintsInBands` into `band`, without keeping them.
   void PaintBand(int top, std::span<Rgba> band) const { bandPainter(top, band); }
+  /// Rows of the image from `top` into `band`, `width` to a row: painted anew, and not kept, for an image painted in
+  /// bands whose pixels are not at hand; read from its pixels for any other.
+  void ReadRows(int top, std::span<Rgba> band) const;
   /// Empty when the bytes are no readable PNG.
   static TexturePtr DecodePng(std::span<const uint8_t> bytes);
 

@@ -159,11 +159,6 @@ void ManageQuality::ApplyTerrain(bool isInitialSet) {
   }
   terrain.TreeBillboardDistance = 20;
   terrain.TreeCrossFadeLength = 15;
-  // Grass takes its colours from the ground's picture until it has its own copy, which goes with the grass; without
-  // grass the renderer's copy of the picture is enough.
-  const bool grass = GrassDistance > 0 && !Config::lowMemoryDevice;
-  if (!grass) std::vector<uint16_t>().swap(terrain.Data->GrassColors);
-  if (const TexturePtr& colors = terrain.Data->Colors) colors->KeepPixels = grass && terrain.Data->GrassColors.empty();
 }
 
 void ManageQuality::ApplyWater(bool detailed) {

@@ -36,7 +36,10 @@ const MaterialPtr& LightPools() {
 
 const MaterialPtr& MaterialOf(Batch kind) {
   if (kind <= Batch::Detail) return materials::Standard();
-  return kind == Batch::Glow ? LightPools() : materials::Overlay(kind == Batch::Paving ? 1 : 2);
+  return kind == Batch::Glow ? LightPools()
+                             : materials::Overlay(kind == Batch::Paving    ? 1
+                                                  : kind == Batch::Marking ? 2
+                                                                           : 3);
 }
 
 void SpawnAll(const std::vector<Scenery::Fixture>& fixtures, Node& parent) {
@@ -85,7 +88,10 @@ MeshBuilder& Scenery::Square(Batch kind, const Vec3& point) {
 
 void Scenery::Finish() {
   // Most pieces are far from the player, and wait long before they are first drawn: packed, they wait in less memory.
-  for (auto& [key, builder] : squares) Pieces.push_back({std::get<Batch>(key), builder.BuildPacked()});
+  for (auto& [key, builder] : squares) {
+    const Batch kind = std::get<Batch>(key);
+    Pieces.push_back({kind, MaterialOf(kind)->Stripes ? builder.BuildPacked(LayStripesAcross) : builder.BuildPacked()});
+  }
   squares.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <limits>
 #include <mutex>
 
 #include "engine/render/atmosphere.h"
@@ -49,7 +50,8 @@ Program Link(unsigned features) {
           uniform("bones"),
           uniform("emission"),
           uniform("surface"),
-          uniform("lamps")};
+          uniform("lamps"),
+          uniform("layer")};
 }
 
 template <class T>
@@ -509,7 +511,13 @@ const DeviceMesh& Device::Upload(const Mesh& mesh) {
   glGenBuffers(3, copy.Buffers);
   const std::vector<Vertex> unpacked = mesh.IsPacked() ? mesh.Unpacked() : std::vector<Vertex>();
   const std::vector<Vertex>& vertices = mesh.IsPacked() ? unpacked : mesh.Vertices;
-  Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], mesh.Indices);
+  if (vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
+    copy.IndexType = GL_UNSIGNED_SHORT;
+    copy.IndexSize = sizeof(uint16_t);
+    Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], std::vector<uint16_t>(mesh.Indices.begin(), mesh.Indices.end()));
+  } else {
+    Store(GL_ELEMENT_ARRAY_BUFFER, copy.Buffers[0], mesh.Indices);
+  }
   Store(GL_ARRAY_BUFFER, copy.Buffers[1], Stored(vertices));
   Describe<StoredVertex>(GL_INT_2_10_10_10_REV, 4);
   if (!mesh.Weights.empty()) {

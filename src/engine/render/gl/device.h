@@ -23,7 +23,7 @@ enum Attribute { PositionIn, NormalIn, UvIn, ColorIn, FinishIn, MaskIn, WeightsI
 
 struct Program {
   GLuint Id = 0;
-  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1, Lamps = -1;
+  GLint Tints = -1, UvTransform = -1, Bones = -1, Emission = -1, Surface = -1, Lamps = -1, Layer = -1;
 };
 
 struct DeviceMesh {
@@ -32,10 +32,12 @@ struct DeviceMesh {
 
   GLuint Array = 0;
   GLuint Buffers[3] = {};
-  unsigned Features = 0;       // what its finishes call for
-  Bounds Box;                  // of its corners, unbent
-  std::vector<Bounds> Pieces;  // the box of each piece, on a mesh of more than one that nothing bends
-  bool Hollow = false;         // its vertices had gone before the renderer had them, so it draws nothing
+  GLenum IndexType = GL_UNSIGNED_INT;  // of two bytes where the corners are few enough, which halves their memory
+  uint32_t IndexSize = 4;              // bytes
+  unsigned Features = 0;               // what its finishes call for
+  Bounds Box;                          // of its corners, unbent
+  std::vector<Bounds> Pieces;          // the box of each piece, on a mesh of more than one that nothing bends
+  bool Hollow = false;                 // its vertices had gone before the renderer had them, so it draws nothing
 };
 
 /// Something to draw into.

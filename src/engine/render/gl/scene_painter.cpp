@@ -81,8 +81,14 @@ auto KeyOf(const Item& item) {
 /// Wide flat things are mostly covered, so they come late: first what stands on the ground, then ground, then water.
 int TurnOf(const Material& look) { return look.Shade == Shading::Water ? 2 : look.Shade == Shading::Ground ? 1 : 0; }
 
+/// Whether the item is paint in stripes, kept whole by the pass's features.
+bool KeepsStripes(const Material& look, unsigned ofPass) { return look.Stripes && (ofPass & Striped); }
+
 unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
-  unsigned features = (look.MainTexture ? Textured : 0u) | (look.Blend == Blending::Cutout ? Cutout : 0u);
+  // Stripes drawn fainter are smooth already, and leave the tags of what they lie on.
+  const bool seenThrough = look.Blend >= Blending::Alpha, stripes = KeepsStripes(look, ofPass);
+  unsigned features = (look.MainTexture ? Textured : 0u) | (look.Blend == Blending::Cutout ? Cutout : 0u) |
+                      (seenThrough || stripes ? 0u : ofPass & Tagged) | (stripes ? Striped : 0u);
   switch (look.Shade) {
     case Shading::Unlit: return features | Unlit;
     case Shading::Water: return features | Water | (look.Gloss > 0 ? Shiny | (ofPass & Shadowed) : 0u);
@@ -91,7 +97,7 @@ unsigned FeaturesOf(const Material& look, unsigned ofMesh, unsigned ofPass) {
   }
   if (look.Gloss > 0 || (ofMesh & Shiny)) features |= Shiny;
   if (look.Patterns && (ofMesh & Patterned)) features |= Patterned | (ofPass & Night);
-  return look.Blend >= Blending::Alpha ? features : features | (ofPass & Shadowed);
+  return seenThrough ? features : features | (ofPass & Shadowed);
 }
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
@@ -127,6 +133,7 @@ struct ScenePainter::FrameValues {
   Mat4 ViewProjection, ToShadow;
   Vec4 Eye, ToSun, SunColor, SkyLight, GroundLight, Zenith, Horizon, CloudColor, Fog, RayRight, RayUp, RayForward;
   std::array<Vec4, 4> LampPosition, LampDirection, LampColor;
+  Vec4 Pixels;
 
   explicit FrameValues(const Shot& shot) {
     constexpr float ShortestFadingClip = 500;  // a nearer far clip is a room's, which must not look misty
@@ -161,7 +168,7 @@ ScenePainter::ScenePainter(Device& device, RenderStatistics& statistics)
   glVertexAttribPointer(PositionIn, 2, GL_FLOAT, false, sizeof(Vec2), nullptr);
 }
 
-void ScenePainter::PrepareAProgram(bool levelApplied) {
+void ScenePainter::PrepareAProgram(bool levelApplied, bool smoothed) {
   static const std::vector<unsigned> needed = [] {
     std::vector<unsigned> programs = {Sky,
                                       Sky | Night,
@@ -183,9 +190,20 @@ void ScenePainter::PrepareAProgram(bool levelApplied) {
   // Until the level is known, only what every level draws with.
   unsigned lacking = (levelApplied ? Lacking() : ShadowWork) | Lamplit;
   if (Atmosphere::Current().Night <= 0) lacking |= Night;
-  const auto next = std::ranges::find_if(
-      needed, [&](unsigned features) { return !(features & lacking) && !device.HasProgram(features); });
-  if (next != needed.end()) device.Use(*next);
+  // Where the edges are smoothed afterwards, what is solid tags its faces (the sky, unlit things and plain images are
+  // mostly what is seen through, which does not), and paint in stripes has programs of its own.
+  static const std::vector<unsigned> stripes = {Striped | Patterned | Shadowed, Striped | Shadowed,
+                                                Striped | Patterned | Shadowed | Night};
+  const auto wanted = [&](unsigned features) {
+    const bool tags = smoothed && !(features & (Sky | Unlit | DepthOnly | Striped)) && features != Textured;
+    return tags ? features | Tagged : features;
+  };
+  const auto missing = [&](unsigned features) { return !(features & lacking) && !device.HasProgram(wanted(features)); };
+  if (const auto next = std::ranges::find_if(needed, missing); next != needed.end()) {
+    device.Use(wanted(*next));
+  } else if (const auto stripe = std::ranges::find_if(stripes, missing); smoothed && stripe != stripes.end()) {
+    device.Use(*stripe);
+  }
 }
 
 void ScenePainter::ReleaseSceneWork() { device.DropPrograms(Lamplit | Night); }
@@ -227,6 +245,7 @@ ScenePainter::~ScenePainter() {
 
 void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& area) {
   FrameValues values(shot);
+  viewFeatures = 0;
   unsigned features = shot.Air.Night > 0 ? Night : 0u;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -237,11 +256,14 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
     PaintShadows(shot, values, area.height);
     features |= Shadowed;
   }
+  if (shot.Smoothed) features |= Tagged | Striped;
+  viewFeatures = features;
 
   queue.Begin(shot.From, shot.From, area.height);
   shot.Gather(queue);
   ChooseLamps(values);
   values.ViewProjection = shot.From.ViewProjection();
+  values.Pixels = Vec3{area.width / 2, area.height / 2, 0};
   Send(values);
   DrawBlockers(shot.From);
   hidingOn = !hiding.IsEmpty();
@@ -266,12 +288,20 @@ void ScenePainter::Paint(const Shot& shot, const Surface& target, const Rect& ar
 
   DrawSolid(features);
   glDepthMask(false);
+  // The sky and what is seen through leave the tags of what is solid behind them.
+  glColorMask(true, true, true, !shot.Smoothed);
   if (shot.WithSky) PaintSky(values, features & Night);
   glEnable(GL_BLEND);
+  // Stripes drawn fainter, over what they lie on: the filtered edges of one must not hide another that they overlap.
+  for (const Batch& batch : solid) {
+    if (KeepsStripes(*batch.Item->Look, features)) Draw(batch, features);
+  }
   for (const Batch& batch : seenThrough) Draw(batch, features);
   glDepthMask(true);
+  glColorMask(true, true, true, true);
   glDisable(GL_STENCIL_TEST);
   labelsGiveWay = false;
+  viewFeatures = 0;
   hidingOn = false;
 }
 
@@ -551,9 +581,11 @@ void ScenePainter::MakeBatches() {
   }
   // What is laid on something comes after what stands: a tower hides far more of the paving about it than the paving
   // hides of anything. Among what is laid, what wins is drawn before what it covers.
-  std::ranges::sort(solid, {}, [](const Batch& b) {
+  // Stripes drawn fainter come last, over what they lie on.
+  std::ranges::sort(solid, {}, [&](const Batch& b) {
     const int bias = b.Item->Look->DepthBias;
-    return std::tuple(TurnOf(*b.Item->Look), bias > 0, -bias, b.Item->Distance, b.Item);
+    return std::tuple(KeepsStripes(*b.Item->Look, viewFeatures), TurnOf(*b.Item->Look), bias > 0, -bias,
+                      b.Item->Distance, b.Item);
   });
 
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
@@ -571,6 +603,8 @@ void ScenePainter::ApplyMaterial(const Material& look, const Program& program, u
   glUniform4f(program.Emission, look.Emission.r, look.Emission.g, look.Emission.b, look.Blend != Blending::Additive);
   glUniform4f(program.Surface, look.Gloss, look.Shade == Shading::Ground ? 1 / look.GrainDistance : look.Ripples,
               look.Fogged, look.Blend >= Blending::Alpha);
+  // Laid things differ from what they lie on by their bias, as tags go round by more than the lift between them.
+  if (features & Tagged) glUniform1f(program.Layer, static_cast<float>(look.DepthBias) * 0.382f);
   if (features & Textured) device.Bind(ImageUnit, *look.MainTexture);
   if (features & Patterned) device.Bind(PatternUnit, *look.Patterns);
   Switch(GL_CULL_FACE, !twoSided);
@@ -589,6 +623,7 @@ void ScenePainter::DrawSolid(unsigned passFeatures) {
   // nothing, and the device keeps memory for each piece it has had waiting at once.
   int unsent = 0;
   for (const Batch& batch : solid) {
+    if (KeepsStripes(*batch.Item->Look, passFeatures)) return;  // they come last, over the sky too
     unsent += Draw(batch, passFeatures);
     if (device.HandoverTriangles == 0 || unsent < device.HandoverTriangles) continue;
     if (handedOver) {
@@ -637,8 +672,9 @@ int ScenePainter::Draw(const Batch& batch, unsigned passFeatures) {
   int sent = 0;
   const auto draw = [&](uint32_t first, uint32_t count) {
     if (mesh) {
-      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                              reinterpret_cast<void*>(first * sizeof(uint32_t)), batch.Instances);
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), mesh->IndexType,
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(first) * mesh->IndexSize),
+                              batch.Instances);
     } else {
       glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count), 1);
     }

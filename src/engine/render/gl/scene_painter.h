@@ -19,6 +19,7 @@ struct Shot {
   std::optional<Color> Fill;  // what it is cleared to first
   float ShadowRadius = 0;     // metres; 0 for no shadows
   bool KeepsShadows = false;  // of what stands still, from frame to frame
+  bool Smoothed = false;      // its edges afterwards, by the tags that what is solid leaves in alpha
   /// Pixels of the target, under the interface, where labels are not drawn.
   std::vector<Rect> Covered{};
 };
@@ -35,7 +36,7 @@ class ScenePainter {
   /// Compiles one of the programs that the level may draw with, ahead of its first use. Before the level is applied,
   /// only one that every level needs. Those for lamps, and for the night while it is day, wait for their first use:
   /// most scenes never draw with them, and the first draw of any program costs far more than compiling it.
-  void PrepareAProgram(bool levelApplied);
+  void PrepareAProgram(bool levelApplied, bool smoothed);
   /// Frees the programs that only lamps and the night need, which the next scene may never use.
   void ReleaseSceneWork();
   /// Frees the programs and the shadow map when the level draws no shadows. When the level has changed since the last
@@ -125,6 +126,7 @@ class ScenePainter {
   std::optional<RenderQuality> levelDrawn;  // what the last frame was drawn at
   int lampsInUse = 0;                       // the first of the queue's lamps, in the frame being painted
   bool labelsGiveWay = false;               // in the shot being painted
+  unsigned viewFeatures = 0;                // of the view being painted, not of its shadows
 };
 
 }  // namespace engine::gl

@@ -16,7 +16,8 @@ constexpr FeatureName FeatureNames[] = {{Skinned, "SKINNED"},     {Textured, "TE
                                         {Unlit, "UNLIT"},         {Water, "WATER"},          {Ground, "GROUND"},
                                         {Cutout, "CUTOUT"},       {Shadowed, "SHADOWED"},    {Shiny, "SHINY"},
                                         {Night, "NIGHT"},         {DepthOnly, "DEPTH_ONLY"}, {Sky, "SKY"},
-                                        {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"},  {Lamplit, "LAMPLIT"}};
+                                        {Interface, "INTERFACE"}, {Smoothing, "SMOOTHING"},  {Lamplit, "LAMPLIT"},
+                                        {Tagged, "TAGGED"},       {Striped, "STRIPES"}};
 /// Each of them names a feature of its own, and none is left out below the highest.
 constexpr unsigned AllNamed = [] {
   unsigned all = 0;
@@ -44,6 +45,7 @@ layout(std140) uniform Frame {
   vec4 fog;          // density, mist, 1 / far clip, the mist's thinning at the eye
   vec4 rayRight, rayUp, rayForward;
   vec4 lampPosition[4], lampDirection[4], lampColor[4];  // w: 1 / range, cosine of the cone
+  vec4 pixels;                                           // xy: half the picture's width and height
 };
 )";
 
@@ -80,6 +82,9 @@ out vec4 vNormalAndV;  // and the texture's up
 out vec4 vColor;
 flat out vec4 vFinish;
 #endif
+#ifdef STRIPES
+out float vAcross;  // from the stripe's middle line, where its edges are at -1 and 1
+#endif
 
 void main() {
   vec4 p = vec4(position, 1.0);
@@ -94,6 +99,27 @@ void main() {
 #endif
   mat3x4 place = mat3x4(row0, row1, row2);
   vec3 world = p * place;
+#ifdef STRIPES
+  // A stripe is drawn a pixel and a half wider than it is, so that its edges can be filtered by what each pixel
+  // covers of it, however narrow it is: its corners move out from its middle line, from 1 to `grow` of the way.
+  vAcross = 0.0;
+  vec3 across = vec4(uv.x, 0.0, uv.y, 0.0) * place, onward = cross(vec4(n, 0.0) * place, across);
+  vec4 here = viewProjection * vec4(world, 1.0), there = viewProjection * vec4(world - 2.0 * across, 1.0);
+  vec4 ahead = viewProjection * vec4(world + onward, 1.0);
+  if (dot(uv, uv) > 0.0 && finish.w == 0.0) {
+    float grow = 1.0;
+    if (min(here.w, min(there.w, ahead.w)) > 0.01) {
+      vec2 middle = here.xy / here.w * pixels.xy;
+      vec2 gap = there.xy / there.w * pixels.xy - middle, run = ahead.xy / ahead.w * pixels.xy - middle;
+      float runLength = length(run);
+      float wide = runLength > 0.001 ? abs(gap.x * run.y - gap.y * run.x) / runLength : length(gap);
+      grow = clamp((wide + 1.5) / max(wide, 0.001), 1.0, 64.0);
+      world += across * (grow - 1.0);
+    }
+    // The corners of one side of the stripe have the even places.
+    vAcross = (gl_VertexID & 1) == 0 ? grow : -grow;
+  }
+#endif
   gl_Position = viewProjection * vec4(world, 1.0);
 #ifndef DEPTH_ONLY
   vec2 at = uv * uvTransform.xy + uvTransform.zw;
@@ -113,12 +139,18 @@ in vec4 vNormalAndV;
 #define vUv vec2(vWorldAndU.w, vNormalAndV.w)
 in vec4 vColor;
 flat in vec4 vFinish;
+#ifdef STRIPES
+in float vAcross;
+#endif
 uniform sampler2D image, noise;
 uniform sampler2DArray patterns;
 uniform sampler2DShadow shadowMap;
 uniform vec4 emission;  // w: 0 to add light, 1 to cover
 uniform vec4 surface;   // gloss, ripples or 1 / grain distance, fogged, seen through
 uniform int lamps;      // the first lamps of the frame, up to the last that can reach this draw
+#ifdef TAGGED
+uniform float layer;    // of what is laid on other surfaces, as paving and markings, apart from what they lie on
+#endif
 out vec4 result;
 
 float Sunlit(vec3 n) {
@@ -232,6 +264,15 @@ void main() {
   color = mix(horizon.rgb * emission.w, color + glow, max(clear, 1.0 - surface.z));
   float alpha = mix(1.0, base.a, surface.w);
   result = vec4(color * alpha, alpha * emission.w);
+#ifdef STRIPES
+  float reach = max(fwidth(vAcross), 0.0001);
+  result *= clamp((min(vAcross + reach * 0.5, 1.0) - max(vAcross - reach * 0.5, -1.0)) / reach, 0.0, 1.0);
+#endif
+#ifdef TAGGED
+  // What is solid leaves in alpha a tag of the plane that it lies in, for the pass that smooths edges afterwards: the
+  // same all over a flat face, whatever is painted on it, and most likely another on any other plane or layer.
+  result.a = fract(dot(vNormal, vWorld) * 4.1 + dot(vNormal, vec3(0.21, 0.43, 0.67)) + layer);
+#endif
 }
 )";
 
@@ -304,23 +345,38 @@ void main() {
 }
 )";
 
-// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it.
+// Where brightness steps between neighbours there is an edge: two looks along it, either side, blend it. Only where
+// faces meet, by their tags: what is painted within a face, as window bands, stays as crisp as it was drawn.
 constexpr const char* SmoothingFragment = R"(
 in vec2 vUv;
 uniform sampler2D image;
 uniform vec4 uvTransform;  // xy: one pixel of the image
 out vec4 result;
-float Brightness(ivec2 at) {
-  ivec2 last = textureSize(image, 0) - 1;
-  return dot(texelFetch(image, clamp(at, ivec2(0), last), 0).rgb, vec3(0.299, 0.587, 0.114));
+vec4 At(ivec2 at) {
+  return texelFetch(image, clamp(at, ivec2(0), textureSize(image, 0) - 1), 0);
+}
+float Brightness(vec4 color) {
+  return dot(color.rgb, vec3(0.299, 0.587, 0.114));
+}
+// Tags go round: 0 and 1 are the same.
+float Apart(float tag, float other) {
+  float d = abs(tag - other);
+  return min(d, 1.0 - d);
 }
 void main() {
   vec2 pixel = uvTransform.xy;
   ivec2 at = ivec2(vUv / pixel);
-  float upLeft = Brightness(at + ivec2(-1, 1)), upRight = Brightness(at + ivec2(1, 1));
-  float downLeft = Brightness(at - ivec2(1, 1)), downRight = Brightness(at + ivec2(1, -1));
-  vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
-  float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 1.0 / 128.0);
+  vec4 middle = At(at), upLeft = At(at + ivec2(-1, 1)), upRight = At(at + ivec2(1, 1));
+  vec4 downLeft = At(at - ivec2(1, 1)), downRight = At(at + ivec2(1, -1));
+  float apart = max(max(Apart(middle.a, upLeft.a), Apart(middle.a, upRight.a)),
+                    max(Apart(middle.a, downLeft.a), Apart(middle.a, downRight.a)));
+  if (apart < 1.5 / 255.0) {
+    result = vec4(middle.rgb, 1.0);
+    return;
+  }
+  float ul = Brightness(upLeft), ur = Brightness(upRight), dl = Brightness(downLeft), dr = Brightness(downRight);
+  vec2 along = vec2(dl + dr - ul - ur, ul + dl - ur - dr);
+  float damping = max((ul + ur + dl + dr) * 0.03125, 1.0 / 128.0);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * pixel;
   result = vec4(0.5 * (texture(image, vUv - along / 6.0).rgb + texture(image, vUv + along / 6.0).rgb), 1.0);
 }
