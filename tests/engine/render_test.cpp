@@ -949,7 +949,14 @@ TEST_F(Drawing, ASkinnedMeshFollowsItsBone) {
 }
 
 TEST_F(Drawing, AModelsPictureIsFramedOnAClearGroundWithEdgesAsSmoothAsTheLevelAsks) {
-  for (const int samples : {1, 4}) {
+#ifdef __SANITIZE_ADDRESS__
+  // Under the leak checker, a process whose driver drew a picture without samples makes the checker's own thread
+  // tracer crash as the process ends, with no leak reported: that half is checked in the build without sanitizers.
+  const std::vector<int> levels = {4};
+#else
+  const std::vector<int> levels = {1, 4};
+#endif
+  for (const int samples : levels) {
     RenderQuality::Current().Samples = samples;
     const TexturePtr picture = ModelPicture([] { return Cube(Color::Red); }, {.Width = 64, .Height = 64});
     EXPECT_EQ(picture->At(32, 32).a, 255);
